@@ -1,0 +1,50 @@
+#pragma once
+
+// Arithmetic that fails where the platform the formulas were written for
+// failed: division by zero, a fractional power of a negative number, a
+// logarithm of zero or of a negative number, overflow. Plain double arithmetic
+// would go on with an infinity or a NaN, and a later step could turn that into
+// a harmless-looking zero.
+// Internal to the engine: the failure never leaves the operation that meets it.
+
+#include <cmath>
+#include <string_view>
+
+#include "Numeri.h"
+
+namespace zepa::calcolo {
+
+struct Errore {};
+
+inline double finito(double v) {
+    if (!std::isfinite(v)) throw Errore{};
+    return v;
+}
+
+inline double div(double a, double b) {
+    if (b == 0.0) throw Errore{};
+    return finito(a / b);
+}
+
+inline double pot(double base, double esponente) {
+    if (base == 0.0 && esponente < 0.0) throw Errore{};
+    if (base < 0.0 && std::trunc(esponente) != esponente) throw Errore{};
+    return finito(std::pow(base, esponente));
+}
+
+inline double ln(double v) {
+    if (v <= 0.0) throw Errore{};
+    return finito(std::log(v));
+}
+
+inline double mul(double a, double b) { return finito(a * b); }
+inline double add(double a, double b) { return finito(a + b); }
+inline double sub(double a, double b) { return finito(a - b); }
+
+inline double leggi(std::string_view testo, char separatore) {
+    const auto v = LeggiNumero(testo, separatore);
+    if (!v) throw Errore{};
+    return *v;
+}
+
+}  // namespace zepa::calcolo

@@ -1,0 +1,65 @@
+#include "CasoCalcolo.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zepa {
+
+namespace {
+
+struct Voce {
+    std::string_view nome;
+    std::string CasoCalcolo::*membro;
+};
+
+constexpr std::array voci{
+#define ZEPA_CAMPO(membro, nome, iniziale) Voce{nome, &CasoCalcolo::membro},
+#include "CasoCalcolo.def.inc"
+#undef ZEPA_CAMPO
+};
+
+constexpr auto nomiCampi = [] {
+    std::array<std::string_view, voci.size()> n{};
+    for (std::size_t i = 0; i < voci.size(); ++i) n[i] = voci[i].nome;
+    return n;
+}();
+
+const Voce* trova(std::string_view nome) {
+    const auto it = std::find_if(voci.begin(), voci.end(), [&](const Voce& v) { return v.nome == nome; });
+    return it == voci.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::span<const std::string_view> CasoCalcolo::nomi() { return nomiCampi; }
+
+std::string* CasoCalcolo::campo(std::string_view nome) {
+    const Voce* v = trova(nome);
+    return v ? &(this->*(v->membro)) : nullptr;
+}
+
+const std::string* CasoCalcolo::campo(std::string_view nome) const {
+    const Voce* v = trova(nome);
+    return v ? &(this->*(v->membro)) : nullptr;
+}
+
+std::string CasoCalcolo::valore(std::string_view nome) const {
+    const std::string* c = campo(nome);
+    return c ? *c : std::string{};
+}
+
+bool CasoCalcolo::imposta(std::string_view nome, std::string testo) {
+    std::string* c = campo(nome);
+    if (!c) return false;
+    *c = std::move(testo);
+    return true;
+}
+
+void CasoCalcolo::AzzeraRisultati() {
+    for (std::string* r : {&T_portata, &T_RegimeEmissione, &T_Vz, &T_T, &T_zona, &T_estensione,
+                           &T_estensione_lne_altezza, &T_desc0, &t_desc00}) {
+        r->clear();
+    }
+}
+
+}  // namespace zepa

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zepa {
+
+// The one calculation case: every input, reference value, option and result,
+// held as text exactly as the windows show it. Code that knows a field uses the
+// member; the layers that work by name (database load, reports, windows) use
+// campo()/imposta() with the field's own name, accents included.
+class CasoCalcolo {
+public:
+#define ZEPA_CAMPO(membro, nome, iniziale) std::string membro{iniziale};
+#include "CasoCalcolo.def.inc"
+#undef ZEPA_CAMPO
+
+    // Names of all fields, in declaration order.
+    static std::span<const std::string_view> nomi();
+
+    // Access by name; nullptr for a name the case does not hold.
+    std::string* campo(std::string_view nome);
+    const std::string* campo(std::string_view nome) const;
+
+    // Text of a field by name; empty text for an unknown name.
+    std::string valore(std::string_view nome) const;
+    // Sets a field by name; false (and nothing changed) for an unknown name.
+    bool imposta(std::string_view nome, std::string testo);
+
+    // Empties the results that every edit of an input invalidates. The other
+    // results keep their texts on purpose: the reports print them as they stand.
+    void AzzeraRisultati();
+
+    bool operator==(const CasoCalcolo&) const = default;
+};
+
+}  // namespace zepa

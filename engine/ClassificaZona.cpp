@@ -1,0 +1,106 @@
+#include "ClassificaZona.h"
+
+#include <array>
+#include <string_view>
+
+#include "Aritmetica.h"
+
+namespace zepa {
+
+namespace {
+
+enum class Banda { Alto, Medio, Basso };
+
+constexpr double limiteVzBasso = 0.5;
+constexpr double vmaxAperto = 6000.0;
+
+constexpr std::array<std::string_view, 3> gradiVentilazione{"alto", "medio", "basso"};
+
+constexpr std::array<std::string_view, 3> frasiVz{
+    "il volume ipotetico Vz è molto basso o trascurabile",
+    "il volume ipotetico Vz è significativo ma può essere controllato",
+    "il volume ipotetico Vz è significativo",
+};
+
+constexpr std::array<std::string_view, 3> frasiGrado{
+    " il grado di ventilazione in relazione all'emissione è considerato alto",
+    " il grado di ventilazione in relazione all'emissione è considerato medio",
+    " il grado di ventilazione in relazione all'emissione è considerato basso",
+};
+
+constexpr std::array<std::string_view, 5> frasiPersistenza{
+    "il tempo di persistenza non è stato preso in considerazione",
+    "il tempo di persistenza è modesto ed è compatibile con la definizione di zona 1",
+    "il tempo di persistenza potrebbe non essere compatibile (p.e. nel caso di operazioni frequenti) con la "
+    "definizione di zona 1",
+    "il tempo di persistenza è modesto ed è compatibile con la definizione di zona 2",
+    "il tempo di persistenza potrebbe non essere compatibile (p.e. nel caso di operazioni frequenti) con la "
+    "definizione di zona 2",
+};
+
+// [degree][availability][grade]; the band "basso" gives the same for every availability.
+constexpr std::string_view zone[3][3][3] = {
+    {{"zona non pericolosa", "zona non pericolosa", "zona non pericolosa"},
+     {"zona 2", "zona 2", "zona non pericolosa"},
+     {"zona 1", "zona 2", "zona 2"}},
+    {{"zona 0", "zona 1", "zona 2"}, {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}, {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}},
+    {{"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
+     {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
+     {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"}},
+};
+
+template <std::size_t N>
+std::optional<std::size_t> indice(const std::array<std::string_view, N>& voci, std::string_view v) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (voci[i] == v) return i;
+    return std::nullopt;
+}
+
+constexpr std::array<std::string_view, 3> gradiEmissione{"continuo", "primo", "secondo"};
+constexpr std::array<std::string_view, 3> disponibilita{"buona", "adeguata", "scarsa"};
+
+}  // namespace
+
+void ClassificaZona(Contesto& ctx, const DatiZona& d) {
+    std::string zona, grado, desc0, desc1, desc2, desc3;
+    try {
+        double vmax = vmaxAperto;
+        if (d.luogo != "aperto" && d.V0 && *d.V0 != 0.0) {
+            vmax = calcolo::mul(0.7, *d.V0);
+            if (d.Vz > calcolo::div(*d.V0, 8.0)) desc0 = "il volume dell'area pericolosa deve essere esteso a tutto il locale";
+        }
+
+        // Vz of exactly 0.5 goes with the band above it: a boundary value never
+        // earns a lighter zone than its neighbours.
+        const Banda banda = d.Vz < limiteVzBasso ? Banda::Alto : d.Vz < vmax ? Banda::Medio : Banda::Basso;
+        const auto b = static_cast<std::size_t>(banda);
+        desc1 = frasiVz[b];
+
+        if (const auto ge = indice(gradiEmissione, d.grado)) {
+            std::size_t gradoVent = b;
+            std::size_t frase = 0;
+            if (*ge == 1 || *ge == 2) {
+                const double limite = *ge == 1 ? 600.0 : 3600.0;
+                const double fattore = banda == Banda::Basso ? (*ge == 1 ? 0.6 : 0.5) : 1.0;
+                const bool breve = d.t < limite * fattore;
+                frase = *ge == 1 ? (breve ? 1 : 2) : (breve ? 3 : 4);
+                if (banda == Banda::Basso && breve) gradoVent = static_cast<std::size_t>(Banda::Medio);
+            }
+            grado = gradiVentilazione[gradoVent];
+            desc2 = frasiPersistenza[frase];
+            desc3 = frasiGrado[b];
+            if (const auto disp = indice(disponibilita, d.disponibilita)) zona = zone[gradoVent][*disp][*ge];
+        }
+    } catch (const calcolo::Errore&) {
+        ctx.ambiente.ScriviErrore("012-01-000");
+        return;
+    }
+    ctx.caso.T_zona = std::move(zona);
+    ctx.caso.T_GradoVentilazione = std::move(grado);
+    ctx.caso.T_desc1 = std::move(desc1);
+    ctx.caso.T_desc2 = std::move(desc2);
+    ctx.caso.T_desc3 = std::move(desc3);
+    ctx.caso.T_desc0 = std::move(desc0);
+}
+
+}  // namespace zepa

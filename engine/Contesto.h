@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Ambiente.h"
+#include "CasoCalcolo.h"
+
+namespace zepa {
+
+// What every step of a calculation works with: the case, the world outside and
+// the user's decimal separator (used both to read texts and to write results).
+struct Contesto {
+    CasoCalcolo& caso;
+    Ambiente& ambiente;
+    char separatore;
+};
+
+}  // namespace zepa

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Contesto.h"
+
+namespace zepa {
+
+// Extent of the hazardous zone, in metres. Each method records its own code
+// (and shows its own message where it has one) and returns no value on failure.
+
+std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_view livelloSuolo, double Vz);
+std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G);
+
+struct AltezzaSonica {
+    std::optional<double> h;
+    bool pressioneMancante = false;  // stopped before computing: no extent is written
+};
+AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view p, double M, double k, double LELp, double A);
+std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vz, std::string_view h);
+
+struct EstensioneCilindro {
+    double raggio = 0;
+    double basso = 0;  // downward extent
+};
+std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, std::string_view G, double M, double k,
+                                                                double LELp);
+
+struct EstensioneLne {
+    double R = 0;
+    double h = 0;
+};
+struct DatiEstensioneLiquido {
+    double Qliq, rho, ti, hm, pv, M, k, LELp, Vz;
+};
+std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensioneLiquido& d);
+
+}  // namespace zepa

@@ -1,0 +1,31 @@
+#include "VolumeIpotetico.h"
+
+#include "Aritmetica.h"
+#include "Costanti.h"
+
+namespace zepa {
+
+using namespace calcolo;
+
+VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::string_view kt,
+                                       std::string_view LELt, std::string_view LELpt, double Ta, double f,
+                                       std::string_view Ct, std::string_view X0t) {
+    const char sep = ctx.separatore;
+    VolumeIpotetico r;
+    try {
+        const double G = leggi(Gt, sep);
+        const double k = leggi(kt, sep);
+        const double a = div(G, k);
+        const double b = div(a, leggi(LELt, sep));
+        const double q = div(mul(Ta, b), costanti::Tref);
+        const double C = leggi(Ct, sep);
+        r.Vz = div(mul(q, f), C);
+        const double s = div(mul(k, leggi(LELpt, sep)), leggi(X0t, sep));
+        r.t = mul(div(ln(s), ln(costanti::baseLogaritmo)), div(-f, C));
+    } catch (const Errore&) {
+        ctx.ambiente.ScriviErrore("011-01-000");
+    }
+    return r;
+}
+
+}  // namespace zepa

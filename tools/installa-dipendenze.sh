@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs, as root and without prompts, every Debian package that building,
+# running and testing ZEPA needs. Packages already present are skipped, so a
+# second run costs only the dpkg queries.
+set -euo pipefail
+
+PACCHETTI=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libqt6svg6
+  qt6-qpa-plugins
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libzip-dev libpugixml-dev libxlsxwriter-dev
+  sqlite3
+  fonts-comic-neue fonts-dejavu-core
+  xvfb xauth python3 python3-openpyxl
+)
+
+mancanti=()
+for p in "${PACCHETTI[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    mancanti+=("$p")
+  fi
+done
+
+if [ ${#mancanti[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+echo "Installazione pacchetti: ${mancanti[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
