@@ -1,0 +1,52 @@
+#pragma once
+
+// Reading the project database through Qt SQL (SQLite).
+//
+// Every call opens its own connection under a unique name and removes it
+// before returning, so that no file stays open between operations and a file
+// can be replaced right after. A missing file is never created.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zepa {
+
+// A value as the program reads it: text unchanged, a number as its plain
+// regional text (0,5 with a decimal comma), Null as "no value".
+struct Valore {
+    std::string testo;
+    bool nullo = true;
+    // Null or the empty text.
+    bool vuoto() const { return nullo || testo.empty(); }
+};
+
+// The rows of a query, in the order the database gives them.
+struct RigheTabella {
+    QStringList colonne;
+    std::vector<std::vector<Valore>> righe;
+
+    // Column index by name, without regard to letter case; -1 when absent.
+    int indiceColonna(const QString& nome) const;
+};
+
+// Quotes an identifier for SQL ("TIPO SORGENTE" -> "\"TIPO SORGENTE\"").
+QString Identificatore(const QString& nome);
+
+// Text of a value read from the database, as above.
+Valore ValoreDaVariant(const QVariant& v, char separatore);
+
+// Runs one query on a file with the values bound in order. On failure (file
+// missing, not a database, bad table or column) returns nothing and sets
+// *errore when given.
+std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, const QVariantList& parametri,
+                                      char separatore, QString* errore = nullptr);
+
+// Every column of every row of a table, in table order.
+std::optional<RigheTabella> LeggiTabella(const QString& file, const QString& tabella, char separatore,
+                                         QString* errore = nullptr);
+
+}  // namespace zepa

@@ -1,0 +1,60 @@
+#pragma once
+
+// The five record cursors of the main window and the fields of the case bound
+// to their current rows.
+//
+// Window side: `Progetto` owns one; reach the cursors through
+// `progetto.cursori()` to fill the five database lists and to move a cursor on
+// the user's pick. The case is kept up to date here: before a row changes the
+// results are emptied, after it the bound fields and the caption field
+// (`T_Sostanza`, `t_stato`, ...) hold the new row's values.
+
+#include <QString>
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "CasoCalcolo.h"
+#include "CursoreRecord.h"
+
+namespace zepa {
+
+class CursoriProgetto {
+public:
+    CursoriProgetto(CasoCalcolo& caso, char separatore);
+    CursoriProgetto(const CursoriProgetto&) = delete;
+    CursoriProgetto& operator=(const CursoriProgetto&) = delete;
+
+    CursoreRecord T_Sostanza;                     // SOSTANZE, key "Sostanza"
+    CursoreRecord t_stato;                        // STATO SOSTANZA, key "Stato"
+    CursoreRecord t_sorgente;                     // TIPO SORGENTE, key "Tipo"
+    CursoreRecord t_GradoEmissione;               // GRADO EMISSIONE, key "Grado di emissione"
+    CursoreRecord t_fattoreEfficaciaDescrizione;  // FATTORE EFFICACIA, key "Descrizione"
+
+    // In the order in which they are pointed at a file: t_GradoEmissione,
+    // t_fattoreEfficaciaDescrizione, t_sorgente, t_stato, T_Sostanza.
+    std::array<CursoreRecord*, 5> inOrdineDiCollegamento();
+
+    // Reopens the five cursors on a file in that order; stops at the first
+    // that fails and returns false.
+    bool Riapri(const QString& file);
+
+    // The cursor behind a database list of the case (`cmb_Sostanza`, ...);
+    // nullptr for another name.
+    CursoreRecord* perLista(std::string_view listaCaso);
+    // The database lists with their cursors, in the order of the case.
+    std::vector<std::pair<std::string, CursoreRecord*>> liste();
+
+private:
+    struct Legame {
+        std::string campo;  // field of the case (by-name key)
+        QString colonna;
+    };
+    void collega(CursoreRecord& cursore, std::string campoDidascalia, std::vector<Legame> legami);
+
+    CasoCalcolo& caso_;
+};
+
+}  // namespace zepa

@@ -1,0 +1,96 @@
+#pragma once
+
+// The project lifecycle: new project, attaching the cursors, the list of
+// stored sources, loading a stored source, the header, the termination.
+//
+// Window side: the main window owns one `Progetto` for the whole run, built
+// with its case, its `Ambiente`, itself as `FinestraProgetto` and the prepared
+// `Installazione`. Menu "Apri &nuovo progetto" calls `NuovoProgetto()`, "&Fine"
+// calls `ChiudiProgramma()`; picking a stored description in
+// `T_DescrizioneSorgente` calls `AzzeraDatiSorgente(caso)` and then
+// `CaricaSorgente(description)`; the table editors call
+// `CollegaDatiProgetto(T_FileDiProgetto(), true)` when they close and read and
+// write the database at `T_FileDiProgetto()`. No operation throws; failures
+// are reported through `Ambiente` as each operation's own rules say.
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "Ambiente.h"
+#include "CasoCalcolo.h"
+#include "CursoriProgetto.h"
+#include "FinestraProgetto.h"
+#include "Installazione.h"
+
+namespace zepa {
+
+// Window title with a project open: program title, 30 blanks, project name.
+std::string TitoloConProgetto();
+
+class Progetto {
+public:
+    Progetto(CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
+             char separatore);
+    Progetto(const Progetto&) = delete;
+    Progetto& operator=(const Progetto&) = delete;
+
+    // A fresh working copy of the template, the cursors attached to it, the
+    // stored sources listed, the header read. A failure ends the program
+    // (message, "135-00-000", then `ChiudiProgramma`).
+    void NuovoProgetto();
+
+    // Points the five cursors at a file; with ritrova, makes the rows of the
+    // shown substance and source type current again (a name the table no
+    // longer holds: first row, shown text emptied). On failure records
+    // "026-00-000" and, unless a termination is under way, runs
+    // `ChiudiProgramma`; returns false then.
+    bool CollegaDatiProgetto(const QString& file, bool ritrova);
+
+    // Fills the list of stored descriptions from PROGETTO. Failure: "030-04-000".
+    void CaricaElencoSorgenti();
+
+    // Loads the first stored source with that description (letter case
+    // ignored) into the case, making the row of each stored name current in
+    // its cursor; no such source: `AzzeraInserimento`. Empty text: nothing.
+    // Failure: "029-04-000", the columns loaded so far stay.
+    void CaricaSorgente(const std::string& descrizione);
+
+    // Header from the first row of GENERALE into the options dialog and the
+    // case's copies. False on failure (nothing reported here).
+    bool LeggiIntestazione(const QString& file);
+
+    // The termination: cursors to the placeholder, working copy back over the
+    // template (replacing it whole, or not at all), working files and saved
+    // workbooks deleted, the windows closed. Every failure is ignored; it runs
+    // once.
+    void ChiudiProgramma();
+
+    // Path of the open project database; empty until the first new project.
+    const QString& T_FileDiProgetto() const { return fileDiProgetto_; }
+    // The items of `T_DescrizioneSorgente`.
+    const std::vector<std::string>& elencoSorgenti() const { return elencoSorgenti_; }
+    bool terminazioneInCorso() const { return terminazioneInCorso_; }
+
+    CursoriProgetto& cursori() { return cursori_; }
+    const Installazione& installazione() const { return installazione_; }
+    CasoCalcolo& caso() { return caso_; }
+
+private:
+    void falliscePassoNuovoProgetto();
+
+    CasoCalcolo& caso_;
+    Ambiente& ambiente_;
+    FinestraProgetto& finestra_;
+    Installazione installazione_;
+    char separatore_;
+    CursoriProgetto cursori_;
+    QString fileDiProgetto_;
+    std::vector<std::string> elencoSorgenti_;
+    bool terminazioneInCorso_ = false;
+    // Set once this run has made the working copy from the template: only such
+    // a copy may replace the template at termination.
+    bool copiaDiLavoroFatta_ = false;
+};
+
+}  // namespace zepa
