@@ -1,0 +1,58 @@
+-- Flammable substances. Units: flash point, boiling point and ignition
+-- temperature in degrees C; relative density of the gas or vapour to air
+-- (M / 28.96); liquid density in kg/m3 (at 20 C, or at the normal boiling
+-- point for substances that are gases at 20 C); molar mass in kg/kmol; LEL in %
+-- by volume and in kg/m3 at 293 K and 101300 Pa
+-- (LEL % / 100 * M * 101300 / (8314 * 293)); vapour pressure at 20 C in Pa,
+-- NULL where the substance is above its critical temperature at 20 C; ideal-gas
+-- Cp/Cv at about 20 C. Flash point NULL for gases. Sources: FONTI.md.
+
+INSERT INTO "SOSTANZE" ("Sostanza", "Composizione", "Temperatura di infiammabilità", "Densità relativa", "Densità assoluta", "Massa molecolare", "LEL %", "LEL", "Temperatura di ebollizione", "Tensione di vapore", "Temperatura di accensione", "Gruppo e Classe", "Rapporto Cp/Cv") VALUES
+('metano', 'CH4', NULL, 0.554, 423, 16.04, 5, 0.03335, -161.5, NULL, 600, 'IIA T1', 1.31),
+('gas naturale', 'CH4 ~92%, C2H6 ~5%, C3H8 ~1%, N2+CO2 ~2% (in volume)', NULL, 0.599, 450, 17.34, 4.5, 0.03245, -162, NULL, 537, 'IIA T1', 1.29),
+('etano', 'C2H6', NULL, 1.04, 544, 30.07, 3, 0.03751, -88.6, 3760000, 515, 'IIA T1', 1.19),
+('propano', 'C3H8', NULL, 1.52, 581, 44.1, 2.1, 0.03851, -42.1, 836000, 470, 'IIA T1', 1.13),
+('n-butano', 'C4H10 (CH3CH2CH2CH3)', NULL, 2.01, 601, 58.12, 1.8, 0.0435, -0.5, 208000, 372, 'IIA T2', 1.09),
+('isobutano', 'C4H10 (CH(CH3)3)', NULL, 2.01, 594, 58.12, 1.8, 0.0435, -11.7, 302000, 460, 'IIA T1', 1.1),
+('GPL (miscela propano/butano)', 'C3H8 ~50% / C4H10 ~50% (in volume)', NULL, 1.76, 600, 51.11, 1.9, 0.04038, -30, 522000, 372, 'IIA T2', 1.11),
+('idrogeno', 'H2', NULL, 0.0696, 71, 2.016, 4, 0.003353, -252.9, NULL, 560, 'IIC T1', 1.41),
+('ammoniaca', 'NH3', NULL, 0.588, 682, 17.03, 15, 0.1062, -33.3, 857000, 630, 'IIA T1', 1.31),
+('etilene', 'C2H4', NULL, 0.969, 568, 28.05, 2.7, 0.03149, -103.7, NULL, 440, 'IIB T2', 1.24),
+('propilene', 'C3H6', NULL, 1.45, 609, 42.08, 2, 0.035, -47.6, 1020000, 455, 'IIA T1', 1.15),
+('acetilene', 'C2H2', NULL, 0.899, 613, 26.04, 2.5, 0.02707, -84, 4400000, 305, 'IIC T2', 1.23),
+('monossido di carbonio', 'CO', NULL, 0.967, 789, 28.01, 12.5, 0.1456, -191.5, NULL, 605, 'IIB T1', 1.4),
+('acido solfidrico', 'H2S', NULL, 1.18, 949, 34.08, 4, 0.05669, -60.3, 1780000, 260, 'IIB T3', 1.32),
+('metanolo', 'CH3OH', 11, 1.11, 791, 32.04, 6, 0.07994, 64.7, 12900, 440, 'IIA T2', 1.23),
+('etanolo', 'C2H5OH', 13, 1.59, 789, 46.07, 3.3, 0.06322, 78.3, 5800, 363, 'IIA T2', 1.15),
+('alcool isopropilico', '(CH3)2CHOH', 12, 2.08, 785, 60.1, 2, 0.04998, 82.3, 4400, 425, 'IIA T2', 1.1),
+('n-butanolo', 'CH3(CH2)3OH', 35, 2.56, 810, 74.12, 1.4, 0.04315, 117.7, 580, 343, 'IIA T2', 1.08),
+('acetone', '(CH3)2CO', -20, 2.01, 790, 58.08, 2.5, 0.06038, 56.1, 24600, 535, 'IIA T1', 1.13),
+('metiletilchetone', 'CH3COC2H5', -9, 2.49, 805, 72.11, 1.4, 0.04198, 79.6, 10500, 404, 'IIB T2', 1.09),
+('benzene', 'C6H6', -11, 2.7, 877, 78.11, 1.2, 0.03898, 80.1, 10000, 498, 'IIA T1', 1.11),
+('toluene', 'C6H5CH3', 4, 3.18, 867, 92.14, 1.1, 0.04215, 110.6, 2900, 480, 'IIA T1', 1.09),
+('o-xilene', 'C6H4(CH3)2', 32, 3.67, 880, 106.17, 0.9, 0.03974, 144.4, 670, 464, 'IIA T1', 1.07),
+('stirene', 'C6H5CH=CH2', 31, 3.6, 906, 104.15, 0.9, 0.03898, 145.2, 600, 490, 'IIA T1', 1.07),
+('acetato di etile', 'CH3COOC2H5', -4, 3.04, 900, 88.11, 2, 0.07328, 77.1, 9700, 470, 'IIA T1', 1.08),
+('acetato di n-butile', 'CH3COO(CH2)3CH3', 22, 4.01, 882, 116.16, 1.7, 0.08212, 126.1, 1000, 390, 'IIA T2', 1.06),
+('etere etilico', '(C2H5)2O', -45, 2.56, 713, 74.12, 1.9, 0.05856, 34.6, 58700, 175, 'IIB T4', 1.07),
+('MTBE (metil-ter-butil etere)', 'CH3OC(CH3)3', -28, 3.04, 740, 88.15, 1.6, 0.05865, 55.2, 26800, 375, 'IIA T2', 1.07),
+('n-pentano', 'C5H12 (CH3(CH2)3CH3)', -49, 2.49, 626, 72.15, 1.5, 0.045, 36.1, 56500, 243, 'IIA T3', 1.07),
+('isopentano', 'C5H12 ((CH3)2CHCH2CH3)', -51, 2.49, 620, 72.15, 1.4, 0.042, 27.8, 76900, 420, 'IIA T2', 1.08),
+('n-esano', 'C6H14', -22, 2.98, 659, 86.18, 1.1, 0.03942, 68.7, 16200, 233, 'IIA T3', 1.06),
+('n-eptano', 'C7H16', -4, 3.46, 684, 100.2, 1.05, 0.04375, 98.4, 4700, 215, 'IIA T3', 1.05),
+('n-ottano', 'C8H18', 13, 3.94, 703, 114.23, 1, 0.0475, 125.7, 1400, 206, 'IIA T3', 1.05),
+('cicloesano', 'C6H12', -20, 2.91, 779, 84.16, 1.3, 0.0455, 80.7, 10300, 259, 'IIA T3', 1.08),
+('benzina', 'miscela di idrocarburi C4-C12', -43, 2.49, 740, 72, 1.4, 0.04192, 40, 40000, 280, 'IIA T3', 1.07),
+('cherosene (carboturbo)', 'miscela di idrocarburi C9-C16', 38, 5.87, 800, 170, 0.7, 0.04949, 150, 300, 210, 'IIA T3', 1.03),
+('gasolio', 'miscela di idrocarburi C10-C25', 55, 6.91, 835, 200, 0.6, 0.0499, 180, 40, 220, 'IIA T3', 1.03),
+('ossido di etilene', 'C2H4O', NULL, 1.52, 882, 44.05, 3, 0.05495, 10.4, 146000, 435, 'IIB T2', 1.21),
+('ossido di propilene', 'C3H6O', -37, 2.01, 830, 58.08, 2.3, 0.05555, 34.2, 58800, 430, 'IIB T2', 1.13),
+('cloruro di vinile', 'CH2=CHCl', NULL, 2.16, 969, 62.5, 3.6, 0.09357, -13.4, 338000, 415, 'IIA T2', 1.18),
+('acetaldeide', 'CH3CHO', -38, 1.52, 785, 44.05, 4, 0.07327, 20.2, 99000, 155, 'IIA T4', 1.18),
+('acrilonitrile', 'CH2=CHCN', 0, 1.83, 806, 53.06, 3, 0.06619, 77.3, 11500, 480, 'IIB T1', 1.15),
+('1,3-butadiene', 'CH2=CH-CH=CH2', NULL, 1.87, 650, 54.09, 2, 0.04499, -4.4, 243000, 420, 'IIB T2', 1.12),
+('etere dimetilico', 'CH3OCH3', NULL, 1.59, 735, 46.07, 3.4, 0.06514, -24.8, 510000, 240, 'IIB T3', 1.15),
+('acido acetico', 'CH3COOH', 39, 2.07, 1049, 60.05, 4, 0.09989, 117.9, 1550, 485, 'IIA T1', 1.15),
+('etilbenzene', 'C6H5C2H5', 21, 3.67, 867, 106.17, 0.8, 0.03532, 136.2, 950, 431, 'IIA T2', 1.07),
+('1-butene', 'CH2=CHCH2CH3', NULL, 1.94, 626, 56.11, 1.6, 0.03733, -6.3, 257000, 385, 'IIA T2', 1.11),
+('tetraidrofurano', 'C4H8O', -14, 2.49, 889, 72.11, 2, 0.05997, 66, 17300, 224, 'IIB T3', 1.12);
