@@ -38,7 +38,8 @@ public:
     std::array<CursoreRecord*, 5> inOrdineDiCollegamento();
 
     // Reopens the five cursors on a file in that order; stops at the first
-    // that fails and returns false.
+    // that fails (file, table, or a column a field is bound to) and returns
+    // false.
     bool Riapri(const QString& file);
 
     // The cursor behind a database list of the case (`cmb_Sostanza`, ...);
@@ -55,6 +56,7 @@ private:
     void collega(CursoreRecord& cursore, std::string campoDidascalia, std::vector<Legame> legami);
 
     CasoCalcolo& caso_;
+    std::vector<std::pair<const CursoreRecord*, QStringList>> colonneLegate_;
 };
 
 }  // namespace zepa

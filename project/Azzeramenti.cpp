@@ -1,0 +1,64 @@
+#include "Azzeramenti.h"
+
+namespace zepa {
+
+void AzzeraInserimento(CasoCalcolo& caso) {
+    caso.T_area.clear();
+    caso.T_Disegno.clear();
+    caso.T_ricambi.clear();
+    caso.T_PortataAria.clear();
+    caso.T_volume.clear();
+    caso.T_DescrizioneSorgente.clear();
+
+    caso.cmb_Sostanza.clear();
+    caso.cmb_Stato.clear();
+    caso.cmb_Sorgente.clear();
+    caso.C_livelloSuolo.clear();
+    caso.cmb_GradoEmissione.clear();
+    caso.T_FattoreSicurezza.clear();
+    caso.c_luogo.clear();
+    caso.cmb_Ventilazione.clear();
+    caso.T_FattoreEfficacia.clear();
+    caso.C_DispVent.clear();
+
+    // Emptying these two is an edit of each, and an edit empties the results.
+    const bool cambiati = !caso.T_TemperaturaAmbiente.empty() || !caso.T_Xo.empty();
+    caso.T_TemperaturaAmbiente.clear();
+    caso.T_Xo.clear();
+    if (cambiati) caso.AzzeraRisultati();
+
+    caso.T_stato_1.clear();
+    caso.T_stato_2.clear();
+    caso.T_stato_3.clear();
+    caso.T_flagTeffTa.clear();
+    caso.T_ConfiguraEstensione.clear();
+    caso.T_stato_lne_1.clear();
+    caso.T_stato_lne_2.clear();
+    caso.T_stato_lne_3.clear();
+    caso.T_stato_lne_4.clear();
+    caso.T_stato_lne_5.clear();
+    caso.T_stato_lne_6.clear();
+    caso.T_stato_lne_7.clear();
+}
+
+void AzzeraDatiSorgente(CasoCalcolo& caso) {
+    caso.T_area.clear();
+    caso.T_Disegno.clear();
+    caso.T_ricambi.clear();
+    caso.T_PortataAria.clear();
+    caso.T_volume.clear();
+    caso.T_stato_1.clear();
+    caso.T_stato_2.clear();
+    caso.T_stato_3.clear();
+    caso.T_ConfiguraEstensione.clear();
+    caso.T_flagTeffTa.clear();
+    caso.T_stato_lne_1.clear();
+    caso.T_stato_lne_2.clear();
+    caso.T_stato_lne_3.clear();
+    caso.T_stato_lne_4.clear();
+    caso.T_stato_lne_5.clear();
+    caso.T_stato_lne_6.clear();
+    caso.T_stato_lne_7.clear();
+}
+
+}  // namespace zepa
