@@ -1,1 +1,294 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Esegui.h"
+#include "ModelliPortata.h"
+#include "Numeri.h"
+#include "Supporto.h"
+
+using zepa::EsitoCalcolo;
+using zepa::test::Banco;
+
+namespace {
+
+const std::string messaggioFallimento = "Attenzione! Errore di calcolo, verificare i dati immessi";
+
+// Propane through a small hole at 3 bar, open place: the cases below change
+// one thing at a time.
+void gas(zepa::CasoCalcolo& c) {
+    c.t_stato = std::string(zepa::statoGas);
+    c.t_MassaMolecolare = "44,1";
+    c.T_CpCv = "1,13";
+    c.T_LEL = "0,038";
+    c.T_LELp = "2,1";
+    c.t_GradoEmissione = "secondo";
+    c.T_FattoreSicurezza = "0,5";
+    c.T_FattoreEfficacia = "1";
+    c.C_livelloSuolo = "No";
+    c.c_luogo = "aperto";
+    c.C_DispVent = "buona";
+    c.T_ricambi = "0,03";
+    c.T_stato_2 = "3E+05";
+    c.T_stato_3 = "293";
+    c.T_area_1 = "1E-04";
+    c.T_area_0 = "0,61";
+}
+
+void liquido(zepa::CasoCalcolo& c) {
+    c.t_stato = std::string(zepa::statoLiquido);
+    c.t_MassaMolecolare = "92,14";
+    c.T_densita = "3,18";
+    c.T_DensAsso = "867";
+    c.T_LEL = "0,042";
+    c.T_LELp = "1,1";
+    c.T_TensioneVapore = "2900";
+    c.t_GradoEmissione = "primo";
+    c.T_FattoreSicurezza = "0,25";
+    c.T_FattoreEfficacia = "2";
+    c.c_luogo = "aperto";
+    c.C_DispVent = "adeguata";
+    c.T_ricambi = "0,03";
+    c.T_stato_lne_2 = "3";
+    c.T_stato_lne_3 = "0,5";
+    c.T_stato_lne_4 = "2E+05";
+    c.T_stato_lne_7 = "293";
+    c.T_area_1 = "1E-05";
+    c.T_area_0 = "0,61";
+}
+
+TEST(Esegui, GasConPortataCalcolata) {
+    Banco b;
+    gas(b.caso);
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(b.caso.T_RegimeEmissione, "flusso sonico");
+    EXPECT_EQ(b.caso.T_y, "1");
+    EXPECT_EQ(b.caso.T_portata, "49E-03");  // 0.0494 kg/s
+    // Vz from the displayed rate: 0.049 / 0.5 / 0.038 * 313 / 293 / 0.03 = 91.83...
+    EXPECT_EQ(b.caso.T_Vz, "91,83");
+    EXPECT_EQ(b.caso.T_GradoVentilazione, "medio");
+    EXPECT_EQ(b.caso.T_zona, "zona 2");
+    EXPECT_FALSE(b.caso.T_estensione.empty());
+    EXPECT_EQ(b.caso.T_estensione_lne_altezza, b.caso.T_estensione);
+    EXPECT_TRUE(b.amb.eventi.empty());
+}
+
+TEST(Esegui, GasConPortataDigitataNonScriveRegimeEY) {
+    Banco b;
+    gas(b.caso);
+    b.caso.T_stato_1 = "0,00123";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(b.caso.T_portata, "1E-03");
+    EXPECT_EQ(b.caso.T_RegimeEmissione, "");
+    EXPECT_EQ(b.caso.T_y, "Y");
+    // The displayed 1E-03, not 0.00123, reaches the volume.
+    EXPECT_EQ(b.caso.T_Vz, "1,87");
+    EXPECT_EQ(b.caso.T_T, "152");  // -ln(0.5 * 2.1 / 100) / ln 2.7172 / 0.03
+}
+
+TEST(Esegui, LiquidoPortataCalcolataEDigitata) {
+    Banco b;
+    liquido(b.caso);
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_FALSE(b.caso.T_PortataLiquido.empty());
+    EXPECT_FALSE(b.caso.T_portata.empty());
+    EXPECT_FALSE(b.caso.T_zona.empty());
+    EXPECT_FALSE(b.caso.T_estensione.empty());
+    EXPECT_TRUE(b.amb.eventi.empty());
+
+    Banco d;
+    liquido(d.caso);
+    d.caso.T_stato_lne_1 = "0,5";
+    d.caso.T_stato_lne_2 = "";  // not needed with a typed rate
+    EXPECT_EQ(zepa::Esegui_Click(d.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(d.caso.T_PortataLiquido, "500E-03");
+    // The pool evaporates from the displayed liquid rate.
+    Banco p;
+    const auto G = zepa::CalcolaPortataEvaporazione(p.ctx, 0.5, 867, 3600, 0.005, 2900, 92.14, 293);
+    EXPECT_EQ(d.caso.T_portata, zepa::Formatta(*G, zepa::Formato::Scientifico, ','));
+}
+
+TEST(Esegui, SostanzaIncompletaUnMessaggioPerDatoMancante) {
+    Banco b;
+    gas(b.caso);
+    b.caso.T_CpCv = "";
+    b.caso.T_LELp = "0";
+    b.caso.T_Vz = "vecchio";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::SostanzaIncompleta);
+    const std::string coda =
+        "\nModificare la TABELLA DELLE SOSTANZE INFIAMMABILI per inserire il dato mancante o non corretto";
+    EXPECT_EQ(b.amb.messaggi(),
+              (std::vector<std::string>{
+                  "Attenzione!\nNon è stato definito il rapporto Cp/Cv per la sostanza prescelta." + coda,
+                  "Attenzione!\nNon è stato definito il LEL percentuale per la sostanza prescelta." + coda}));
+    EXPECT_TRUE(b.amb.codici().empty());
+    EXPECT_EQ(b.caso.T_Vz, "vecchio");  // nothing computed
+}
+
+TEST(Esegui, VerificaLiquidoControllaSeiDatiInOrdine) {
+    Banco b;
+    b.caso.t_stato = std::string(zepa::statoLiquido);
+    EXPECT_EQ(zepa::VerificaDatiSostanza(b.ctx), false);
+    const auto m = b.amb.messaggi();
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_NE(m[1].find("densità relativa all'aria"), std::string::npos);
+    EXPECT_NE(m[5].find("tensione di vapore"), std::string::npos);
+}
+
+TEST(Esegui, StatoSconosciutoNonCalcolaNulla) {
+    Banco b;
+    gas(b.caso);
+    b.caso.t_stato = "liquido che evapora nell'emissione";
+    EXPECT_EQ(zepa::VerificaDatiSostanza(b.ctx), std::nullopt);
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::SostanzaIncompleta);
+    EXPECT_TRUE(b.amb.eventi.empty());
+    EXPECT_EQ(b.caso.T_portata, "");
+}
+
+TEST(Esegui, CilindroSonicoSenzaPressione) {
+    Banco b;
+    gas(b.caso);
+    b.caso.T_stato_1 = "1E-03";
+    b.caso.T_stato_2 = "";
+    b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(b.amb.codici(), std::vector<std::string>{"016-01-000"});
+    for (const std::string* r : {&b.caso.T_portata, &b.caso.T_Vz, &b.caso.T_T, &b.caso.T_zona, &b.caso.T_estensione,
+                                 &b.caso.T_estensione_lne_altezza, &b.caso.T_desc0, &b.caso.t_desc00})
+        EXPECT_EQ(*r, "");
+    EXPECT_FALSE(b.caso.T_GradoVentilazione.empty());
+}
+
+TEST(Esegui, CilindroSonicoConPressione) {
+    Banco b;
+    gas(b.caso);
+    b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    const double h = *zepa::LeggiNumero(b.caso.T_estensione_lne_altezza, ',');
+    const double Vz = *zepa::LeggiNumero(b.caso.T_Vz, ',');
+    EXPECT_NEAR(*zepa::LeggiNumero(b.caso.T_estensione, ','), std::sqrt(Vz / 3.14 / h), 0.005);
+}
+
+TEST(Esegui, RaggioNonCalcolabileLasciaEstensioneVuota) {
+    // A zero-volume release with a sonic height of 0,00 m: the radius cannot be
+    // computed and must not show as 0,00 m.
+    Banco b;
+    gas(b.caso);
+    b.caso.T_stato_1 = "0";
+    b.caso.T_area_1 = "1E-30";
+    b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(b.caso.T_estensione_lne_altezza, "0,00");
+    EXPECT_EQ(b.caso.T_estensione, "");
+    EXPECT_EQ(b.amb.codici(), std::vector<std::string>{"040-01-000"});
+}
+
+TEST(Esegui, SubsonicaScriveRaggioEDiscesa) {
+    Banco b;
+    gas(b.caso);
+    b.caso.T_stato_1 = "1E-03";
+    b.caso.t_MassaMolecolare = "44";
+    b.caso.T_FattoreSicurezza = "0,25";
+    b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sub-sonico";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(b.caso.T_estensione, "3,02");
+    EXPECT_EQ(b.caso.T_estensione_lne_altezza, "3,63");
+}
+
+TEST(Esegui, MetodoSconosciutoLasciaLEstensionePrecedente) {
+    Banco b;
+    gas(b.caso);
+    b.caso.T_ConfiguraEstensione = "";
+    b.caso.T_estensione = "7,00";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(b.caso.T_estensione, "7,00");
+    EXPECT_EQ(b.caso.T_estensione_lne_altezza, "0");
+    EXPECT_FALSE(b.caso.T_zona.empty());
+}
+
+TEST(Esegui, ModelloFallitoFiniscePerLaViaDelFallimento) {
+    // A failed gas model must not let a zero rate classify the place as safe.
+    Banco b;
+    gas(b.caso);
+    b.caso.T_CpCv = "1";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
+    EXPECT_EQ(b.caso.T_portata, "");
+    EXPECT_EQ(b.caso.T_zona, "");
+    EXPECT_EQ(b.amb.codici(), (std::vector<std::string>{"003-01-000", "011-01-000", "098-01-000"}));
+    EXPECT_EQ(b.amb.messaggi(), std::vector<std::string>{messaggioFallimento});
+}
+
+TEST(Esegui, TemperaturaAmbienteVuotaDopoLaPortata) {
+    Banco b;
+    gas(b.caso);
+    b.caso.T_TemperaturaAmbiente = "";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
+    EXPECT_EQ(b.caso.T_portata, "49E-03");  // 0.0494 kg/s
+    EXPECT_EQ(b.caso.T_Vz, "");
+    ASSERT_EQ(b.amb.eventi.size(), 2u);
+    EXPECT_EQ(b.amb.eventi[0].testo, messaggioFallimento);
+    EXPECT_EQ(b.amb.eventi[0].icona, zepa::Icona::Nessuna);
+    EXPECT_EQ(b.amb.eventi[1].testo, "098-01-000");
+}
+
+TEST(Esegui, VolumeDelLocaleNonNumericoFallisce) {
+    Banco b;
+    gas(b.caso);
+    b.caso.c_luogo = "chiuso";
+    b.caso.T_volume = "tanto";
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
+    EXPECT_FALSE(b.caso.T_Vz.empty());
+    EXPECT_EQ(b.amb.codici(), std::vector<std::string>{"098-01-000"});
+}
+
+TEST(Esegui, SeparatorePunto) {
+    Banco b;
+    b.ctx.separatore = '.';
+    gas(b.caso);
+    for (std::string_view n : zepa::CasoCalcolo::nomi()) {
+        std::string* c = b.caso.campo(n);
+        for (char& ch : *c)
+            if (ch == ',') ch = '.';
+    }
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    EXPECT_EQ(b.caso.T_Vz, "91.83");
+}
+
+TEST(Esegui, QualsiasiTestoNonRompeIlCalcolo) {
+    // Every input field given every troublesome text: the run may fail, but
+    // through its failure paths, and no result ever shows nan or inf.
+    const char* testi[] = {"", "abc", "1e999", "-0", "NaN", "inf", "-1", "0", "1E-300", "1E+300"};
+    const std::string lungo(10000, '7');
+    std::vector<std::string> valori(std::begin(testi), std::end(testi));
+    valori.push_back(lungo);
+    const char* campi[] = {"t_MassaMolecolare", "T_CpCv", "T_LEL", "T_LELp", "T_FattoreSicurezza",
+                           "T_FattoreEfficacia", "T_ricambi", "T_Xo", "T_TemperaturaAmbiente", "T_stato_1",
+                           "T_stato_2", "T_stato_3", "T_area_1", "T_area_0", "T_volume", "T_DensAsso",
+                           "T_TensioneVapore", "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_4", "T_stato_lne_5",
+                           "T_stato_lne_6", "T_stato_lne_7"};
+    const char* metodi[] = {"forma sferica", "forma sferica BGT SHA1", "forma cilindrica flusso sonico",
+                            "forma cilindrica flusso sub-sonico"};
+    for (int stato = 0; stato < 2; ++stato)
+        for (const char* campo : campi)
+            for (const std::string& v : valori)
+                for (const char* metodo : metodi) {
+                    Banco b;
+                    if (stato == 0)
+                        gas(b.caso);
+                    else
+                        liquido(b.caso);
+                    b.caso.T_ConfiguraEstensione = metodo;
+                    b.caso.imposta(campo, v);
+                    zepa::Esegui_Click(b.ctx);
+                    for (std::string_view n : zepa::CasoCalcolo::nomi()) {
+                        const std::string& r = b.caso.valore(n);
+                        if (n == campo) continue;
+                        EXPECT_EQ(r.find("nan"), std::string::npos) << campo << '=' << v << ' ' << n;
+                        EXPECT_EQ(r.find("inf"), std::string::npos) << campo << '=' << v << ' ' << n;
+                    }
+                }
+}
+
+}  // namespace

@@ -1,1 +1,135 @@
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "Numeri.h"
+
+using zepa::Formato;
+using zepa::Formatta;
+using zepa::LeggiNumero;
+
+namespace {
+
+struct CasoFormato {
+    double valore;
+    Formato formato;
+    const char* virgola;  // rendered with ','
+};
+
+class Formati : public testing::TestWithParam<CasoFormato> {};
+
+TEST_P(Formati, RendeIlTestoAtteso) {
+    const auto& c = GetParam();
+    EXPECT_EQ(Formatta(c.valore, c.formato, ','), c.virgola);
+    // The point locale differs only in the separator.
+    std::string punto = c.virgola;
+    for (char& ch : punto)
+        if (ch == ',') ch = '.';
+    EXPECT_EQ(Formatta(c.valore, c.formato, '.'), punto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scientifico, Formati,
+    testing::Values(CasoFormato{0.0520, Formato::Scientifico, "52E-03"}, CasoFormato{0.005, Formato::Scientifico, "5E-03"},
+                    CasoFormato{0.00123, Formato::Scientifico, "1E-03"},
+                    CasoFormato{300000, Formato::Scientifico, "300E+03"}, CasoFormato{0, Formato::Scientifico, "0E+00"},
+                    CasoFormato{0.0045, Formato::Scientifico, "5E-03"},
+                    // a mantissa that rounds to 1000 moves to the next exponent
+                    CasoFormato{0.0009996, Formato::Scientifico, "1E-03"},
+                    CasoFormato{999.6, Formato::Scientifico, "1E+03"},
+                    CasoFormato{1.0, Formato::Scientifico, "1E+00"}, CasoFormato{12.4, Formato::Scientifico, "12E+00"},
+                    CasoFormato{-0.0520, Formato::Scientifico, "-52E-03"},
+                    CasoFormato{0.161, Formato::Scientifico, "161E-03"},
+                    CasoFormato{1.5e-120, Formato::Scientifico, "2E-120"},
+                    CasoFormato{2.5e20, Formato::Scientifico, "250E+18"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DueDecimali, Formati,
+    testing::Values(CasoFormato{2.675, Formato::DueDecimali, "2,68"}, CasoFormato{3.75, Formato::DueDecimali, "3,75"},
+                    CasoFormato{0.004, Formato::DueDecimali, "0,00"}, CasoFormato{-0.004, Formato::DueDecimali, "0,00"},
+                    CasoFormato{0.005, Formato::DueDecimali, "0,01"}, CasoFormato{-1.005, Formato::DueDecimali, "-1,01"},
+                    CasoFormato{9.999, Formato::DueDecimali, "10,00"}, CasoFormato{0.5, Formato::DueDecimali, "0,50"},
+                    CasoFormato{6000, Formato::DueDecimali, "6000,00"}, CasoFormato{0, Formato::DueDecimali, "0,00"},
+                    CasoFormato{1234567.891, Formato::DueDecimali, "1234567,89"}));
+
+INSTANTIATE_TEST_SUITE_P(Intero, Formati,
+                         testing::Values(CasoFormato{4.6, Formato::Intero, "05"}, CasoFormato{175.4, Formato::Intero, "175"},
+                                         CasoFormato{-3, Formato::Intero, "-03"}, CasoFormato{0.4, Formato::Intero, "00"},
+                                         CasoFormato{-0.4, Formato::Intero, "00"}, CasoFormato{0.5, Formato::Intero, "01"},
+                                         CasoFormato{599.5, Formato::Intero, "600"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Semplice, Formati,
+    testing::Values(CasoFormato{0.03, Formato::Semplice, "0,03"}, CasoFormato{1, Formato::Semplice, "1"},
+                    CasoFormato{0.951, Formato::Semplice, "0,951"}, CasoFormato{1e-5, Formato::Semplice, "1E-05"},
+                    CasoFormato{1e-4, Formato::Semplice, "0,0001"}, CasoFormato{1.5e16, Formato::Semplice, "1,5E+16"},
+                    CasoFormato{1e15, Formato::Semplice, "1E+15"},
+                    CasoFormato{999999999999999.0, Formato::Semplice, "999999999999999"},
+                    CasoFormato{1.0 / 3.0, Formato::Semplice, "0,333333333333333"},
+                    CasoFormato{-2.5, Formato::Semplice, "-2,5"}, CasoFormato{-0.0, Formato::Semplice, "0"},
+                    CasoFormato{0.1 + 0.2, Formato::Semplice, "0,3"}));
+
+TEST(Formati, NonFinitoDiventaTestoVuoto) {
+    for (Formato f : {Formato::Scientifico, Formato::DueDecimali, Formato::Intero, Formato::Semplice}) {
+        EXPECT_EQ(Formatta(std::numeric_limits<double>::infinity(), f, ','), "");
+        EXPECT_EQ(Formatta(std::numeric_limits<double>::quiet_NaN(), f, ','), "");
+    }
+}
+
+TEST(Formati, IlTestoRilettoConservaIlValoreMostrato) {
+    // Later steps parse the displayed text: what they read must be the number shown.
+    for (double v : {0.0520, 0.00123, 2.675, 4.6, 175.4, 3.0e-7, 12345.678}) {
+        for (Formato f : {Formato::Scientifico, Formato::DueDecimali, Formato::Intero, Formato::Semplice}) {
+            const std::string t = Formatta(v, f, ',');
+            const auto letto = LeggiNumero(t, ',');
+            ASSERT_TRUE(letto) << t;
+            EXPECT_EQ(Formatta(*letto, f, ','), t);
+        }
+    }
+}
+
+struct CasoLettura {
+    const char* testo;
+    char separatore;
+    std::optional<double> atteso;
+};
+
+class Lettura : public testing::TestWithParam<CasoLettura> {};
+
+TEST_P(Lettura, LeggeSoloINumeri) {
+    const auto& c = GetParam();
+    const auto v = LeggiNumero(c.testo, c.separatore);
+    ASSERT_EQ(v.has_value(), c.atteso.has_value()) << '"' << c.testo << '"';
+    if (v) {
+        EXPECT_DOUBLE_EQ(*v, *c.atteso) << c.testo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Lettura,
+    testing::Values(CasoLettura{"0,5", ',', 0.5}, CasoLettura{"0.5", '.', 0.5}, CasoLettura{"1.5", ',', std::nullopt},
+                    CasoLettura{"1,5", '.', std::nullopt}, CasoLettura{"  313 ", ',', 313.0},
+                    CasoLettura{"5e-3", ',', 0.005}, CasoLettura{"52E-03", ',', 0.052}, CasoLettura{"3E+05", '.', 3e5},
+                    CasoLettura{"-0", ',', 0.0}, CasoLettura{"+7", ',', 7.0}, CasoLettura{",5", ',', 0.5},
+                    CasoLettura{"5,", ',', 5.0}, CasoLettura{"", ',', std::nullopt}, CasoLettura{"  ", ',', std::nullopt},
+                    CasoLettura{",", ',', std::nullopt}, CasoLettura{"-", ',', std::nullopt},
+                    CasoLettura{"1,2,3", ',', std::nullopt}, CasoLettura{"1.000,5", ',', std::nullopt},
+                    CasoLettura{"1e", ',', std::nullopt}, CasoLettura{"1e+", ',', std::nullopt},
+                    CasoLettura{"e5", ',', std::nullopt}, CasoLettura{"abc", ',', std::nullopt},
+                    CasoLettura{"12abc", ',', std::nullopt}, CasoLettura{"NaN", ',', std::nullopt},
+                    CasoLettura{"inf", ',', std::nullopt}, CasoLettura{"-inf", '.', std::nullopt},
+                    CasoLettura{"1e999", ',', std::nullopt}, CasoLettura{"0x10", '.', std::nullopt},
+                    CasoLettura{"1 000", ',', std::nullopt}, CasoLettura{"--1", ',', std::nullopt}));
+
+TEST(Lettura, TestoLunghissimoNonFallisce) {
+    EXPECT_FALSE(LeggiNumero(std::string(10000, 'x'), ','));
+    const auto v = LeggiNumero(std::string(10000, '9'), ',');
+    EXPECT_FALSE(v);  // 1E+10000 does not fit a double
+    const auto uno = LeggiNumero("0," + std::string(9990, '0') + "1", ',');
+    if (uno) {
+        EXPECT_EQ(*uno, 0.0);  // an underflow may be refused, never misread
+    }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "CasoCalcolo.h"
+
+namespace zepa {
+
+// Fills a case from "name=value" lines (UTF-8). Blank lines and lines starting
+// with '#' are skipped; blanks around names and values are dropped. On the
+// first bad line (no '=', or a name the case does not hold) it stops and says
+// which line, leaving `errore` set; the case may then be half filled and must
+// not be computed.
+struct EsitoLettura {
+    bool ok = true;
+    std::string errore;
+};
+EsitoLettura LeggiCaso(std::istream& in, CasoCalcolo& caso);
+
+}  // namespace zepa

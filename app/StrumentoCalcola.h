@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+#include <iosfwd>
+
+namespace zepa {
+
+// The command-line tool as a function, so that tests run it in-process.
+// args excludes the program name. Exit status: 0 when the run reached its end,
+// 1 when the substance check or a failure stopped it, 2 for bad usage or input.
+int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace zepa
