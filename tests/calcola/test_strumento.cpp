@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "StrumentoCalcola.h"
+
+namespace {
+
+struct Uscita {
+    int stato;
+    std::string out;
+    std::string err;
+};
+
+Uscita esegui(const QStringList& args, const std::string& ingresso = {}) {
+    std::istringstream in(ingresso);
+    std::ostringstream out, err;
+    const int s = zepa::ZepaCalcola(args, in, out, err);
+    return {s, out.str(), err.str()};
+}
+
+std::string valore(const std::string& out, const std::string& nome) {
+    std::istringstream s(out);
+    for (std::string r; std::getline(s, r);)
+        if (r.rfind(nome + "=", 0) == 0) return r.substr(nome.size() + 1);
+    return "<assente>";
+}
+
+const std::string gasMinimo =
+    "# propano, portata digitata\n"
+    "\n"
+    "t_stato=gas o vapore in singola fase\n"
+    "t_MassaMolecolare=44,1\nT_CpCv=1,13\nT_LEL=0,038\nT_LELp=2,1\n"
+    "t_GradoEmissione=secondo\nT_FattoreSicurezza=0,5\nT_FattoreEfficacia=1\n"
+    "c_luogo=aperto\nC_DispVent=buona\nT_ricambi=0,03\n"
+    "  T_stato_1 = 1E-03  \r\n";
+
+TEST(ZepaCalcola, EsempiDistribuiti) {
+    for (const char* file : {"gas-propano.caso", "liquido-toluene.caso"}) {
+        const auto u = esegui({"--separatore", ".", QStringLiteral(ZEPA_ESEMPI "/") + QString::fromLatin1(file)});
+        EXPECT_EQ(u.stato, 0) << file << u.err;
+        EXPECT_EQ(u.err, "") << file;
+        EXPECT_NE(valore(u.out, "T_zona"), "") << file;
+        EXPECT_NE(valore(u.out, "T_estensione"), "") << file;
+    }
+}
+
+TEST(ZepaCalcola, RisultatiInOrdineDaStandardInput) {
+    const auto u = esegui({"--separatore", ","}, gasMinimo);
+    EXPECT_EQ(u.stato, 0) << u.err;
+    EXPECT_EQ(u.out.rfind("T_portata=1E-03\nT_RegimeEmissione=\nT_y=Y\nT_PortataLiquido=\nT_Vz=1,87\nT_T=152\n", 0), 0u)
+        << u.out;
+    EXPECT_EQ(valore(u.out, "T_zona"), "zona 2");
+    EXPECT_EQ(u.out.substr(u.out.rfind('\n', u.out.size() - 2) + 1).substr(0, 9), "t_desc00=");
+}
+
+TEST(ZepaCalcola, IngressoErratoNonCalcolaNulla) {
+    struct {
+        std::string ingresso;
+        std::string errore;
+    } casi[] = {
+        {gasMinimo + "T_nessuno=3\n", "riga 15: campo sconosciuto \"T_nessuno\""},
+        {"t_stato=gas o vapore in singola fase\nsenza uguale\n", "riga 2: manca il segno '='"},
+    };
+    for (const auto& c : casi) {
+        const auto u = esegui({"--separatore", ","}, c.ingresso);
+        EXPECT_EQ(u.stato, 2);
+        EXPECT_EQ(u.out, "");
+        EXPECT_NE(u.err.find(c.errore), std::string::npos) << u.err;
+    }
+    EXPECT_EQ(esegui({"--separatore", ";"}).stato, 2);
+    EXPECT_EQ(esegui({"--sconosciuta"}).stato, 2);
+    EXPECT_EQ(esegui({"/nessuna/cartella/caso.txt"}).stato, 2);
+}
+
+TEST(ZepaCalcola, MessaggiSuStandardErrorEStatoUnoSeIlCalcoloSiFerma) {
+    const auto u = esegui({"--separatore", ","}, "t_stato=gas o vapore in singola fase\nT_LEL=0,038\nT_LELp=2,1\n");
+    EXPECT_EQ(u.stato, 1);
+    EXPECT_NE(u.err.find("avviso: Attenzione!\n  Non è stata definita la massa molecolare"), std::string::npos) << u.err;
+    EXPECT_NE(u.err.find("rapporto Cp/Cv"), std::string::npos);
+    EXPECT_EQ(valore(u.out, "T_Vz"), "");
+
+    const auto f = esegui({"--separatore", ","}, gasMinimo + "T_TemperaturaAmbiente=\n");
+    EXPECT_EQ(f.stato, 1);
+    EXPECT_NE(f.err.find("messaggio: Attenzione! Errore di calcolo, verificare i dati immessi"), std::string::npos);
+}
+
+TEST(ZepaCalcola, FileErroriCreatoConIntestazioneEPoiAccodato) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("calcoli.err");
+    const QStringList args{"--separatore", ",", "--errori", p};
+    esegui(args, gasMinimo + "T_TemperaturaAmbiente=\n");
+    esegui(args, gasMinimo + "T_Xo=0\n");
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray c = f.readAll();
+    EXPECT_TRUE(c.startsWith(QByteArray(88, '*') + "\r\n"));
+    EXPECT_EQ(c.count("098-01-000          ["), 2);  // both runs, header written once
+    EXPECT_EQ(c.count("011-01-000          ["), 1);
+    EXPECT_EQ(c.count("ZEPA - FILE DI SPECIFICA"), 1);
+}
+
+}  // namespace
