@@ -113,10 +113,11 @@ void Progetto::NuovoProgetto() {
     copiaDiLavoroFatta_ = true;
     if (!CollegaDatiProgetto(fileDiProgetto_, true)) return;
 
-    const std::string descrizione = caso_.T_DescrizioneSorgente;
+    // The list puts the description back, unless it failed; what it shows
+    // then is what gets loaded.
     CaricaElencoSorgenti();
     finestra_.MostraSezioniDati(true);
-    CaricaSorgente(descrizione);
+    CaricaSorgente(caso_.T_DescrizioneSorgente);
     if (!LeggiIntestazione(fileDiProgetto_)) {
         falliscePassoNuovoProgetto();
         return;
@@ -185,7 +186,7 @@ void Progetto::CaricaElencoSorgenti() {
     finestra_.AggiornaCampi();
 }
 
-void Progetto::CaricaSorgente(const std::string& descrizione) {
+void Progetto::CaricaSorgente(std::string descrizione) {
     if (descrizione.empty()) return;
 
     // The description is bound, never spliced: any text finds its own rows.

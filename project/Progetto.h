@@ -53,8 +53,9 @@ public:
     // Loads the first stored source with that description (letter case
     // ignored) into the case, making the row of each stored name current in
     // its cursor; no such source: `AzzeraInserimento`. Empty text: nothing.
-    // Failure: "029-04-000", the columns loaded so far stay.
-    void CaricaSorgente(const std::string& descrizione);
+    // Failure: "029-04-000", the columns loaded so far stay. Taken by value:
+    // the load itself may empty `T_DescrizioneSorgente`.
+    void CaricaSorgente(std::string descrizione);
 
     // Header from the first row of GENERALE into the options dialog and the
     // case's copies. False on failure (nothing reported here).

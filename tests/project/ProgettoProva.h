@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "AmbienteRegistrato.h"
+#include "CasoCalcolo.h"
+#include "DatabaseProva.h"
+#include "FinestraRegistrata.h"
+#include "Installazione.h"
+#include "Progetto.h"
+
+namespace zepa::test {
+
+// An installation folder in a temporary directory with a test template and a
+// placeholder, and one lifecycle on it with recorded windows and messages.
+class ProgettoProva : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        inst = Installazione(dir.filePath("zepa"), QString());
+        ASSERT_TRUE(QDir().mkpath(inst.cartella()));
+        CreaModello(inst.Modello());
+        CreaDatabase(inst.Segnaposto(), SchemaCompleto());
+    }
+
+    Progetto& progetto() {
+        if (!progetto_) progetto_ = std::make_unique<Progetto>(caso, ambiente, finestra, inst, ',');
+        return *progetto_;
+    }
+    // A later run of the program on the same folder.
+    void NuovaEsecuzione() {
+        progetto_.reset();
+        caso = CasoCalcolo{};
+        ambiente = AmbienteRegistrato{};
+        finestra = FinestraRegistrata{};
+    }
+
+    QTemporaryDir dir;
+    Installazione inst{QString(), QString()};
+    CasoCalcolo caso;
+    AmbienteRegistrato ambiente;
+    FinestraRegistrata finestra;
+
+private:
+    std::unique_ptr<Progetto> progetto_;
+};
+
+}  // namespace zepa::test
