@@ -2,9 +2,12 @@
 
 #include <QSet>
 
+#include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "AmbienteRegistrato.h"
 #include "CasoCalcolo.h"
