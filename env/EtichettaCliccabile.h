@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zepa {
+
+// A caption that reacts to a click, as the captions that open a help topic do.
+class EtichettaCliccabile : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtichettaCliccabile(const QString& testo, QWidget* parent = nullptr);
+
+signals:
+    void cliccata();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+};
+
+// The small green "i" beside a caption: it only tells that the caption opens
+// a help topic, and does nothing itself.
+QLabel* SegnoInformazioni(QWidget* parent);
+
+}  // namespace zepa

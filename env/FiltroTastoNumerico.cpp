@@ -1,0 +1,56 @@
+#include "FiltroTastoNumerico.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <charconv>
+
+namespace zepa {
+
+namespace {
+
+int CodiceSeparatore(std::string_view testo) {
+    int codice = -1;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), codice);
+    if (errore != std::errc{} || fine != testo.data() + testo.size()) return -1;
+    return codice;
+}
+
+}  // namespace
+
+void FiltroTastoNumerico(int& KeyAscii, std::string_view T_CodiceSeparatoreDecimale, Ambiente& ambiente) {
+    if (KeyAscii >= '0' && KeyAscii <= '9') return;
+    if (KeyAscii == '-' || KeyAscii == '+' || KeyAscii == 'E' || KeyAscii == 'e' || KeyAscii == 8) return;
+    if (KeyAscii == CodiceSeparatore(T_CodiceSeparatoreDecimale)) return;
+    KeyAscii = 0;
+    ambiente.beep();
+}
+
+FiltroNumerico::FiltroNumerico(std::function<std::string()> codiceSeparatore, Ambiente& ambiente, QObject* parent)
+    : QObject(parent), codiceSeparatore_(std::move(codiceSeparatore)), ambiente_(ambiente) {}
+
+bool FiltroNumerico::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(oggetto, evento);
+    const auto* tasto = static_cast<QKeyEvent*>(evento);
+    if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab) return false;
+    const QString testo = tasto->text();
+    if (testo.isEmpty()) return false;
+    // A key typing more than one character (an input method's composition) is
+    // judged by each of them: one refused character refuses the key.
+    for (const QChar c : testo) {
+        int codice = c.unicode();
+        FiltroTastoNumerico(codice, codiceSeparatore_(), ambiente_);
+        if (codice == 0) return true;
+    }
+    return false;
+}
+
+void InstallaFiltroTastoNumerico(QWidget* campo, std::function<std::string()> codiceSeparatore, Ambiente& ambiente) {
+    campo->installEventFilter(new FiltroNumerico(std::move(codiceSeparatore), ambiente, campo));
+}
+
+void InstallaFiltroTastoNumerico(QWidget* campo, const ImpostazioniInternazionali& impostazioni, Ambiente& ambiente) {
+    InstallaFiltroTastoNumerico(
+        campo, [&impostazioni] { return impostazioni.T_CodiceSeparatoreDecimale; }, ambiente);
+}
+
+}  // namespace zepa

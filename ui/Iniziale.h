@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLocale>
+#include <memory>
+
+#include "Installazione.h"
+
+namespace zepa {
+
+class AmbienteQt;
+class Presentazione;
+
+// The start sequence, run once by the program before its event loop: the
+// installation folder made ready, the error file created anew, the main window
+// loaded (regional check, date, sections hidden) and shown. A failure records
+// "063-03-000", tells the user, and gives no window: the program then ends.
+std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazione& installazione,
+                                        const QLocale& locale);
+
+}  // namespace zepa

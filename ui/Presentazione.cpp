@@ -1,0 +1,211 @@
+#include "Presentazione.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+#include "Argomenti.h"
+#include "Attendi.h"
+#include "Caratteri.h"
+#include "DatiEmissione.h"
+#include "Elementi.h"
+#include "ImmagineAvvio.h"
+#include "Luogo.h"
+#include "Opzioni.h"
+#include "Progetto.h"
+#include "SezioniPresentazione.h"
+#include "Stato.h"
+
+// The icons are compiled into this library; a static library's resources
+// must be registered by hand, from outside any namespace.
+static void RegistraIcone() { Q_INIT_RESOURCE(icone); }
+
+namespace zepa {
+
+namespace {
+
+const char* const titoloProgramma = "ZEPA - il programma per la classificazione delle aree pericolose";
+
+}  // namespace
+
+Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, const QLocale& locale, QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      ambiente_(ambiente),
+      locale_(locale) {
+    RegistraIcone();
+    setObjectName(QStringLiteral("Presentazione"));
+    setWindowTitle(QString::fromUtf8(titoloProgramma));
+    setWindowIcon(elementi::Icona(QStringLiteral("zepa")));
+
+    // Loading, in the order the window has always done it: the regional check
+    // first, since every number the window reads depends on it.
+    internazionali_ = VerificaImpostazioniInternazionali(locale_, ambiente_);
+    progetto_ = std::make_unique<Progetto>(caso_, ambiente_, *this, std::move(installazione),
+                                           internazionali_.separatore());
+    dialoghi_ = std::make_unique<DatiEmissione>(
+        DipendenzeDatiEmissione{caso_, ambiente_, [this] { return separatore(); }, [this] { Esegui_Click(); },
+                                [](const std::string& a, const std::string& c) { MostraArgomento(a, c); }},
+        this);
+    apriDialogo_ = [this](const RichiestaEmissione& r) {
+        return dialoghi_->Richiedi(r.stato, r.tipoSorgente, r.areaForo, r.coefficienteFlusso);
+    };
+    esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
+    esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
+
+    costruisci();
+    collegaComandi();
+    collegaCampi();
+    collegaCursori();
+    AggiornaCampi();
+
+    comandi_.T_Menu_DataOra->setText(locale_.toString(QDate::currentDate(), QLocale::LongFormat));
+    MostraSezioniDati(false);
+
+    // Never enabled: these commands have no operation behind them.
+    for (QAction* a : {comandi_.PrgEsistente, comandi_.PrgSalva, comandi_.Stampa_reportCEICompleto,
+                       comandi_.Stampa_RelazioneCalcoloCompleto, comandi_.C_menu_PrgApriEsistente,
+                       comandi_.C_menu_PrgSalva, comandi_.C_menu_PrgCEIExcel, comandi_.C_menu_PrgRelCalc})
+        a->setEnabled(false);
+}
+
+Presentazione::~Presentazione() = default;
+
+void Presentazione::costruisci() {
+    setFont(CarattereProgramma(elementi::puntiCampo));
+    comandi_ = CostruisciComandi(this);
+    menuBar()->setFont(QFont());
+
+    auto* centro = new QWidget(this);
+    centro->setObjectName(QStringLiteral("centro"));
+    setCentralWidget(centro);
+
+    QWidget* generali = CostruisciDatiGenerali(centro, 2);
+    QWidget* emissione = CostruisciEmissione(centro, generali->geometry().bottom() + 3);
+    QWidget* ventilazione = CostruisciVentilazione(centro, emissione->geometry().bottom() + 3);
+    QGroupBox* risultati = CostruisciRisultati(centro, ventilazione->geometry().bottom() + 2);
+    sezioni_ = {generali, emissione, ventilazione, risultati};
+
+    immagine_ = new ImmagineAvvio(centro);
+    immagine_->setGeometry(0, 0, sezioni::larghezza, risultati->geometry().bottom() + 4);
+
+    attendi_ = new Attendi(this);
+
+    // Fixed size: the client area the window has always had (10335 x 7290
+    // twips outside, less the frame the window manager draws).
+    const int altezzaCentro = risultati->geometry().bottom() + 6;
+    centro->setFixedSize(sezioni::larghezza, altezzaCentro);
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+QWidget* Presentazione::controllo(std::string_view nome) const {
+    return findChild<QWidget*>(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
+}
+
+QLabel* Presentazione::etichetta(std::string_view nome) const {
+    return findChild<QLabel*>(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
+}
+
+std::string Presentazione::valore(std::string_view nome) const {
+    if (nome == "T_Internazionale") return internazionali_.T_Internazionale;
+    if (nome == "T_SeparatoreDecimale") return internazionali_.T_SeparatoreDecimale;
+    if (nome == "T_CodiceSeparatoreDecimale") return internazionali_.T_CodiceSeparatoreDecimale;
+    if (nome == "T_FileDiProgetto") return progetto_->T_FileDiProgetto().toStdString();
+    return caso_.valore(nome);
+}
+
+void Presentazione::imposta(std::string_view nome, const std::string& testo) {
+    if (!caso_.imposta(nome, testo)) return;
+    for (const auto& [n, w] : campi_)
+        if (n == nome) mostraCampo(n, w);
+}
+
+void Presentazione::coloraEtichetta(std::string_view nome, ColoreEtichetta colore) {
+    ImpostaColoreEtichetta(etichetta(nome), colore);
+}
+
+void Presentazione::AzzeraRisultati() {
+    caso_.AzzeraRisultati();
+    mostraRisultati();
+}
+
+void Presentazione::MostraSezioniDati(bool visibili) {
+    for (QWidget* s : sezioni_) s->setVisible(visibili);
+    for (QMenu* m : {comandi_.Calcolo, comandi_.Modifica, comandi_.Visualizza}) {
+        m->menuAction()->setEnabled(visibili);
+        for (QAction* a : m->actions()) a->setEnabled(visibili);
+    }
+    for (QAction* a : {comandi_.Configura, comandi_.C_menu_calcolo, comandi_.C_menu_CalcSalva,
+                       comandi_.C_menu_ModificaSostanze, comandi_.C_menu_ModificaSorgenti, comandi_.C_menu_stampaCEI,
+                       comandi_.C_menu_stampaZEPA, comandi_.C_menu_configura})
+        a->setEnabled(visibili);
+    immagine_->setVisible(!visibili);
+}
+
+void Presentazione::MostraAttendi(const std::string& passo) { attendi_->mostra(passo); }
+
+void Presentazione::ChiudiAttendi() { attendi_->chiudi(); }
+
+void Presentazione::ImpostaTitolo(const std::string& titolo) { setWindowTitle(QString::fromStdString(titolo)); }
+
+void Presentazione::SpostaFuoco(const std::string& nome) {
+    if (QWidget* w = controllo(nome)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void Presentazione::AbilitaSalvaCalcolo(bool abilitato) {
+    comandi_.CalcSalva->setEnabled(abilitato);
+    comandi_.C_menu_CalcSalva->setEnabled(abilitato);
+}
+
+void Presentazione::ImpostaIntestazioneOpzioni(const Intestazione& intestazione) {
+    opzioni()->ImpostaIntestazione(intestazione.societa, intestazione.impianto, intestazione.data,
+                                   intestazione.revisione, intestazione.esecutore);
+}
+
+Luogo* Presentazione::luogo() const { return luogo_; }
+
+Opzioni* Presentazione::opzioniEsistenti() const { return opzioni_; }
+
+Opzioni* Presentazione::opzioni() {
+    if (!opzioni_) opzioni_ = new Opzioni(*this, this);
+    return opzioni_;
+}
+
+void Presentazione::TerminaProgramma() {
+    terminato_ = true;
+    if (Stato* gas = dialoghi_->dialogoGas()) gas->close();
+    if (luogo_) luogo_->close();
+    if (opzioni_) opzioni_->close();
+    attendi_->chiudi();
+    close();
+    emit programmaTerminato();
+}
+
+void Presentazione::Fine() {
+    progetto_->ChiudiProgramma();
+    // The termination runs once; a second request (the window manager's close
+    // after "&Fine") finds the window already gone.
+    if (!terminato_) TerminaProgramma();
+}
+
+void Presentazione::closeEvent(QCloseEvent* evento) {
+    // A close from the window manager (a shortcut, the end of the session)
+    // must not skip the termination: the template would lose the edits of the
+    // reference tables and the working files would stay behind.
+    if (!terminato_) Fine();
+    if (terminato_)
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+}  // namespace zepa

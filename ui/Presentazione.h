@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Ambiente.h"
+#include "CasoCalcolo.h"
+#include "ComandiPresentazione.h"
+#include "Esegui.h"
+#include "FinestraPrincipale.h"
+#include "FinestraProgetto.h"
+#include "ImpostazioniInternazionali.h"
+#include "Installazione.h"
+#include "RichiestaDatiEmissione.h"
+
+class QComboBox;
+class QLabel;
+class QGroupBox;
+
+namespace zepa {
+
+class Attendi;
+class DatiEmissione;
+class ImmagineAvvio;
+class Luogo;
+class Opzioni;
+class Progetto;
+
+// Commands whose windows come from other parts of the program; each is
+// connected when that part joins. Unset, the command does nothing.
+struct ComandiEsterni {
+    std::function<void()> editoreSostanze;
+    std::function<void()> editoreSorgenti;
+    std::function<void()> foglioDati;       // "&Visualizza" -> "foglio dati (secondo norme &CEI)"
+    std::function<void()> reportCalcolo;    // "&Visualizza" -> "report di calcolo"
+    std::function<void()> convertitore;
+    std::function<void()> generali;
+    std::function<void()> istruzioni;
+    std::function<void()> revisioni;
+};
+
+// The main window: it owns the calculation case and the project, shows the
+// case in its controls and keeps the two in step. Controls edit the case as
+// the user types or picks; operations that change the case by name go through
+// imposta() or end with AggiornaCampi(), so the controls always show it.
+class Presentazione : public QMainWindow, public FinestraPrincipale, public FinestraProgetto {
+    Q_OBJECT
+public:
+    // The window's loading: the regional check on this locale, the date line,
+    // the sections hidden.
+    Presentazione(Ambiente& ambiente, Installazione installazione, const QLocale& locale, QWidget* parent = nullptr);
+    ~Presentazione() override;
+
+    // FinestraPrincipale
+    CasoCalcolo& caso() override { return caso_; }
+    std::string valore(std::string_view nome) const override;
+    void imposta(std::string_view nome, const std::string& testo) override;
+    void coloraEtichetta(std::string_view etichetta, ColoreEtichetta colore) override;
+    void AzzeraRisultati() override;
+    const ImpostazioniInternazionali& impostazioniInternazionali() const override { return internazionali_; }
+    Ambiente& ambiente() override { return ambiente_; }
+
+    // FinestraProgetto
+    void MostraSezioniDati(bool visibili) override;
+    void MostraAttendi(const std::string& passo) override;
+    void ChiudiAttendi() override;
+    void ImpostaTitolo(const std::string& titolo) override;
+    void SpostaFuoco(const std::string& controllo) override;
+    void AbilitaSalvaCalcolo(bool abilitato) override;
+    void ImpostaIntestazioneOpzioni(const Intestazione& intestazione) override;
+    void MostraElencoSorgenti(const std::vector<std::string>& descrizioni) override;
+    void AggiornaCampi() override;
+    void TerminaProgramma() override;
+
+    void AzzeraInserimento();
+    void AzzeraDatiSorgente();
+
+    // "&Esegui calcolo": the input checks, then the release-data request.
+    void Calcola_Click();
+    // One calculation on the case as it stands, the commands it governs set
+    // after it and the results shown. The release-data dialogs call it.
+    EsitoCalcolo Esegui_Click();
+
+    void NuovoProgetto();
+    // "&Fine": the termination, which ends with the window closed.
+    void Fine();
+
+    Progetto& progetto() { return *progetto_; }
+    const ComandiPresentazione& comandi() const { return comandi_; }
+    // The release-data dialogs, and how the request opens them (tests put
+    // their own opening in place).
+    DatiEmissione& datiEmissione() { return *dialoghi_; }
+    ApriDialogoEmissione& apriDialogoEmissione() { return apriDialogo_; }
+    ComandiEsterni& comandiEsterni() { return esterni_; }
+    Attendi* attendi() const { return attendi_; }
+    // The open closed-place dialog, nullptr when none is open.
+    Luogo* luogo() const;
+    // The options dialog, created hidden (and filled from the case) when it
+    // does not exist yet.
+    Opzioni* opzioni();
+    Opzioni* opzioniEsistenti() const;
+    bool terminato() const { return terminato_; }
+
+    QWidget* controllo(std::string_view nome) const;
+    QLabel* etichetta(std::string_view nome) const;
+
+signals:
+    // The termination is complete; the start sequence ends the event loop.
+    void programmaTerminato();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisci();
+    void collegaComandi();
+    void collegaCampi();
+    void collegaCursori();
+    void mostraCampo(const std::string& nome, QWidget* w);
+    void mostraRisultati();
+    void campoModificato(const std::string& nome, const QString& testo);
+    void listaDatabaseScelta(QComboBox* lista, int indice);
+    void listaSempliceScelta(QComboBox* lista, int indice);
+    void luogoScelto(int indice);
+    void descrizioneScelta(int indice);
+    void riempiListaDatabase(const std::string& nome);
+    void ApriLuogo();
+    void Configura_Click();
+    void SalvaCalcolo_Click();
+
+    Ambiente& ambiente_;
+    QLocale locale_;
+    CasoCalcolo caso_;
+    ImpostazioniInternazionali internazionali_;
+    std::unique_ptr<Progetto> progetto_;
+    ComandiPresentazione comandi_;
+    std::unique_ptr<DatiEmissione> dialoghi_;
+    ApriDialogoEmissione apriDialogo_;
+    ComandiEsterni esterni_;
+
+    ImmagineAvvio* immagine_ = nullptr;
+    std::vector<QWidget*> sezioni_;
+    // Every control that shows a field of the case, by the field's name.
+    std::vector<std::pair<std::string, QWidget*>> campi_;
+    Attendi* attendi_ = nullptr;
+    QPointer<Luogo> luogo_;
+    QPointer<Opzioni> opzioni_;
+    bool terminato_ = false;
+};
+
+}  // namespace zepa

@@ -1,0 +1,262 @@
+// The main window's controls and the case: showing the case, taking the
+// user's edits into it, and the reactions of the controls.
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include "Argomenti.h"
+#include "Azzeramenti.h"
+#include "EtichettaCliccabile.h"
+#include "FiltroTastoNumerico.h"
+#include "Luogo.h"
+#include "Numeri.h"
+#include "Presentazione.h"
+#include "Progetto.h"
+
+namespace zepa {
+
+namespace {
+
+// The controls that show a field of the case, by the field's name.
+constexpr const char* campiMostrati[] = {
+    "T_area",           "T_DescrizioneSorgente", "T_Disegno",          "cmb_Sostanza",
+    "cmb_Stato",        "cmb_Sorgente",          "C_livelloSuolo",     "T_DescrizioneTipoSorgente",
+    "cmb_GradoEmissione", "T_FattoreSicurezza",  "c_luogo",            "cmb_Ventilazione",
+    "T_FattoreEfficacia", "C_DispVent",          "T_TemperaturaAmbiente", "T_Xo",
+    "T_portata",        "T_Vz",                  "T_zona",             "T_RegimeEmissione",
+    "T_T",              "T_estensione",          "T_estensione_lne_altezza", "T_desc0",
+    "t_desc00",
+};
+
+constexpr const char* campiRisultato[] = {"T_portata", "T_Vz", "T_zona", "T_RegimeEmissione", "T_T",
+                                          "T_estensione", "T_estensione_lne_altezza", "T_desc0", "t_desc00"};
+
+struct ListaDatabase {
+    const char* lista;
+    const char* etichetta;
+};
+constexpr ListaDatabase listeDatabase[] = {
+    {"cmb_Sostanza", "L_sostanza"},         {"cmb_Stato", "L_stato"},
+    {"cmb_Sorgente", "L_TipoSorgente"},     {"cmb_GradoEmissione", "L_GradoEmissione"},
+    {"cmb_Ventilazione", "L_ventilazione"},
+};
+
+struct Argomento {
+    const char* etichetta;
+    const char* argomento;
+    const char* codice;
+};
+constexpr Argomento argomenti[] = {
+    {"L_TipoSorgente", "h_Sorgente", "100-04-000"},
+    {"L_GradoEmissione", "h_GradoEmissione", "088-04-000"},
+    {"L_ventilazione", "h_Ventilazione", "089-04-000"},
+    {"L_DispVent", "h_disponibilità", "092-04-000"},
+    {"L_TemperaturaAmbiente", "h_TAmbiente", "090-04-000"},
+    {"L_Xo", "h_ConcentrazioneIniziale", "091-04-000"},
+};
+
+const char* EtichettaDellaLista(const QString& lista) {
+    for (const auto& l : listeDatabase)
+        if (lista == QLatin1String(l.lista)) return l.etichetta;
+    return "";
+}
+
+void RiempiListaSemplice(QComboBox* lista, std::initializer_list<const char*> voci) {
+    const QSignalBlocker blocco(lista);
+    lista->clear();
+    for (const char* v : voci) lista->addItem(QString::fromUtf8(v));
+    lista->setCurrentIndex(-1);
+}
+
+}  // namespace
+
+void Presentazione::collegaCampi() {
+    for (const char* nome : campiMostrati)
+        if (QWidget* w = controllo(nome)) campi_.emplace_back(nome, w);
+
+    RiempiListaSemplice(findChild<QComboBox*>(QStringLiteral("C_livelloSuolo")), {"Sì", "No"});
+    RiempiListaSemplice(findChild<QComboBox*>(QStringLiteral("c_luogo")), {"aperto", "chiuso"});
+    RiempiListaSemplice(findChild<QComboBox*>(QStringLiteral("C_DispVent")), {"buona", "adeguata", "scarsa"});
+
+    for (const auto& [nome, w] : campi_) {
+        const std::string n = nome;
+        if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            connect(t, &QLineEdit::textChanged, this, [this, n](const QString& testo) { campoModificato(n, testo); });
+        } else if (auto* l = qobject_cast<QComboBox*>(w)) {
+            if (l->isEditable()) {
+                connect(l, &QComboBox::editTextChanged, this,
+                        [this, n](const QString& testo) { campoModificato(n, testo); });
+                connect(l, &QComboBox::activated, this, &Presentazione::descrizioneScelta);
+            } else if (n == "c_luogo") {
+                connect(l, &QComboBox::activated, this, &Presentazione::luogoScelto);
+            } else if (n.starts_with("cmb_")) {
+                connect(l, &QComboBox::activated, this, [this, l](int i) { listaDatabaseScelta(l, i); });
+            } else {
+                connect(l, &QComboBox::activated, this, [this, l](int i) { listaSempliceScelta(l, i); });
+            }
+        }
+    }
+
+    for (const char* nome : {"T_TemperaturaAmbiente", "T_Xo"})
+        InstallaFiltroTastoNumerico(controllo(nome), internazionali_, ambiente_);
+    controllo("T_TemperaturaAmbiente")->installEventFilter(this);
+
+    for (const auto& a : argomenti) {
+        auto* e = findChild<EtichettaCliccabile*>(QString::fromLatin1(a.etichetta));
+        const std::string argomento = a.argomento;
+        const std::string codice = a.codice;
+        connect(e, &EtichettaCliccabile::cliccata, this, [argomento, codice] { MostraArgomento(argomento, codice); });
+    }
+}
+
+void Presentazione::collegaCursori() {
+    for (const auto& [nome, cursore] : progetto_->cursori().liste()) {
+        const std::string n = nome;
+        connect(cursore, &CursoreRecord::riaperto, this, [this, n] { riempiListaDatabase(n); });
+        connect(cursore, &CursoreRecord::rigaCambiata, this, &Presentazione::AggiornaCampi);
+    }
+}
+
+void Presentazione::riempiListaDatabase(const std::string& nome) {
+    auto* lista = qobject_cast<QComboBox*>(controllo(nome));
+    CursoreRecord* cursore = progetto_->cursori().perLista(nome);
+    if (!lista || !cursore) return;
+    const QSignalBlocker blocco(lista);
+    lista->clear();
+    for (const std::string& chiave : cursore->chiavi()) lista->addItem(QString::fromStdString(chiave));
+    lista->setCurrentIndex(lista->findText(QString::fromStdString(caso_.valore(nome)), Qt::MatchExactly));
+}
+
+void Presentazione::mostraCampo(const std::string& nome, QWidget* w) {
+    const QString testo = QString::fromStdString(caso_.valore(nome));
+    if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        if (t->text() != testo) t->setText(testo);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        if (p->toPlainText() != testo) p->setPlainText(testo);
+    } else if (auto* l = qobject_cast<QComboBox*>(w)) {
+        if (l->isEditable()) {
+            if (l->currentText() != testo) l->setEditText(testo);
+        } else {
+            // A pick-only list shows only its own items: a text it does not
+            // hold shows as nothing chosen, which the checks then report.
+            const int i = testo.isEmpty() ? -1 : l->findText(testo, Qt::MatchExactly);
+            if (l->currentIndex() != i) {
+                const QSignalBlocker blocco(l);
+                l->setCurrentIndex(i);
+            }
+        }
+    }
+}
+
+void Presentazione::AggiornaCampi() {
+    for (const auto& [nome, w] : campi_) mostraCampo(nome, w);
+}
+
+void Presentazione::mostraRisultati() {
+    for (const auto& [nome, w] : campi_)
+        for (const char* r : campiRisultato)
+            if (nome == r) mostraCampo(nome, w);
+}
+
+void Presentazione::campoModificato(const std::string& nome, const QString& testo) {
+    caso_.imposta(nome, testo.toStdString());
+    if (nome == "T_TemperaturaAmbiente") {
+        coloraEtichetta("L_TemperaturaAmbiente", ColoreEtichetta::Normale);
+        AzzeraRisultati();
+    } else if (nome == "T_Xo") {
+        coloraEtichetta("L_Xo", ColoreEtichetta::Normale);
+        AzzeraRisultati();
+    } else if (nome == "T_DescrizioneSorgente") {
+        coloraEtichetta("L_DescrizioneSorgente", ColoreEtichetta::Normale);
+    }
+}
+
+void Presentazione::listaDatabaseScelta(QComboBox* lista, int indice) {
+    const std::string nome = lista->objectName().toStdString();
+    coloraEtichetta(EtichettaDellaLista(lista->objectName()), ColoreEtichetta::Normale);
+    CursoreRecord* cursore = progetto_->cursori().perLista(nome);
+    if (!cursore) return;
+    caso_.imposta(nome, lista->itemText(indice).toStdString());
+    if (!cursore->SpostaA(indice) && nome == "cmb_GradoEmissione") {
+        ambiente_.messaggio("Errore non definito nel modulo presentazione.cmb_GradoEmissione_Click", Icona::Nessuna);
+        ambiente_.ScriviErrore("137-00-000");
+    }
+    AggiornaCampi();
+}
+
+void Presentazione::listaSempliceScelta(QComboBox* lista, int indice) {
+    caso_.imposta(lista->objectName().toStdString(), lista->itemText(indice).toStdString());
+    coloraEtichetta(lista->objectName() == QLatin1String("C_livelloSuolo") ? "L_livellosuolo" : "L_DispVent",
+                    ColoreEtichetta::Normale);
+    AzzeraRisultati();
+}
+
+void Presentazione::luogoScelto(int indice) {
+    auto* lista = qobject_cast<QComboBox*>(controllo("c_luogo"));
+    const std::string scelto = lista->itemText(indice).toStdString();
+    caso_.c_luogo = scelto;
+    if (scelto != "aperto") {
+        ApriLuogo();
+    } else {
+        // An open place changes its air 0.03 times a second.
+        caso_.T_ricambi = TestoSemplice(0.03, separatore());
+        caso_.T_volume.clear();
+        caso_.T_PortataAria.clear();
+    }
+    coloraEtichetta("L_luogo", ColoreEtichetta::Normale);
+    AzzeraRisultati();
+}
+
+void Presentazione::ApriLuogo() {
+    // Each pick of "chiuso" builds the dialog afresh.
+    if (luogo_) luogo_->close();
+    luogo_ = new Luogo(*this, this);
+    luogo_->show();
+    luogo_->raise();
+    luogo_->activateWindow();
+    if (!caso_.T_PortataAria.empty()) {
+        luogo_->campo("T_PortataAria")->setText(QString::fromStdString(caso_.T_PortataAria));
+        luogo_->campo("T_Volume")->setText(QString::fromStdString(caso_.T_volume));
+    } else {
+        luogo_->campo("T_ricambi")->setText(QString::fromStdString(caso_.T_ricambi));
+    }
+}
+
+void Presentazione::descrizioneScelta(int indice) {
+    auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
+    const std::string descrizione = lista->itemText(indice).toStdString();
+    AzzeraDatiSorgente();
+    progetto_->CaricaSorgente(descrizione);
+    AggiornaCampi();
+    coloraEtichetta("L_DescrizioneSorgente", ColoreEtichetta::Normale);
+}
+
+void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descrizioni) {
+    auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
+    const QSignalBlocker blocco(lista);
+    lista->clear();
+    for (const std::string& d : descrizioni) lista->addItem(QString::fromStdString(d));
+    lista->setCurrentIndex(-1);
+    lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
+}
+
+void Presentazione::AzzeraInserimento() {
+    zepa::AzzeraInserimento(caso_);
+    AggiornaCampi();
+}
+
+void Presentazione::AzzeraDatiSorgente() {
+    zepa::AzzeraDatiSorgente(caso_);
+    AggiornaCampi();
+}
+
+bool Presentazione::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress && oggetto == controllo("T_TemperaturaAmbiente"))
+        coloraEtichetta("L_TemperaturaAmbiente", ColoreEtichetta::Normale);
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+}  // namespace zepa

@@ -1,0 +1,132 @@
+// The main window's commands: what each menu item and toolbar button does.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <exception>
+
+#include "Argomenti.h"
+#include "ControlliInserimento.h"
+#include "Opzioni.h"
+#include "Presentazione.h"
+#include "Progetto.h"
+
+namespace zepa {
+
+namespace {
+
+struct CampoObbligatorio {
+    const char* campo;
+    const char* etichetta;
+    const char* messaggio;
+};
+
+// The order is the order of the messages the user reads.
+constexpr CampoObbligatorio campiObbligatori[] = {
+    {"C_livelloSuolo", "L_livellosuolo",
+     "nella sezione CARATTERISTICHE DELL'EMISSIONE, non è stato inserito un valore per il LIVELLO RISPETTO SUOLO. "
+     "Questo valore è necessario!"},
+    {"c_luogo", "L_luogo",
+     "nella sezione CARATTERISTICHE DELLA VENTILAZIONE, non è stato inserito un valore per il LUOGO. Questo valore "
+     "è necessario!"},
+    {"C_DispVent", "L_DispVent",
+     "nella sezione CARATTERISTICHE DELLA VENTILAZIONE, non è stato inserito un valore per DISPONIBILITA DELLA "
+     "VENTILAZIONE. Questo valore è necessario!"},
+    {"T_TemperaturaAmbiente", "L_TemperaturaAmbiente",
+     "nella sezione CARATTERISTICHE DELLA VENTILAZIONE, non è stato inserito un valore per il TEMPERATURA "
+     "AMBIENTE. Questo valore è necessario!"},
+    {"T_Xo", "L_Xo",
+     "nella sezione CARATTERISTICHE DELLA VENTILAZIONE, non è stato inserito un valore per il CONCENTRAZIONE "
+     "INIZIALE. Questo valore è necessario!"},
+    {"cmb_Sostanza", "L_sostanza",
+     "nella sezione CARATTERISTICHE DELL'EMISSIONE, non è stato inserito un valore per la SOSTANZA INFIAMMABILE. "
+     "Questo valore è necessario!"},
+    {"cmb_Stato", "L_stato",
+     "nella sezione CARATTERISTICHE DELL'EMISSIONE, non è stato inserito un valore per lo STATO della sostanza "
+     "infiammabile. Questo valore è necessario!"},
+    {"cmb_Sorgente", "L_TipoSorgente",
+     "nella sezione CARATTERISTICHE DELL'EMISSIONE, non è stato inserito un valore per il TIPO DI SORGENTE "
+     "D'EMISSIONE. Questo valore è necessario!"},
+    {"cmb_GradoEmissione", "L_GradoEmissione",
+     "nella sezione CARATTERISTICHE DELL'EMISSIONE, non è stato inserito un valore per il GRADO D'EMISSIONE. "
+     "Questo valore è necessario!"},
+    {"cmb_Ventilazione", "L_ventilazione",
+     "nella sezione CARATTERISTICHE DELLA VENTILAZIONE, non è stato inserito un valore per il GRADO DI "
+     "VENTILAZIONE. Questo valore è necessario!"},
+};
+
+void Esegui(const std::function<void()>& comando) {
+    if (comando) comando();
+}
+
+}  // namespace
+
+void Presentazione::collegaComandi() {
+    const auto coppia = [this](QAction* voce, QAction* pulsante, auto azione) {
+        connect(voce, &QAction::triggered, this, azione);
+        if (pulsante) connect(pulsante, &QAction::triggered, this, azione);
+    };
+    const ComandiPresentazione& c = comandi_;
+    coppia(c.PrgNuovo, c.C_menu_PrgApriNuovo, [this] { NuovoProgetto(); });
+    coppia(c.Fine, nullptr, [this] { Fine(); });
+    coppia(c.Modifica_Sostanze, c.C_menu_ModificaSostanze, [this] { Esegui(esterni_.editoreSostanze); });
+    coppia(c.Modifica_Sorgenti, c.C_menu_ModificaSorgenti, [this] { Esegui(esterni_.editoreSorgenti); });
+    coppia(c.Calcola, c.C_menu_calcolo, [this] { Calcola_Click(); });
+    coppia(c.CalcSalva, c.C_menu_CalcSalva, [this] { SalvaCalcolo_Click(); });
+    coppia(c.excel, c.C_menu_stampaCEI, [this] { Esegui(esterni_.foglioDati); });
+    coppia(c.completa, c.C_menu_stampaZEPA, [this] { Esegui(esterni_.reportCalcolo); });
+    coppia(c.Configura, c.C_menu_configura, [this] { Configura_Click(); });
+    coppia(c.Convertitor, c.C_menu_Convertitore, [this] { Esegui(esterni_.convertitore); });
+    coppia(c.Generali, c.C_menu_generali, [this] { Esegui(esterni_.generali); });
+    coppia(c.Istruzioni, c.C_menu_istruzioni, [this] { Esegui(esterni_.istruzioni); });
+    coppia(c.Revisioni, c.C_menu_revisioni, [this] { Esegui(esterni_.revisioni); });
+}
+
+void Presentazione::NuovoProgetto() { progetto_->NuovoProgetto(); }
+
+void Presentazione::Calcola_Click() {
+    try {
+        // Every check runs, whatever the earlier ones found, so that each
+        // missing value gets its own message and its own highlighted caption.
+        bool valido = true;
+        for (const auto& c : campiObbligatori)
+            valido = VerificaCampoObbligatorio("", etichetta(c.etichetta), controllo(c.campo), c.messaggio, ambiente_,
+                                               separatore()) &&
+                     valido;
+        valido = VerificaConcentrazioneIniziale(qobject_cast<QLineEdit*>(controllo("T_Xo"))->text(), *this) && valido;
+        valido = VerificaTemperaturaAmbiente(qobject_cast<QLineEdit*>(controllo("T_TemperaturaAmbiente"))->text(),
+                                             *this) &&
+                 valido;
+        if (!valido) return;
+        RichiediDatiEmissione(
+            *this, {caso_.t_stato, caso_.t_sorgente, caso_.T_sorgenteeeeee, caso_.T_sorgenteeeeeeeeee}, apriDialogo_);
+    } catch (const std::exception&) {
+        ambiente_.ScriviErrore("081-00-000");
+    }
+}
+
+EsitoCalcolo Presentazione::Esegui_Click() {
+    Contesto contesto{caso_, ambiente_, separatore()};
+    const EsitoCalcolo esito = zepa::Esegui_Click(contesto);
+    if (esito == EsitoCalcolo::Fallito) {
+        comandi_.CalcSalva->setEnabled(false);
+        comandi_.C_menu_calcolo->setEnabled(false);
+    } else {
+        comandi_.CalcSalva->setEnabled(true);
+    }
+    AggiornaCampi();
+    return esito;
+}
+
+void Presentazione::Configura_Click() {
+    Opzioni* o = opzioni();
+    o->show();
+    o->raise();
+    o->activateWindow();
+    // Whatever the user then does in the dialog, the shown results no longer
+    // answer to the options of the moment.
+    AzzeraRisultati();
+}
+
+void Presentazione::SalvaCalcolo_Click() { ambiente_.messaggio("Operazione non ancora disponibile", Icona::Avviso); }
+
+}  // namespace zepa

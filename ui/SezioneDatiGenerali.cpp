@@ -1,0 +1,39 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Elementi.h"
+#include "SezioniPresentazione.h"
+
+namespace zepa {
+
+namespace sezioni {
+int DopoDi(const QWidget* w, int spazio) {
+    int destra = w->geometry().right();
+    // The "i" sign is a sibling named after its caption.
+    if (const auto* i = w->parentWidget()->findChild<QWidget*>(w->objectName() + QStringLiteral("_i")))
+        destra = i->geometry().right();
+    return destra + 1 + spazio;
+}
+}  // namespace sezioni
+
+QWidget* CostruisciDatiGenerali(QWidget* centro, int y) {
+    using namespace elementi;
+    using namespace sezioni;
+    auto* s = new QWidget(centro);
+    s->setObjectName(QStringLiteral("sezione_DatiGenerali"));
+    s->setGeometry(0, y, larghezza, 46);
+
+    Intestazione(s, "DatiGenerali", QStringLiteral("Dati generali"), margine, 0);
+    const int r = 21;
+    QLabel* area = Didascalia(s, "L_area", QStringLiteral("Area:"), margine, r);
+    Campo(s, "T_area", {DopoDi(area), r, 110, altezzaCampo});
+    QLabel* desc = Didascalia(s, "L_DescrizioneSorgente", QStringLiteral("Sorgente di emissione:"), 170, r);
+    auto* elenco = Lista(s, "T_DescrizioneSorgente", {DopoDi(desc), r, 190, altezzaCampo}, true);
+    QLabel* disegno = Didascalia(s, "L_disegno", QStringLiteral("Disegno rif.:"), elenco->geometry().right() + 12, r);
+    const int x = DopoDi(disegno);
+    Campo(s, "T_Disegno", {x, r, larghezza - margine - x, altezzaCampo});
+    return s;
+}
+
+}  // namespace zepa

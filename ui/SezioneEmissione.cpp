@@ -1,0 +1,56 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "Elementi.h"
+#include "EtichettaCliccabile.h"
+#include "SezioniPresentazione.h"
+
+namespace zepa {
+
+QWidget* CostruisciEmissione(QWidget* centro, int y) {
+    using namespace elementi;
+    using namespace sezioni;
+    auto* s = new QWidget(centro);
+    s->setObjectName(QStringLiteral("sezione_emissione"));
+
+    Intestazione(s, "L_emissione", QStringLiteral("Caratteristiche dell'emissione"), margine, 0);
+    int r = 21;
+    QLabel* stato = Didascalia(s, "L_stato", QStringLiteral("Stato della sostanza infiammabile:"), margine, r);
+    // The lists share one left edge, after the longest caption.
+    const int colonna = DopoDi(stato, 8);
+    Didascalia(s, "L_sostanza", QStringLiteral("Sostanza infiammabile:"), margine, r);
+    Lista(s, "cmb_Sostanza", {colonna, r, 260, altezzaCampo});
+    stato->move(margine, stato->y() + passoRiga);
+    r += passoRiga;
+    Lista(s, "cmb_Stato", {colonna, r, larghezza - margine - colonna, altezzaCampo});
+
+    r += passoRiga;
+    DidascaliaArgomento(s, "L_TipoSorgente", QStringLiteral("Sorgente di emissione:"), margine, r);
+    QComboBox* sorgente = Lista(s, "cmb_Sorgente", {colonna, r, 230, altezzaCampo});
+    QLabel* suolo = Didascalia(s, "L_livellosuolo", QStringLiteral("A livello del suolo?:"),
+                               sorgente->geometry().right() + 12, r);
+    const int xSuolo = DopoDi(suolo);
+    Lista(s, "C_livelloSuolo", {xSuolo, r, larghezza - margine - xSuolo, altezzaCampo});
+
+    r += passoRiga;
+    TestoSolaLettura(s, "T_DescrizioneTipoSorgente", {margine, r, larghezza - 2 * margine, 30},
+                     s->palette().color(QPalette::WindowText));
+
+    r += 32;
+    auto* grado = DidascaliaArgomento(s, "L_GradoEmissione", QStringLiteral("Grado di emissione:"), margine, r);
+    grado->setToolTip(QStringLiteral("Click per informazioni e suggerimenti"));
+    QComboBox* listaGrado = Lista(s, "cmb_GradoEmissione", {colonna, r, 150, altezzaCampo});
+    QLabel* fattore = Didascalia(s, "L_fattoreSicurezza", QStringLiteral("Fattore di sicurezza:"),
+                                 listaGrado->geometry().right() + 12, r);
+    QPalette grigio = fattore->palette();
+    grigio.setColor(QPalette::WindowText, Qt::gray);
+    fattore->setPalette(grigio);
+    CampoSolaLettura(s, "T_FattoreSicurezza", {DopoDi(fattore), r, 60, altezzaCampo}, Qt::gray, true);
+
+    s->setGeometry(0, y, larghezza, r + altezzaCampo + 2);
+    return s;
+}
+
+}  // namespace zepa

@@ -1,0 +1,58 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Elementi.h"
+#include "EtichettaCliccabile.h"
+#include "SezioniPresentazione.h"
+
+namespace zepa {
+
+QWidget* CostruisciVentilazione(QWidget* centro, int y) {
+    using namespace elementi;
+    using namespace sezioni;
+    auto* s = new QWidget(centro);
+    s->setObjectName(QStringLiteral("sezione_ventilazione"));
+    const QString suggerimenti = QStringLiteral("Click per informazioni e suggerimenti");
+
+    Intestazione(s, "L_caratteristicheVentilazione", QStringLiteral("Caratteristiche della ventilazione"), margine, 0);
+    int r = 21;
+    QLabel* luogo = Didascalia(s, "L_luogo", QStringLiteral("Luogo:"), margine, r);
+    QComboBox* listaLuogo = Lista(s, "c_luogo", {DopoDi(luogo), r, 90, altezzaCampo});
+    auto* vent = DidascaliaArgomento(s, "L_ventilazione", QStringLiteral("Ventilazione:"),
+                                     listaLuogo->geometry().right() + 12, r);
+    vent->setToolTip(suggerimenti);
+    QComboBox* listaVent = Lista(s, "cmb_Ventilazione", {DopoDi(vent), r, 170, altezzaCampo});
+    QLabel* efficacia = Didascalia(s, "L_fattoreEfficacia", QStringLiteral("Fattore di efficacia:"),
+                                   listaVent->geometry().right() + 12, r);
+    QPalette grigio = efficacia->palette();
+    grigio.setColor(QPalette::WindowText, Qt::gray);
+    efficacia->setPalette(grigio);
+    const int xEff = DopoDi(efficacia);
+    CampoSolaLettura(s, "T_FattoreEfficacia", {xEff, r, std::min(60, larghezza - margine - xEff), altezzaCampo},
+                     Qt::gray, true);
+
+    r += passoRiga;
+    auto* disp = DidascaliaArgomento(s, "L_DispVent", QStringLiteral("Disponibilità della ventilazione:"), margine, r);
+    disp->setToolTip(suggerimenti);
+    Lista(s, "C_DispVent", {DopoDi(disp), r, 110, altezzaCampo});
+
+    r += passoRiga;
+    auto* ta = DidascaliaArgomento(s, "L_TemperaturaAmbiente", QStringLiteral("Temperatura ambiente:"), margine, r);
+    ta->setToolTip(suggerimenti);
+    QLineEdit* campoTa = Campo(s, "T_TemperaturaAmbiente", {DopoDi(ta), r, 60, altezzaCampo});
+    campoTa->setToolTip(QStringLiteral("il valore immesso deve essere un numero"));
+    QLabel* k = Unita(s, QStringLiteral("K"), campoTa->geometry().right() + 4, r);
+    k->setObjectName(QStringLiteral("L_UnitaTemperatura"));
+    auto* xo = DidascaliaArgomento(s, "L_Xo", QStringLiteral("Valore iniziale concentrazione media:"),
+                                   k->geometry().right() + 16, r);
+    xo->setToolTip(suggerimenti);
+    QLineEdit* campoXo = Campo(s, "T_Xo", {DopoDi(xo), r, 50, altezzaCampo});
+    campoXo->setToolTip(QStringLiteral("deve essere compreso tra 0 e 100"));
+    Unita(s, QStringLiteral("%"), campoXo->geometry().right() + 4, r)->setObjectName(QStringLiteral("L_UnitaXo"));
+
+    s->setGeometry(0, y, larghezza, r + altezzaCampo + 2);
+    return s;
+}
+
+}  // namespace zepa
