@@ -1,0 +1,119 @@
+#include "Banco.h"
+
+#include <ostream>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "DatiEmissioneAspetto.h"
+#include "Esegui.h"
+#include "Stato.h"
+#include "Stato_liq_ne.h"
+
+namespace zepa::test {
+
+Risposta AmbienteGuastabile::messaggio(const std::string& testo, Icona icona, Pulsanti pulsanti) {
+    const Risposta r = AmbienteRegistrato::messaggio(testo, icona, pulsanti);
+    if (guasto) throw std::runtime_error("finestra di messaggio non disponibile");
+    return r;
+}
+
+BancoDialoghi::BancoDialoghi() {
+    DipendenzeDatiEmissione d{caso, ambiente, [this] { return separatore; },
+                              [this] {
+                                  ++calcoli;
+                                  if (alCalcolo) alCalcolo();
+                              },
+                              [this](const std::string& a, const std::string& c) { argomenti.emplace_back(a, c); }};
+    richiesta = std::make_unique<DatiEmissione>(std::move(d), nullptr);
+}
+
+void BancoDialoghi::TearDown() {
+    for (std::size_t i = visti_; i < ambiente.eventi.size(); ++i) {
+        const Evento& e = ambiente.eventi[i];
+        ADD_FAILURE() << "evento inatteso: " << ::testing::PrintToString(e);
+    }
+    richiesta.reset();
+    // Dialogs closed during the test are deleted by the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Stato* BancoDialoghi::apriGas(const std::string& tipo, const std::string& area, const std::string& coefficiente) {
+    EXPECT_TRUE(richiesta->Richiedi(statoGas, tipo, area, coefficiente));
+    return richiesta->dialogoGas();
+}
+
+Stato_liq_ne* BancoDialoghi::apriLiquido(const std::string& tipo, const std::string& area,
+                                         const std::string& coefficiente) {
+    EXPECT_TRUE(richiesta->Richiedi(statoLiquido, tipo, area, coefficiente));
+    return richiesta->dialogoLiquido();
+}
+
+std::vector<Evento> BancoDialoghi::nuoviEventi() {
+    std::vector<Evento> v(ambiente.eventi.begin() + static_cast<std::ptrdiff_t>(visti_), ambiente.eventi.end());
+    visti_ = ambiente.eventi.size();
+    return v;
+}
+
+QLineEdit* BancoDialoghi::campo(const QWidget* dialogo, const char* nome) {
+    auto* c = dialogo->findChild<QLineEdit*>(QString::fromLatin1(nome));
+    if (!c) throw std::logic_error(std::string("campo assente: ") + nome);
+    return c;
+}
+
+QLabel* BancoDialoghi::etichetta(const QWidget* dialogo, const char* nome) {
+    auto* l = dialogo->findChild<QLabel*>(QString::fromLatin1(nome));
+    if (!l) throw std::logic_error(std::string("etichetta assente: ") + nome);
+    return l;
+}
+
+void BancoDialoghi::scrivi(QLineEdit* c, const QString& testo) {
+    c->clear();
+    QTest::keyClicks(c, testo);
+}
+
+void BancoDialoghi::scrivi(const QWidget* dialogo, const std::vector<std::pair<const char*, QString>>& valori) {
+    for (const auto& [nome, testo] : valori) scrivi(campo(dialogo, nome), testo);
+}
+
+void BancoDialoghi::clic(const QWidget* dialogo, const char* pulsante) {
+    auto* b = dialogo->findChild<QPushButton*>(QString::fromLatin1(pulsante));
+    if (!b) throw std::logic_error(std::string("pulsante assente: ") + pulsante);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool BancoDialoghi::arancione(const QLabel* l) {
+    return emissione::ColoreDidascalia(l) == emissione::coloreArancione;
+}
+
+Evento Messaggio(const std::string& testo, Icona icona) {
+    return {Evento::Tipo::Messaggio, testo, icona, Pulsanti::Ok};
+}
+
+Evento Codice(const std::string& codice) { return {Evento::Tipo::Errore, codice, Icona::Nessuna, Pulsanti::Ok}; }
+
+std::vector<Evento> CampoMancante(const std::string& riga) {
+    return {Messaggio("Attenzione!\n" + riga + "\nIl campo sarà evidenziato in arancione per facilitarne "
+                                               "l'individuazione",
+                      Icona::Avviso),
+            Codice("008-01-000")};
+}
+
+std::vector<Evento> operator+(std::vector<Evento> a, const std::vector<Evento>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void PrintTo(const Evento& e, std::ostream* os) {
+    switch (e.tipo) {
+    case Evento::Tipo::Messaggio: *os << "messaggio(icona " << static_cast<int>(e.icona) << ") \"" << e.testo << '"'; break;
+    case Evento::Tipo::Beep: *os << "beep"; break;
+    case Evento::Tipo::Errore: *os << "codice " << e.testo; break;
+    }
+}
+
+}  // namespace zepa::test

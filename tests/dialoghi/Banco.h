@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+#include "AmbienteRegistrato.h"
+#include "CasoCalcolo.h"
+#include "DatiEmissione.h"
+#include "Esegui.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace zepa::test {
+
+using Evento = AmbienteRegistrato::Evento;
+
+// A recorder whose message boxes can be made to fail, as a run-time failure
+// inside a check would.
+class AmbienteGuastabile : public AmbienteRegistrato {
+public:
+    Risposta messaggio(const std::string& testo, Icona icona, Pulsanti pulsanti) override;
+    bool guasto = false;
+};
+
+// Stands where the main window will: owns the case, the environment and the
+// release-data request, counts the calculations the dialogs start and the help
+// topics they ask for. Every message, beep and code must be claimed by the
+// test through nuoviEventi(); anything left over fails it.
+class BancoDialoghi : public ::testing::Test {
+protected:
+    BancoDialoghi();
+    void TearDown() override;
+
+    Stato* apriGas(const std::string& tipo = "flangia", const std::string& area = "1E-05",
+                   const std::string& coefficiente = "0,61");
+    Stato_liq_ne* apriLiquido(const std::string& tipo = "pompa", const std::string& area = "1E-05",
+                              const std::string& coefficiente = "0,61");
+
+    // Events since the last call; claims them.
+    std::vector<Evento> nuoviEventi();
+
+    static QLineEdit* campo(const QWidget* dialogo, const char* nome);
+    static QLabel* etichetta(const QWidget* dialogo, const char* nome);
+    // Empties the field and types the text key by key, through the filter.
+    static void scrivi(QLineEdit* campo, const QString& testo);
+    static void scrivi(const QWidget* dialogo, const std::vector<std::pair<const char*, QString>>& valori);
+    static void clic(const QWidget* dialogo, const char* pulsante);
+    static bool arancione(const QLabel* etichetta);
+
+    CasoCalcolo caso;
+    AmbienteGuastabile ambiente;
+    char separatore = ',';
+    int calcoli = 0;
+    std::function<void()> alCalcolo;  // runs inside the calculation callback
+    std::vector<std::pair<std::string, std::string>> argomenti;
+    std::unique_ptr<DatiEmissione> richiesta;
+
+private:
+    std::size_t visti_ = 0;
+};
+
+Evento Messaggio(const std::string& testo, Icona icona);
+Evento Codice(const std::string& codice);
+// The two events of a failed required-field check.
+std::vector<Evento> CampoMancante(const std::string& riga);
+std::vector<Evento> operator+(std::vector<Evento> a, const std::vector<Evento>& b);
+
+}  // namespace zepa::test
+
+// Readable failures: an event prints as its kind and text.
+namespace zepa::test {
+void PrintTo(const Evento& e, std::ostream* os);
+}

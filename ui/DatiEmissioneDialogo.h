@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "DatiEmissione.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zepa::emissione {
+
+class FiltroNumerico;
+
+// What the gas and the liquid dialog share: a fixed window without close box
+// that does not block the main window and is gone once confirmed or
+// cancelled, captions that open help topics, entry fields that take only
+// number keys and turn their caption dark grey when edited.
+class DialogoDatiEmissione : public QDialog {
+    Q_OBJECT
+protected:
+    DialogoDatiEmissione(DipendenzeDatiEmissione dipendenze, QWidget* parent, int larghezzaTwip, int altezzaTwip);
+
+    char separatore() const { return dipendenze_.separatore ? dipendenze_.separatore() : ','; }
+
+    // A caption with a help topic opens it when clicked.
+    QLabel* didascalia(const char* nome, const char* argomento = nullptr, const char* codiceErrore = nullptr);
+    QLabel* unita(const char* nome);
+    QLabel* testoLibero(const char* nome);  // word-wrapped, over the whole width
+    QLabel* nota(const char* nome, const QString& testo);
+    QLabel* segnoInfo(const char* nome);
+    QWidget* intestazione(const char* nome, const QString& testo);  // magenta heading above a rule
+    QLineEdit* campo(const char* nome, QLabel* suaDidascalia);
+    QPushButton* pulsante(const char* nome, const QString& testo);
+
+    // Writes the dialog's texts and puts the window in front; centred only
+    // the first time, so that a dialog the user moved stays where it is.
+    void porta();
+
+    // The confirmation's last steps: close the dialog, then run the main
+    // window's calculation with the case as it now stands.
+    void chiudiEdEsegui();
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+    DipendenzeDatiEmissione dipendenze_;
+
+private:
+    FiltroNumerico* filtro_;
+    bool centrato_ = false;
+};
+
+}  // namespace zepa::emissione

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "DatiEmissioneDialogo.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zepa {
+
+// Release data of a gas or vapour in single phase: either the release rate
+// itself (alternative 1) or the pressure and efflux temperature from which the
+// calculation derives it through the hole of the source type (alternative 2).
+class Stato : public emissione::DialogoDatiEmissione {
+    Q_OBJECT
+public:
+    Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent);
+
+    // Sets the texts with the source type, proposes the hole data of its table
+    // row and shows again the release data of the last confirmation.
+    void Prepara(const std::string& tipoSorgente, const std::string& areaForo, const std::string& coefficienteFlusso);
+
+    void ControllaDatiGas();
+    void CopiaDatiGas();
+
+    // True when the last check found the entries not acceptable. A check cut
+    // short by a failure leaves it as it was, so it starts true: entries that
+    // no check has passed are never copied.
+    bool stato_errore = true;
+
+private:
+    void C_stato_Click();
+
+    QLabel* L_stato_0;
+    QLabel* L_stato_1;
+    QLineEdit* T_stato_1;
+    QLabel* L_stato_11;
+    QLabel* L;
+    QLabel* L_stato_2;
+    QLineEdit* T_stato_2;
+    QLabel* L_stato_22;
+    QLabel* L_Stato_3;
+    QLineEdit* T_Stato_3;
+    QLabel* L_Stato_33;
+    QLabel* L_stato_00;
+    QLabel* L_area_1;
+    QLineEdit* T_Area_1;
+    QLabel* L_Area_11;
+    QLabel* L_area_0;
+    QLineEdit* T_area_0;
+    QPushButton* C_stato;
+    QPushButton* C_stato_annulla;
+};
+
+}  // namespace zepa
