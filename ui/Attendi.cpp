@@ -14,6 +14,8 @@ Attendi::Attendi(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Attendi"));
     setModal(false);
+    // It must not take the keyboard from the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(elementi::px(3600), elementi::px(1845));
     impostaBordo();
 

@@ -1,0 +1,84 @@
+// Renders the main window, the closed-place dialog and the options dialog
+// filled in, and saves them as PNG pictures in the folder given (default:
+// the current folder), to compare them with the intended layout.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "AmbienteRegistrato.h"
+#include "Attendi.h"
+#include "Luogo.h"
+#include "Opzioni.h"
+#include "Presentazione.h"
+
+namespace {
+
+void Scegli(zepa::Presentazione& f, const char* lista, int indice) {
+    auto* l = qobject_cast<QComboBox*>(f.controllo(lista));
+    l->setCurrentIndex(indice);
+    emit l->activated(indice);
+}
+
+bool Salva(QWidget* w, const QDir& cartella, const char* nome) {
+    const QString file = cartella.filePath(QString::fromLatin1(nome));
+    const bool ok = w->grab().save(file);
+    std::printf("%s %s\n", ok ? "salvata" : "NON salvata", qPrintable(file));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QDir uscita(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+
+    QTemporaryDir dir;
+    const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
+    if (!inst.PreparaCartella()) return 1;
+    zepa::test::AmbienteRegistrato ambiente;
+    zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
+    f.show();
+    QApplication::processEvents();
+    bool ok = Salva(&f, uscita, "presentazione_avvio.png");
+
+    f.NuovoProgetto();
+    Scegli(f, "cmb_Sostanza", 0);
+    Scegli(f, "cmb_Stato", 0);
+    Scegli(f, "cmb_Sorgente", 0);
+    Scegli(f, "C_livelloSuolo", 1);
+    Scegli(f, "cmb_GradoEmissione", 2);
+    Scegli(f, "cmb_Ventilazione", 1);
+    Scegli(f, "C_DispVent", 0);
+    Scegli(f, "c_luogo", 0);
+    qobject_cast<QLineEdit*>(f.controllo("T_area"))->setText(QStringLiteral("U-100"));
+    qobject_cast<QLineEdit*>(f.controllo("T_Disegno"))->setText(QStringLiteral("P&ID 100-001"));
+    f.imposta("T_stato_1", "1E-04");
+    f.Esegui_Click();
+    QApplication::processEvents();
+    ok = Salva(&f, uscita, "presentazione_progetto.png") && ok;
+
+    Scegli(f, "c_luogo", 1);
+    QApplication::processEvents();
+    if (zepa::Luogo* l = f.luogo()) ok = Salva(l, uscita, "luogo.png") && ok;
+
+    f.findChild<QAction*>(QStringLiteral("Configura"))->trigger();
+    QApplication::processEvents();
+    if (zepa::Opzioni* o = f.opzioniEsistenti()) {
+        for (int i = 0; i < 4; ++i) {
+            o->SSTab1()->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QByteArray nome = "opzioni_" + QByteArray::number(i + 1) + ".png";
+            ok = Salva(o, uscita, nome.constData()) && ok;
+        }
+    }
+    f.MostraAttendi("...preparazione del nuovo progetto...");
+    ok = Salva(f.attendi(), uscita, "attendi.png") && ok;
+    return ok ? 0 : 1;
+}

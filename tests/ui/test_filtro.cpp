@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <tuple>
+
+#include "AmbienteRegistrato.h"
+#include "Banco.h"
+#include "FiltroTastoNumerico.h"
+#include "Presentazione.h"
+
+namespace zepa::test {
+namespace {
+
+std::size_t Beep(const AmbienteRegistrato& a) {
+    std::size_t n = 0;
+    for (const auto& e : a.eventi) n += e.tipo == AmbienteRegistrato::Evento::Tipo::Beep;
+    return n;
+}
+
+struct Digitazione {
+    const char* codiceSeparatore;
+    const char* digitato;
+    const char* atteso;
+    std::size_t beep;
+};
+
+class FiltroDigitazione : public ::testing::TestWithParam<Digitazione> {};
+
+// Typed key by key into a real field: what stays is what the filter let through.
+TEST_P(FiltroDigitazione, LasciaPassareSoloITastiDiUnNumero) {
+    const Digitazione& d = GetParam();
+    AmbienteRegistrato ambiente;
+    QLineEdit campo;
+    const std::string codice = d.codiceSeparatore;
+    InstallaFiltroTastoNumerico(&campo, [codice] { return codice; }, ambiente);
+    QTest::keyClicks(&campo, QString::fromUtf8(d.digitato));
+    EXPECT_EQ(campo.text().toStdString(), d.atteso);
+    EXPECT_EQ(Beep(ambiente), d.beep);
+    EXPECT_TRUE(ambiente.messaggi().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separatori, FiltroDigitazione,
+    ::testing::Values(Digitazione{"44", "12,5", "12,5", 0}, Digitazione{"44", "12.5", "125", 1},
+                      Digitazione{"46", "12.5", "12.5", 0}, Digitazione{"46", "12,5", "125", 1},
+                      Digitazione{"44", "1e-3", "1e-3", 0}, Digitazione{"44", "+5", "+5", 0},
+                      Digitazione{"44", "-0,5", "-0,5", 0},
+                      // Single keys only: a text no number is made of still gets through.
+                      Digitazione{"44", "1e+-,,5", "1e+-,,5", 0}, Digitazione{"46", "1E5x", "1E5", 1},
+                      Digitazione{"44", "a b;K", "", 5}, Digitazione{"44", "1/s", "1", 2},
+                      // A separator code nobody can type leaves neither separator.
+                      Digitazione{"32", "1,2.3", "123", 2}));
+
+TEST(FiltroTastoNumerico, AzzeraIlCodiceDelTastoScartato) {
+    AmbienteRegistrato ambiente;
+    const struct {
+        int tasto;
+        int dopo;
+    } casi[] = {{'7', '7'}, {8, 8}, {',', ','}, {'.', 0}, {13, 0}, {3, 0}, {' ', 0}, {'E', 'E'}};
+    for (const auto& c : casi) {
+        int codice = c.tasto;
+        FiltroTastoNumerico(codice, "44", ambiente);
+        EXPECT_EQ(codice, c.dopo) << "tasto " << c.tasto;
+    }
+    EXPECT_EQ(Beep(ambiente), 4u);
+}
+
+TEST(FiltroTastoNumerico, NonToccaITastiCheNonScrivono) {
+    AmbienteRegistrato ambiente;
+    QLineEdit campo(QStringLiteral("123"));
+    InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+    campo.setCursorPosition(3);
+    QTest::keyClick(&campo, Qt::Key_Left);
+    QTest::keyClick(&campo, Qt::Key_Backspace);
+    QTest::keyClick(&campo, Qt::Key_Delete);
+    EXPECT_EQ(campo.text(), QStringLiteral("1"));
+    QTest::keyClick(&campo, Qt::Key_Return);
+    EXPECT_EQ(Beep(ambiente), 1u);
+}
+
+using FiltroPresentazione = BancoPresentazione;
+
+// The main window's two numeric fields read the separator found at start.
+TEST_F(FiltroPresentazione, CampiNumericiDellaFinestraSeguonoIlSeparatoreRegionale) {
+    for (const auto& [locale, separatore, altro] :
+         {std::tuple{Italiano(), ',', '.'}, std::tuple{Inglese(), '.', ','}}) {
+        TearDown();
+        finestra(locale);
+        ApriNuovoProgetto();
+        for (const char* nome : {"T_TemperaturaAmbiente", "T_Xo"}) {
+            QLineEdit* c = campo(nome);
+            c->clear();
+            c->setFocus();
+            ambiente.eventi.clear();
+            QTest::keyClicks(c, QStringLiteral("3") + QChar(separatore) + QStringLiteral("15") + QChar(altro) +
+                                    QStringLiteral("2"));
+            EXPECT_EQ(c->text(), QStringLiteral("3") + QChar(separatore) + QStringLiteral("152")) << nome;
+            EXPECT_EQ(Beep(ambiente), 1u) << nome;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zepa::test

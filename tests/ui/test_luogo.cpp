@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Banco.h"
+#include "ColoriEtichetta.h"
+#include "Luogo.h"
+#include "Presentazione.h"
+
+namespace zepa::test {
+namespace {
+
+class LuogoTest : public BancoPresentazione {
+protected:
+    void SetUp() override {
+        BancoPresentazione::SetUp();
+        finestra();
+        ApriNuovoProgetto();
+    }
+    Luogo* dialogo() { return finestra().luogo(); }
+    QLineEdit* campoLuogo(const char* nome) { return dialogo()->campo(nome); }
+    void conferma() {
+        QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_fine")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(LuogoTest, ApertoScriveIRicambiDelLuogoAperto) {
+    Presentazione& f = finestra();
+    f.imposta("T_PortataAria", "0,5");
+    f.imposta("T_volume", "100");
+    f.imposta("T_zona", "zona 1");
+    scegli("c_luogo", QStringLiteral("aperto"));
+    EXPECT_EQ(f.valore("T_ricambi"), "0,03");
+    EXPECT_EQ(f.valore("T_PortataAria"), "");
+    EXPECT_EQ(f.valore("T_volume"), "");
+    EXPECT_EQ(f.valore("T_zona"), "");
+    EXPECT_EQ(colore("L_luogo"), ColoreRGB(ColoreEtichetta::Normale));
+    EXPECT_EQ(dialogo(), nullptr);
+
+    // "chiuso" right after proposes the open place's air changes.
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    ASSERT_NE(dialogo(), nullptr);
+    EXPECT_TRUE(dialogo()->isVisible());
+    EXPECT_FALSE(dialogo()->isModal());
+    EXPECT_EQ(campoLuogo("T_ricambi")->text(), QStringLiteral("0,03"));
+    EXPECT_EQ(campoLuogo("T_PortataAria")->text(), QString());
+}
+
+TEST_F(LuogoTest, UnaPortataMemorizzataPropostaConIlVolume) {
+    Presentazione& f = finestra();
+    f.imposta("T_ricambi", "5E-03");
+    f.imposta("T_PortataAria", "0,5");
+    f.imposta("T_volume", "100");
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    EXPECT_EQ(campoLuogo("T_ricambi")->text(), QString());
+    EXPECT_EQ(campoLuogo("T_PortataAria")->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(campoLuogo("T_Volume")->text(), QStringLiteral("100"));
+}
+
+struct Alternativa {
+    const char* ricambi;
+    const char* portata;
+    const char* volume;
+    std::vector<std::string> messaggi;  // in order
+    bool chiuso;                        // the dialog closed
+    const char* ricambiFinestra;        // main window after the confirmation
+    const char* portataFinestra;
+    const char* volumeFinestra;
+};
+
+const std::string arancione = "\nIl campo sarà evidenziato in arancione per facilitarne l'individuazione";
+
+class AlternativeLuogo : public LuogoTest, public ::testing::WithParamInterface<Alternativa> {};
+
+TEST_P(AlternativeLuogo, ConfermaScriveSoloUnaAlternativaValida) {
+    const Alternativa& a = GetParam();
+    Presentazione& f = finestra();
+    f.imposta("T_ricambi", "7");
+    f.imposta("T_PortataAria", "");
+    f.imposta("T_volume", "");
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    campoLuogo("T_ricambi")->setText(QString::fromUtf8(a.ricambi));
+    campoLuogo("T_PortataAria")->setText(QString::fromUtf8(a.portata));
+    campoLuogo("T_Volume")->setText(QString::fromUtf8(a.volume));
+    ambiente.consenti(a.messaggi.size());
+    conferma();
+    EXPECT_EQ(ambiente.messaggi(), a.messaggi);
+    EXPECT_EQ(dialogo() == nullptr, a.chiuso);
+    EXPECT_EQ(f.valore("T_ricambi"), a.ricambiFinestra);
+    EXPECT_EQ(f.valore("T_PortataAria"), a.portataFinestra);
+    EXPECT_EQ(f.valore("T_volume"), a.volumeFinestra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, AlternativeLuogo,
+    ::testing::Values(
+        Alternativa{"0,02", "", "", {}, true, "0,02", "", ""},
+        Alternativa{"", "0,5", "100", {}, true, "5E-03", "0,5", "100"},
+        Alternativa{"0",
+                    "",
+                    "",
+                    {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        Alternativa{"-", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}, false, "7",
+                    "", ""},
+        Alternativa{"0,03",
+                    "0,5",
+                    "100",
+                    {"Attenzione! Rimuovere il valore del ricambio d'aria oppure rimuovere entrambi i valori di "
+                     "portata d'aria e di volume"},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        Alternativa{"",
+                    "0,5",
+                    "",
+                    {"Attenzione! Inserire il valore dei ricambi d'aria oppure compilare i campi portata d'aria e "
+                     "volume"},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        Alternativa{"",
+                    "",
+                    "",
+                    {"Attenzione! Inserire il valore dei ricambi d'aria oppure compilare i campi portata d'aria e "
+                     "volume"},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        Alternativa{"",
+                    "0",
+                    "100",
+                    {"Attenzione!\nportata d'aria non corretta o mancante!" + arancione,
+                     "Attenzione! errore di calcolo. Verificare i valori inseriti"},
+                    false,
+                    "7",
+                    "",
+                    ""}));
+
+TEST_F(LuogoTest, PortataZeroColoraLaSuaDidascaliaERegistraIlCodice) {
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    campoLuogo("T_ricambi")->clear();
+    campoLuogo("T_PortataAria")->setText(QStringLiteral("0"));
+    campoLuogo("T_Volume")->setText(QStringLiteral("100"));
+    ambiente.consenti(2);
+    conferma();
+    EXPECT_EQ(ColoreAttuale(dialogo()->findChild<QLabel*>(QStringLiteral("Label1_1"))),
+              ColoreRGB(ColoreEtichetta::Mancante));
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"008-01-000"});
+    EXPECT_EQ(ambiente.eventi.back().icona, Icona::Domanda);
+    // Clicking into the field tells the user is seeing to it.
+    QTest::mouseClick(campoLuogo("T_PortataAria"), Qt::LeftButton);
+    EXPECT_EQ(ColoreAttuale(dialogo()->findChild<QLabel*>(QStringLiteral("Label1_1"))),
+              ColoreRGB(ColoreEtichetta::Normale));
+}
+
+// Confirming the air changes forgets a flow stored before, so the next
+// "chiuso" proposes the air changes.
+TEST_F(LuogoTest, Alternativa1DimenticaPortataEVolume) {
+    Presentazione& f = finestra();
+    f.imposta("T_PortataAria", "0,5");
+    f.imposta("T_volume", "100");
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    campoLuogo("T_PortataAria")->clear();
+    campoLuogo("T_Volume")->clear();
+    campoLuogo("T_ricambi")->setText(QStringLiteral("0,2"));
+    conferma();
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    EXPECT_EQ(campoLuogo("T_ricambi")->text(), QStringLiteral("0,2"));
+    EXPECT_EQ(campoLuogo("T_PortataAria")->text(), QString());
+}
+
+TEST_F(LuogoTest, AnnullaNonScriveNulla) {
+    Presentazione& f = finestra();
+    f.imposta("T_ricambi", "0,4");
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    campoLuogo("T_ricambi")->setText(QStringLiteral("9"));
+    QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogo(), nullptr);
+    EXPECT_EQ(f.valore("T_ricambi"), "0,4");
+}
+
+TEST_F(LuogoTest, ICampiDelDialogoFiltranoITasti) {
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    for (const char* nome : {"T_ricambi", "T_PortataAria", "T_Volume"}) {
+        campoLuogo(nome)->clear();
+        QTest::keyClicks(campoLuogo(nome), QStringLiteral("1x.5"));
+        EXPECT_EQ(campoLuogo(nome)->text(), QStringLiteral("15")) << nome;
+    }
+}
+
+}  // namespace
+}  // namespace zepa::test

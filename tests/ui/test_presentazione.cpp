@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "Attendi.h"
+#include "Banco.h"
+#include "ColoriEtichetta.h"
+#include "Presentazione.h"
+#include "Progetto.h"
+
+namespace zepa::test {
+namespace {
+
+using PresentazioneTest = BancoPresentazione;
+
+constexpr const char* sempreAttivi[] = {"PrgNuovo", "Fine", "Convertitor", "Generali", "Istruzioni", "Revisioni",
+                                        "C_menu_PrgApriNuovo", "C_menu_Convertitore", "C_menu_generali",
+                                        "C_menu_istruzioni", "C_menu_revisioni"};
+constexpr const char* conProgetto[] = {"Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel", "completa",
+                                       "Configura", "C_menu_calcolo", "C_menu_ModificaSostanze",
+                                       "C_menu_ModificaSorgenti", "C_menu_stampaCEI", "C_menu_stampaZEPA",
+                                       "C_menu_configura"};
+constexpr const char* maiAttivi[] = {"PrgEsistente", "PrgSalva", "Stampa_reportCEICompleto",
+                                     "Stampa_RelazioneCalcoloCompleto", "C_menu_PrgApriEsistente", "C_menu_PrgSalva",
+                                     "C_menu_PrgCEIExcel", "C_menu_PrgRelCalc"};
+
+TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
+    Presentazione& f = finestra();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZEPA - il programma per la classificazione delle aree pericolose"));
+    EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("img_zepa"))->isVisible());
+    for (const char* s : {"sezione_DatiGenerali", "sezione_emissione", "sezione_ventilazione", "Frame1"})
+        EXPECT_FALSE(f.findChild<QWidget*>(QString::fromLatin1(s))->isVisible()) << s;
+    for (const char* a : sempreAttivi) EXPECT_TRUE(azione(a)->isEnabled()) << a;
+    for (const char* a : conProgetto) EXPECT_FALSE(azione(a)->isEnabled()) << a;
+    for (const char* a : maiAttivi) EXPECT_FALSE(azione(a)->isEnabled()) << a;
+    for (const char* m : {"mnu_Calcolo", "mnu_Modifica", "mnu_Visualizza"})
+        EXPECT_FALSE(f.findChild<QMenu*>(QString::fromLatin1(m))->menuAction()->isEnabled()) << m;
+    EXPECT_EQ(campo("T_Menu_DataOra")->text(), Italiano().toString(QDate::currentDate(), QLocale::LongFormat));
+    // The toolbar: sixteen picture buttons with their tooltips.
+    auto pulsanti = f.findChild<QToolBar*>(QStringLiteral("barraComandi"))->findChildren<QToolButton*>();
+    pulsanti.removeIf([](QToolButton* b) { return !b->objectName().startsWith(QLatin1String("C_menu_")); });
+    EXPECT_EQ(pulsanti.size(), 16);
+    for (QToolButton* b : pulsanti) {
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    }
+}
+
+TEST_F(PresentazioneTest, NuovoProgettoMostraLeSezioniEIlTitolo) {
+    Presentazione& f = finestra();
+    ApriNuovoProgetto();
+    EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("img_zepa"))->isVisible());
+    EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_EQ(f.windowTitle().toStdString(), "ZEPA - il programma per la classificazione delle aree pericolose" +
+                                                 std::string(30, ' ') + "< Progetto: nuovo progetto>");
+    for (const char* a : conProgetto) EXPECT_TRUE(azione(a)->isEnabled()) << a;
+    for (const char* a : maiAttivi) EXPECT_FALSE(azione(a)->isEnabled()) << a;
+    EXPECT_FALSE(azione("CalcSalva")->isEnabled());
+    EXPECT_FALSE(azione("C_menu_CalcSalva")->isEnabled());
+    EXPECT_EQ(f.focusWidget(), campo("T_area"));
+    EXPECT_FALSE(f.attendi()->isVisible());
+
+    // The database lists hold the template's keys, the plain lists their
+    // items, and nothing is chosen yet.
+    EXPECT_GT(lista("cmb_Sostanza")->count(), 10);
+    EXPECT_EQ(lista("cmb_Stato")->itemText(0), QStringLiteral("gas o vapore in singola fase"));
+    EXPECT_EQ(lista("cmb_GradoEmissione")->count(), 3);
+    EXPECT_GE(lista("T_DescrizioneSorgente")->count(), 1);
+    for (const char* l : {"cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "cmb_GradoEmissione", "cmb_Ventilazione",
+                          "C_livelloSuolo", "c_luogo", "C_DispVent"})
+        EXPECT_EQ(lista(l)->currentText(), QString()) << l;
+    EXPECT_EQ(lista("C_DispVent")->count(), 3);
+    EXPECT_EQ(campo("T_TemperaturaAmbiente")->text(), QStringLiteral("313"));
+    EXPECT_EQ(campo("T_Xo")->text(), QStringLiteral("100"));
+    EXPECT_EQ(f.valore("T_ConfiguraEstensione"), "forma sferica BGT SHA1");
+}
+
+// Every pick in a database list moves its cursor: the bound fields show the
+// new row, the caption holds its key, the results are gone.
+TEST_F(PresentazioneTest, SceltaInUnaListaDatabaseSpostaIlCursoreESvuotaIRisultati) {
+    Presentazione& f = finestra();
+    ApriNuovoProgetto();
+    const struct {
+        const char* lista;
+        const char* voce;
+        const char* etichetta;
+        const char* didascaliaCursore;
+    } casi[] = {
+        {"cmb_Sostanza", "metano", "L_sostanza", "T_Sostanza"},
+        {"cmb_Stato", "gas o vapore in singola fase", "L_stato", "t_stato"},
+        {"cmb_GradoEmissione", "secondo", "L_GradoEmissione", "t_GradoEmissione"},
+        {"cmb_Ventilazione", "ventilazione buona, pochi ostacoli (f = 2)", "L_ventilazione",
+         "t_fattoreEfficaciaDescrizione"},
+    };
+    for (const auto& c : casi) {
+        f.imposta("T_portata", "1E-03");
+        f.imposta("T_zona", "zona 2");
+        ASSERT_EQ(campo("T_portata")->text(), QStringLiteral("1E-03"));
+        scegli(c.lista, QString::fromUtf8(c.voce));
+        EXPECT_EQ(f.valore(c.didascaliaCursore), c.voce) << c.lista;
+        EXPECT_EQ(lista(c.lista)->currentText(), QString::fromUtf8(c.voce));
+        EXPECT_EQ(colore(c.etichetta), ColoreRGB(ColoreEtichetta::Normale)) << c.lista;
+        EXPECT_EQ(campo("T_portata")->text(), QString()) << c.lista;
+        EXPECT_EQ(campo("T_zona")->text(), QString()) << c.lista;
+    }
+    EXPECT_EQ(campo("T_FattoreSicurezza")->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(campo("T_FattoreEfficacia")->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.valore("t_MassaMolecolare"), "16,04");
+
+    scegli("cmb_Sorgente", lista("cmb_Sorgente")->itemText(1));
+    EXPECT_EQ(f.valore("t_sorgente"), lista("cmb_Sorgente")->itemText(1).toStdString());
+    EXPECT_EQ(f.findChild<QPlainTextEdit*>(QStringLiteral("T_DescrizioneTipoSorgente"))->toPlainText().toStdString(),
+              f.valore("T_DescrizioneTipoSorgente"));
+    EXPECT_FALSE(f.valore("T_DescrizioneTipoSorgente").empty());
+}
+
+TEST_F(PresentazioneTest, ListeSempliciETemperaturaSvuotanoIRisultati) {
+    Presentazione& f = finestra();
+    ApriNuovoProgetto();
+    const auto conRisultati = [&] {
+        f.imposta("T_Vz", "12,00");
+        f.imposta("t_desc00", "zona 1");
+    };
+    conRisultati();
+    scegli("C_livelloSuolo", QStringLiteral("Sì"));
+    EXPECT_EQ(f.valore("C_livelloSuolo"), "Sì");
+    EXPECT_EQ(campo("T_Vz")->text(), QString());
+    EXPECT_EQ(colore("L_livellosuolo"), ColoreRGB(ColoreEtichetta::Normale));
+
+    conRisultati();
+    scegli("C_DispVent", QStringLiteral("scarsa"));
+    EXPECT_EQ(f.valore("T_Vz"), "");
+    EXPECT_EQ(f.valore("t_desc00"), "");
+
+    // One typed character is an edit; a click only restores the caption.
+    conRisultati();
+    ImpostaColoreEtichetta(etichetta("L_TemperaturaAmbiente"), ColoreEtichetta::Errato);
+    QTest::mouseClick(campo("T_TemperaturaAmbiente"), Qt::LeftButton);
+    EXPECT_EQ(colore("L_TemperaturaAmbiente"), ColoreRGB(ColoreEtichetta::Normale));
+    EXPECT_EQ(f.valore("T_Vz"), "12,00");
+    QTest::keyClick(campo("T_TemperaturaAmbiente"), Qt::Key_End);
+    QTest::keyClick(campo("T_TemperaturaAmbiente"), Qt::Key_5);
+    EXPECT_EQ(f.valore("T_TemperaturaAmbiente"), "3135");
+    EXPECT_EQ(f.valore("T_Vz"), "");
+
+    conRisultati();
+    QTest::keyClick(campo("T_Xo"), Qt::Key_Backspace);
+    EXPECT_EQ(f.valore("T_Vz"), "");
+    EXPECT_EQ(f.findChild<QPlainTextEdit*>(QStringLiteral("t_desc00"))->toPlainText(), QString());
+}
+
+// Picking a stored description empties the previous source's release data
+// first, then loads the stored one; the hole data survive.
+TEST_F(PresentazioneTest, SceltaDiUnaSorgenteMemorizzata) {
+    Presentazione& f = finestra();
+    ApriNuovoProgetto();
+    f.imposta("T_stato_1", "0,5");
+    f.imposta("T_stato_lne_3", "2");
+    f.imposta("T_area_0", "0,8");
+    f.imposta("T_area_1", "2,5E-06");
+    QComboBox* descrizioni = lista("T_DescrizioneSorgente");
+    const QString scelta = QStringLiteral("Flangia dell'aspirazione compressore K-101");
+    scegli("T_DescrizioneSorgente", scelta);
+    EXPECT_EQ(descrizioni->currentText(), scelta);
+    EXPECT_EQ(campo("T_area")->text(), QStringLiteral("U-100 compressione gas"));
+    EXPECT_EQ(campo("T_Disegno")->text(), QStringLiteral("P&ID 100-001"));
+    EXPECT_EQ(lista("cmb_Sostanza")->currentText(), QStringLiteral("gas naturale"));
+    EXPECT_EQ(lista("c_luogo")->currentText(), QStringLiteral("aperto"));
+    EXPECT_EQ(lista("C_livelloSuolo")->currentText(), QStringLiteral("No"));
+    EXPECT_EQ(campo("T_TemperaturaAmbiente")->text(), QStringLiteral("303"));
+    EXPECT_EQ(f.valore("T_stato_1"), "");       // emptied, not stored
+    EXPECT_EQ(f.valore("T_stato_lne_3"), "");   // emptied, not stored
+    EXPECT_EQ(f.valore("T_stato_2"), "5E+05");  // stored
+    EXPECT_EQ(f.valore("T_area_0"), "0,8");
+    EXPECT_EQ(f.valore("T_area_1"), "2,5E-06");
+    EXPECT_EQ(f.valore("T_Sostanza"), "gas naturale");
+    EXPECT_EQ(colore("L_DescrizioneSorgente"), ColoreRGB(ColoreEtichetta::Normale));
+}
+
+TEST_F(PresentazioneTest, AzzeraInserimentoRiproponeLeListeSenzaScelta) {
+    Presentazione& f = finestra();
+    ApriNuovoProgetto();
+    CompilaTutto();
+    const std::string sostanza = f.valore("T_Sostanza");
+    f.AzzeraInserimento();
+    for (const char* l : {"cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "cmb_GradoEmissione", "cmb_Ventilazione",
+                          "C_livelloSuolo", "c_luogo", "C_DispVent"})
+        EXPECT_EQ(lista(l)->currentIndex(), -1) << l;
+    EXPECT_EQ(lista("c_luogo")->count(), 2);
+    EXPECT_EQ(campo("T_TemperaturaAmbiente")->text(), QString());
+    EXPECT_EQ(campo("T_FattoreSicurezza")->text(), QString());
+    EXPECT_EQ(f.valore("T_Sostanza"), sostanza);  // the cursors keep their rows
+}
+
+TEST_F(PresentazioneTest, SalvaCalcoloAvvisaSoltanto) {
+    finestra();
+    ApriNuovoProgetto();
+    azione("CalcSalva")->setEnabled(true);
+    ambiente.consenti(1);
+    azione("CalcSalva")->trigger();
+    ASSERT_EQ(ambiente.messaggi(), std::vector<std::string>{"Operazione non ancora disponibile"});
+    EXPECT_EQ(ambiente.eventi.back().icona, Icona::Avviso);
+}
+
+TEST_F(PresentazioneTest, AttendiMostraIlPassoSenzaBloccare) {
+    Presentazione& f = finestra();
+    f.MostraAttendi("...scrittura dei dati...");
+    EXPECT_TRUE(f.attendi()->isVisible());
+    EXPECT_EQ(f.attendi()->messaggio(), QStringLiteral("...scrittura dei dati..."));
+    EXPECT_FALSE(f.attendi()->isModal());
+    f.MostraAttendi("...visualizzazione dei dati...");
+    EXPECT_EQ(f.attendi()->messaggio(), QStringLiteral("...visualizzazione dei dati..."));
+    f.ChiudiAttendi();
+    EXPECT_FALSE(f.attendi()->isVisible());
+}
+
+QString Composizione(const QString& file, const QString& sostanza) {
+    QString risultato;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verifica"));
+        db.setDatabaseName(file);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT \"Composizione\" FROM \"SOSTANZE\" WHERE \"Sostanza\" = ?"));
+        q.addBindValue(sostanza);
+        EXPECT_TRUE(q.exec());
+        if (q.next()) risultato = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("verifica"));
+    return risultato;
+}
+
+void ModificaComposizione(const QString& file, const QString& sostanza, const QString& testo) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("modifica"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE \"SOSTANZE\" SET \"Composizione\" = ? WHERE \"Sostanza\" = ?"));
+        q.addBindValue(testo);
+        q.addBindValue(sostanza);
+        ASSERT_TRUE(q.exec());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("modifica"));
+}
+
+// The edits of the reference tables reach the template however the window
+// is closed: by "&Fine" or by the window manager.
+TEST_F(PresentazioneTest, LaChiusuraPortaLeModificheNelModello) {
+    for (const bool daMenu : {true, false}) {
+        TearDown();
+        Presentazione& f = finestra();
+        int terminazioni = 0;
+        QObject::connect(&f, &Presentazione::programmaTerminato, [&terminazioni] { ++terminazioni; });
+        ApriNuovoProgetto();
+        const QString testo = daMenu ? QStringLiteral("CH4 da menu") : QStringLiteral("CH4 da chiusura");
+        ModificaComposizione(inst.CopiaDiLavoro(), QStringLiteral("metano"), testo);
+        if (daMenu)
+            azione("Fine")->trigger();
+        else
+            f.close();
+        EXPECT_EQ(terminazioni, 1) << daMenu;
+        EXPECT_TRUE(f.terminato());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(Composizione(inst.Modello(), QStringLiteral("metano")), testo);
+        EXPECT_FALSE(QFile::exists(inst.CopiaDiLavoro()));
+    }
+}
+
+TEST_F(PresentazioneTest, FineSenzaProgettoLasciaIlModello) {
+    Presentazione& f = finestra();
+    QFile modello(inst.Modello());
+    ASSERT_TRUE(modello.open(QIODevice::ReadOnly));
+    const QByteArray prima = modello.readAll();
+    modello.close();
+    azione("Fine")->trigger();
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_TRUE(modello.open(QIODevice::ReadOnly));
+    EXPECT_EQ(modello.readAll(), prima);
+}
+
+}  // namespace
+}  // namespace zepa::test
