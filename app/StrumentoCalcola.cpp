@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "AmbienteTerminale.h"
+#include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
 #include "Esegui.h"
 #include "LetturaCaso.h"
@@ -28,12 +29,19 @@ constexpr std::array<std::string_view, 15> risultati{
 constexpr std::string_view uso =
     "uso: zepa-calcola [--separatore , | --separatore .] [--errori FILE] [FILE]\n"
     "Legge un caso di calcolo (una riga nome=valore per campo) dal FILE o dallo standard input,\n"
-    "esegue la classificazione e stampa i risultati come nome=valore.\n";
+    "esegue la classificazione e stampa i risultati come nome=valore.\n"
+    "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --sorgente DESCRIZIONE\n"
+    "Classifica la sorgente memorizzata con quella descrizione nel database di progetto.\n"
+    "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --tutte\n"
+    "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n";
 
 struct Argomenti {
     std::optional<char> separatore;
     QString fileErrori;
     QString fileCaso;
+    QString progetto;
+    std::string sorgente;
+    bool tutte = false;
 };
 
 std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& err) {
@@ -50,6 +58,12 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.separatore = static_cast<char>(s.at(0).unicode());
         } else if (x == QLatin1String("--errori") && haValore) {
             a.fileErrori = args[++i];
+        } else if (x == QLatin1String("--progetto") && haValore) {
+            a.progetto = args[++i];
+        } else if (x == QLatin1String("--sorgente") && haValore) {
+            a.sorgente = args[++i].toStdString();
+        } else if (x == QLatin1String("--tutte")) {
+            a.tutte = true;
         } else if (x.startsWith(QLatin1String("-")) && x != QLatin1String("-")) {
             err << "zepa-calcola: opzione non riconosciuta o incompleta: " << x.toStdString() << '\n' << uso;
             return std::nullopt;
@@ -60,7 +74,34 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             return std::nullopt;
         }
     }
+    // A project names its source or asks for all of them, and excludes a case file.
+    const bool daProgetto = !a.progetto.isEmpty();
+    if ((a.tutte || !a.sorgente.empty()) != daProgetto || (a.tutte && !a.sorgente.empty()) ||
+        (daProgetto && !a.fileCaso.isEmpty())) {
+        err << "zepa-calcola: --progetto vuole --sorgente oppure --tutte, e nessun file di caso\n" << uso;
+        return std::nullopt;
+    }
     return a;
+}
+
+// The stored sources of a project database: one, printed like a case file's
+// results, or all of them as rows.
+int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err) {
+    AmbienteTerminale ambiente(err);
+    if (!a.fileErrori.isEmpty()) ambiente.usaFileErrori(a.fileErrori);
+    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    if (a.tutte) return ClassificaProgetto(a.progetto, ambiente, separatore, out, err);
+
+    std::string errore;
+    std::optional<CasoCalcolo> caso = CasoDaProgetto(a.progetto, a.sorgente, ambiente, separatore, errore);
+    if (!caso) {
+        err << "zepa-calcola: " << errore << "; nessun calcolo eseguito\n";
+        return 2;
+    }
+    Contesto ctx{*caso, ambiente, separatore};
+    const EsitoCalcolo esito = Esegui_Click(ctx);
+    for (std::string_view nome : risultati) out << nome << '=' << caso->valore(nome) << '\n';
+    return esito == EsitoCalcolo::Completato ? 0 : 1;
 }
 
 }  // namespace
@@ -73,6 +114,8 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
     }
     const auto a = leggiArgomenti(args, err);
     if (!a) return 2;
+
+    if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err);
 
     CasoCalcolo caso;
     EsitoLettura lettura;

@@ -98,6 +98,9 @@ class ModelloDifettosoTest : public ProgettoProva, public ::testing::WithParamIn
 TEST_P(ModelloDifettosoTest, SegueLaSuaStradaSenzaPerdereFile) {
     const ModelloDifettoso& p = GetParam();
     p.guasta(inst);
+    // A working copy left behind by an interrupted run must never reach the
+    // template.
+    ScriviContenuto(inst.CopiaDiLavoro(), "copia lasciata da un'esecuzione interrotta");
     const bool cera = QFile::exists(inst.Modello());
     const QByteArray prima = Contenuto(inst.Modello());
 
