@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
@@ -118,6 +119,10 @@ void Opzioni::costruisci() {
     schede_ = new QTabWidget(this);
     schede_->setObjectName(QStringLiteral("SSTab1"));
     schede_->setGeometry(8, 8, width() - 16, height() - 100);
+    // All four tabs in sight: the captions shrink rather than scroll away.
+    schede_->setUsesScrollButtons(false);
+    schede_->tabBar()->setFont(CarattereProgramma(8.25));
+    schede_->setElideMode(Qt::ElideRight);
 
     // 1: general settings and the regional settings found at start.
     auto* generali = new QWidget;

@@ -81,8 +81,9 @@ QLineEdit* CampoSolaLettura(QWidget* parent, const char* nome, QRect r, const QC
     t->setFocusPolicy(Qt::NoFocus);
     Colora(t, QPalette::Text, colore);
     if (!bordo) {
+        // Borderless result fields read as text on the window, not as boxes.
         t->setAutoFillBackground(false);
-        Colora(t, QPalette::Base, parent->palette().color(QPalette::Window));
+        Colora(t, QPalette::Base, Qt::transparent);
     }
     return t;
 }
@@ -99,7 +100,8 @@ QPlainTextEdit* TestoSolaLettura(QWidget* parent, const char* nome, QRect r, con
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->document()->setDocumentMargin(1);
     Colora(t, QPalette::Text, colore);
-    Colora(t, QPalette::Base, parent->palette().color(QPalette::Window));
+    Colora(t, QPalette::Base, Qt::transparent);
+    t->viewport()->setAutoFillBackground(false);
     return t;
 }
 

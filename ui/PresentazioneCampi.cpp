@@ -1,5 +1,6 @@
 // The main window's controls and the case: showing the case, taking the
 // user's edits into it, and the reactions of the controls.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -128,6 +129,9 @@ void Presentazione::riempiListaDatabase(const std::string& nome) {
     lista->clear();
     for (const std::string& chiave : cursore->chiavi()) lista->addItem(QString::fromStdString(chiave));
     lista->setCurrentIndex(lista->findText(QString::fromStdString(caso_.valore(nome)), Qt::MatchExactly));
+    // Long keys are read whole in the open list, even where the closed list
+    // has to cut them.
+    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0) + 24);
 }
 
 void Presentazione::mostraCampo(const std::string& nome, QWidget* w) {

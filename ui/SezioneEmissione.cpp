@@ -28,17 +28,19 @@ QWidget* CostruisciEmissione(QWidget* centro, int y) {
 
     r += passoRiga;
     DidascaliaArgomento(s, "L_TipoSorgente", QStringLiteral("Sorgente di emissione:"), margine, r);
-    QComboBox* sorgente = Lista(s, "cmb_Sorgente", {colonna, r, 230, altezzaCampo});
-    QLabel* suolo = Didascalia(s, "L_livellosuolo", QStringLiteral("A livello del suolo?:"),
-                               sorgente->geometry().right() + 12, r);
-    const int xSuolo = DopoDi(suolo);
-    Lista(s, "C_livelloSuolo", {xSuolo, r, larghezza - margine - xSuolo, altezzaCampo});
+    // "Sì" and "No" need little room: the source type takes the rest of the row.
+    const int larghezzaSuolo = 64;
+    QComboBox* listaSuolo =
+        Lista(s, "C_livelloSuolo", {larghezza - margine - larghezzaSuolo, r, larghezzaSuolo, altezzaCampo});
+    QLabel* suolo = Didascalia(s, "L_livellosuolo", QStringLiteral("A livello del suolo?:"), 0, r);
+    suolo->move(listaSuolo->x() - 6 - suolo->width(), suolo->y());
+    Lista(s, "cmb_Sorgente", {colonna, r, suolo->x() - 12 - colonna, altezzaCampo});
 
     r += passoRiga;
-    TestoSolaLettura(s, "T_DescrizioneTipoSorgente", {margine, r, larghezza - 2 * margine, 30},
+    TestoSolaLettura(s, "T_DescrizioneTipoSorgente", {margine, r, larghezza - 2 * margine, 34},
                      s->palette().color(QPalette::WindowText));
 
-    r += 32;
+    r += 36;
     auto* grado = DidascaliaArgomento(s, "L_GradoEmissione", QStringLiteral("Grado di emissione:"), margine, r);
     grado->setToolTip(QStringLiteral("Click per informazioni e suggerimenti"));
     QComboBox* listaGrado = Lista(s, "cmb_GradoEmissione", {colonna, r, 150, altezzaCampo});

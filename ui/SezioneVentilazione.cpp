@@ -18,19 +18,22 @@ QWidget* CostruisciVentilazione(QWidget* centro, int y) {
     Intestazione(s, "L_caratteristicheVentilazione", QStringLiteral("Caratteristiche della ventilazione"), margine, 0);
     int r = 21;
     QLabel* luogo = Didascalia(s, "L_luogo", QStringLiteral("Luogo:"), margine, r);
-    QComboBox* listaLuogo = Lista(s, "c_luogo", {DopoDi(luogo), r, 90, altezzaCampo});
+    QComboBox* listaLuogo = Lista(s, "c_luogo", {DopoDi(luogo), r, 84, altezzaCampo});
     auto* vent = DidascaliaArgomento(s, "L_ventilazione", QStringLiteral("Ventilazione:"),
                                      listaLuogo->geometry().right() + 12, r);
     vent->setToolTip(suggerimenti);
-    QComboBox* listaVent = Lista(s, "cmb_Ventilazione", {DopoDi(vent), r, 170, altezzaCampo});
-    QLabel* efficacia = Didascalia(s, "L_fattoreEfficacia", QStringLiteral("Fattore di efficacia:"),
-                                   listaVent->geometry().right() + 12, r);
+    // The factor stands at the right end; the ventilation list takes the rest.
+    const int larghezzaFattore = 40;
+    QLineEdit* fattore = CampoSolaLettura(
+        s, "T_FattoreEfficacia", {larghezza - margine - larghezzaFattore, r, larghezzaFattore, altezzaCampo},
+        Qt::gray, true);
+    QLabel* efficacia = Didascalia(s, "L_fattoreEfficacia", QStringLiteral("Fattore di efficacia:"), 0, r);
+    efficacia->move(fattore->x() - 6 - efficacia->width(), efficacia->y());
     QPalette grigio = efficacia->palette();
     grigio.setColor(QPalette::WindowText, Qt::gray);
     efficacia->setPalette(grigio);
-    const int xEff = DopoDi(efficacia);
-    CampoSolaLettura(s, "T_FattoreEfficacia", {xEff, r, std::min(60, larghezza - margine - xEff), altezzaCampo},
-                     Qt::gray, true);
+    const int xVent = DopoDi(vent);
+    Lista(s, "cmb_Ventilazione", {xVent, r, efficacia->x() - 12 - xVent, altezzaCampo});
 
     r += passoRiga;
     auto* disp = DidascaliaArgomento(s, "L_DispVent", QStringLiteral("Disponibilità della ventilazione:"), margine, r);
