@@ -4,44 +4,64 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "DatiEmissioneAspetto.h"
-#include "DatiEmissioneVerifiche.h"
+#include "Argomenti.h"
+#include "Caratteri.h"
+#include "ColoriEtichetta.h"
+#include "EtichettaCliccabile.h"
+#include "FiltroTastoNumerico.h"
 
 namespace zepa::emissione {
 
 namespace {
-constexpr const char* proprietaArgomento = "argomentoGuida";
-constexpr const char* proprietaCodice = "codiceErroreGuida";
+
 constexpr double puntiDialoghi = 8.25;
+const QColor magenta{255, 0, 255};
+const QColor verdeNota{0, 128, 0};
+
+// Window sizes are given in twips; the dialogs are laid out at 96 dpi.
+constexpr int DaTwip(int twip) { return twip / 15; }
+
+void colora(QLabel* l, const QColor& colore) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colore);
+    l->setPalette(p);
+}
+
 }  // namespace
 
 DialogoDatiEmissione::DialogoDatiEmissione(DipendenzeDatiEmissione dipendenze, QWidget* parent, int larghezzaTwip,
                                            int altezzaTwip)
-    : QDialog(parent), dipendenze_(std::move(dipendenze)),
-      filtro_(new FiltroNumerico(dipendenze_.ambiente, dipendenze_.separatore, this)) {
+    : QDialog(parent), dipendenze_(std::move(dipendenze)) {
     // A title bar without close box: the dialog ends through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(DaTwip(larghezzaTwip), DaTwip(altezzaTwip));
-    setFont(FontDialoghi(puntiDialoghi));
+    setFont(CarattereProgramma(puntiDialoghi));
     setSizeGripEnabled(false);
 }
 
 QLabel* DialogoDatiEmissione::didascalia(const char* nome, const char* argomento, const char* codiceErrore) {
-    auto* l = new QLabel(this);
+    QLabel* l = nullptr;
+    if (argomento) {
+        auto* e = new EtichettaCliccabile(QString(), this);
+        connect(e, &EtichettaCliccabile::cliccata, this,
+                [this, a = std::string(argomento), c = std::string(codiceErrore ? codiceErrore : "")] {
+                    if (dipendenze_.MostraArgomento)
+                        dipendenze_.MostraArgomento(a, c);
+                    else
+                        MostraArgomento(a, c);
+                });
+        l = e;
+    } else {
+        l = new QLabel(this);
+    }
     l->setObjectName(QString::fromLatin1(nome));
     l->setWordWrap(true);
-    if (argomento) {
-        l->setProperty(proprietaArgomento, QString::fromLatin1(argomento));
-        l->setProperty(proprietaCodice, QString::fromLatin1(codiceErrore));
-        l->installEventFilter(this);
-    }
     return l;
 }
 
@@ -63,17 +83,13 @@ QLabel* DialogoDatiEmissione::nota(const char* nome, const QString& testo) {
     auto* l = new QLabel(testo, this);
     l->setObjectName(QString::fromLatin1(nome));
     l->setWordWrap(true);
-    ColoraDidascalia(l, coloreNota);
+    colora(l, verdeNota);
     return l;
 }
 
 QLabel* DialogoDatiEmissione::segnoInfo(const char* nome) {
-    auto* l = new QLabel(QStringLiteral("i"), this);
+    QLabel* l = SegnoInformazioni(this);
     l->setObjectName(QString::fromLatin1(nome));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    ColoraDidascalia(l, coloreInfo);
     l->setFixedWidth(10);
     return l;
 }
@@ -89,7 +105,7 @@ QWidget* DialogoDatiEmissione::intestazione(const char* nome, const QString& tes
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    ColoraDidascalia(l, coloreMagenta);
+    colora(l, magenta);
     auto* riga = new QFrame(blocco);
     riga->setFrameShape(QFrame::HLine);
     riga->setFrameShadow(QFrame::Sunken);
@@ -101,9 +117,12 @@ QWidget* DialogoDatiEmissione::intestazione(const char* nome, const QString& tes
 QLineEdit* DialogoDatiEmissione::campo(const char* nome, QLabel* suaDidascalia) {
     auto* t = new QLineEdit(this);
     t->setObjectName(QString::fromLatin1(nome));
-    t->installEventFilter(filtro_);
+    InstallaFiltroTastoNumerico(
+        t, [f = dipendenze_.separatore] { return std::to_string(static_cast<int>(f ? f() : ',')); },
+        dipendenze_.ambiente);
     // Any change, typed or written by the opening, counts as the field touched.
-    connect(t, &QLineEdit::textChanged, this, [suaDidascalia] { ColoraDidascalia(suaDidascalia, coloreToccato); });
+    connect(t, &QLineEdit::textChanged, this,
+            [suaDidascalia] { ImpostaColoreEtichetta(suaDidascalia, ColoreEtichetta::Normale); });
     return t;
 }
 
@@ -135,20 +154,6 @@ void DialogoDatiEmissione::chiudiEdEsegui() {
     const std::function<void()> esegui = dipendenze_.Esegui_Click;
     accept();
     if (esegui) esegui();
-}
-
-bool DialogoDatiEmissione::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonRelease) {
-        const auto* clic = static_cast<QMouseEvent*>(evento);
-        auto* l = qobject_cast<QLabel*>(oggetto);
-        if (l && clic->button() == Qt::LeftButton && l->rect().contains(clic->position().toPoint())) {
-            const QString argomento = l->property(proprietaArgomento).toString();
-            if (!argomento.isEmpty() && dipendenze_.MostraArgomento)
-                dipendenze_.MostraArgomento(argomento.toStdString(), l->property(proprietaCodice).toString().toStdString());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(oggetto, evento);
 }
 
 }  // namespace zepa::emissione

@@ -11,8 +11,6 @@ class QPushButton;
 
 namespace zepa::emissione {
 
-class FiltroNumerico;
-
 // What the gas and the liquid dialog share: a fixed window without close box
 // that does not block the main window and is gone once confirmed or
 // cancelled, captions that open help topics, entry fields that take only
@@ -34,20 +32,17 @@ protected:
     QLineEdit* campo(const char* nome, QLabel* suaDidascalia);
     QPushButton* pulsante(const char* nome, const QString& testo);
 
-    // Writes the dialog's texts and puts the window in front; centred only
-    // the first time, so that a dialog the user moved stays where it is.
+    // Writes the title and puts the window in front; centred only the first
+    // time, so that a dialog the user moved stays where it is.
     void porta();
 
     // The confirmation's last steps: close the dialog, then run the main
     // window's calculation with the case as it now stands.
     void chiudiEdEsegui();
 
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
     DipendenzeDatiEmissione dipendenze_;
 
 private:
-    FiltroNumerico* filtro_;
     bool centrato_ = false;
 };
 

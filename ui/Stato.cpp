@@ -9,11 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DatiEmissioneVerifiche.h"
+#include "ControlliInserimento.h"
 
 namespace zepa {
-
-using emissione::VerificaCampoNumerico;
 
 namespace {
 QString testo(const std::string& s) { return QString::fromStdString(s); }
@@ -132,31 +130,33 @@ void Stato::ControllaDatiGas() {
         const char sep = separatore();
         bool accettabili = false;
         if (!T_stato_1->text().isEmpty()) {
-            const bool portata = VerificaCampoNumerico(ambiente, sep, L_stato_1, T_stato_1,
-                                                       "portata del gas infiammabile non corretta o mancante!");
+            const bool portata = VerificaCampoObbligatorio(
+                "N", L_stato_1, T_stato_1, "portata del gas infiammabile non corretta o mancante!", ambiente, sep);
             if (!T_stato_2->text().isEmpty() || !T_Stato_3->text().isEmpty()) {
-                ambiente.messaggio("Attenzione! Occorre scegliere tra le due alternative.\n"
-                                   "Rimuovere il valore di portata del gas infiammabile oppure rimuovere entrambi "
-                                   "i valori di pressione e temperatura",
-                                   Icona::Avviso);
+                ambiente.messaggio(
+                    "Attenzione! Occorre scegliere tra le due alternative.\n"
+                    "Rimuovere il valore di portata del gas infiammabile oppure rimuovere entrambi "
+                    "i valori di pressione e temperatura",
+                    Icona::Avviso);
             } else {
                 accettabili = portata;
             }
         } else if (!T_stato_2->text().isEmpty() && !T_Stato_3->text().isEmpty()) {
             // Every field is checked, so that each wrong one shows up at once.
-            const bool p = VerificaCampoNumerico(ambiente, sep, L_stato_2, T_stato_2,
-                                                 "pressione non corretta o mancante!");
-            const bool t = VerificaCampoNumerico(ambiente, sep, L_Stato_3, T_Stato_3,
-                                                 "temperatura di efflusso non corretta o mancante!");
-            const bool a = VerificaCampoNumerico(ambiente, sep, L_area_1, T_Area_1,
-                                                 "area del foro non corretta o mancante!");
-            const bool c = VerificaCampoNumerico(ambiente, sep, L_area_0, T_area_0,
-                                                 "coefficiente di flusso non corretto o mancante!");
+            const bool p = VerificaCampoObbligatorio("N", L_stato_2, T_stato_2, "pressione non corretta o mancante!",
+                                                     ambiente, sep);
+            const bool t = VerificaCampoObbligatorio("N", L_Stato_3, T_Stato_3,
+                                                     "temperatura di efflusso non corretta o mancante!", ambiente, sep);
+            const bool a = VerificaCampoObbligatorio("N", L_area_1, T_Area_1, "area del foro non corretta o mancante!",
+                                                     ambiente, sep);
+            const bool c = VerificaCampoObbligatorio("N", L_area_0, T_area_0,
+                                                     "coefficiente di flusso non corretto o mancante!", ambiente, sep);
             accettabili = p && t && a && c;
         } else {
-            ambiente.messaggio("Attenzione! Inserire il valore di portata del gas infiammabile oppure compilare i "
-                               "campi pressione e temperatura",
-                               Icona::Nessuna);
+            ambiente.messaggio(
+                "Attenzione! Inserire il valore di portata del gas infiammabile oppure compilare i "
+                "campi pressione e temperatura",
+                Icona::Nessuna);
         }
         stato_errore = !accettabili;
     } catch (const std::exception&) {

@@ -9,12 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DatiEmissioneVerifiche.h"
+#include "ControlliInserimento.h"
 #include "Numeri.h"
 
 namespace zepa {
-
-using emissione::VerificaCampoNumerico;
 
 namespace {
 QString testo(const std::string& s) { return QString::fromStdString(s); }
@@ -60,8 +58,8 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     C_applica = pulsante("C_applica", QStringLiteral("A&pplica"));
     C_stato_annulla = pulsante("C_stato_annulla", QStringLiteral("&Annulla"));
 
-    for (QLineEdit* t : {T_stato_1, T_stato_2, T_Stato_3, T_stato_4, T_stato_5, T_stato_6, T_stato_7, T_Area_1,
-                         T_area_0})
+    for (QLineEdit* t :
+         {T_stato_1, T_stato_2, T_Stato_3, T_stato_4, T_stato_5, T_stato_6, T_stato_7, T_Area_1, T_area_0})
         t->setFixedWidth(90);
     tavolozzaNormale_ = T_stato_7->palette();
 
@@ -164,40 +162,43 @@ void Stato_liq_ne::ControllaDatiLiquido() {
         const char sep = separatore();
         bool alternativa = false;
         if (!T_stato_1->text().isEmpty()) {
-            const bool portata = VerificaCampoNumerico(ambiente, sep, L_stato_1, T_stato_1,
-                                                       "portata del liquido non corretto o mancante!");
+            const bool portata = VerificaCampoObbligatorio(
+                "N", L_stato_1, T_stato_1, "portata del liquido non corretto o mancante!", ambiente, sep);
             if (!T_stato_2->text().isEmpty() || !T_Stato_3->text().isEmpty() || !T_stato_4->text().isEmpty()) {
-                ambiente.messaggio("Attenzione! Occorre scegliere tra le due alternative.\n"
-                                   "Rimuovere il valore di portata del liquido oppure rimuovere i valori di altezza "
-                                   "del liquido e pressione",
-                                   Icona::Avviso);
+                ambiente.messaggio(
+                    "Attenzione! Occorre scegliere tra le due alternative.\n"
+                    "Rimuovere il valore di portata del liquido oppure rimuovere i valori di altezza "
+                    "del liquido e pressione",
+                    Icona::Avviso);
             } else {
                 alternativa = portata;
             }
         } else if (!T_stato_2->text().isEmpty() && !T_Stato_3->text().isEmpty() && !T_stato_4->text().isEmpty()) {
-            const bool hl = VerificaCampoNumerico(ambiente, sep, L_stato_2, T_stato_2,
-                                                  "altezza del liquido non corretta o mancante!");
-            const bool hf = VerificaCampoNumerico(ambiente, sep, L_Stato_3, T_Stato_3,
-                                                  "Altezza del foro non corretta o mancante!");
-            const bool pl = VerificaCampoNumerico(ambiente, sep, L_stato_4, T_stato_4,
-                                                  "pressione sul liquido non corretta o mancante!");
+            const bool hl = VerificaCampoObbligatorio("N", L_stato_2, T_stato_2,
+                                                      "altezza del liquido non corretta o mancante!", ambiente, sep);
+            const bool hf = VerificaCampoObbligatorio("N", L_Stato_3, T_Stato_3,
+                                                      "Altezza del foro non corretta o mancante!", ambiente, sep);
+            const bool pl = VerificaCampoObbligatorio("N", L_stato_4, T_stato_4,
+                                                      "pressione sul liquido non corretta o mancante!", ambiente, sep);
             alternativa = hl && hf && pl;
         } else {
-            ambiente.messaggio("Attenzione! Inserire il valore di portata del liquido oppure compilare i campi "
-                               "altezza del liquido, altezza del foro e pressione",
-                               Icona::Avviso);
+            ambiente.messaggio(
+                "Attenzione! Inserire il valore di portata del liquido oppure compilare i campi "
+                "altezza del liquido, altezza del foro e pressione",
+                Icona::Avviso);
         }
         // The pool and hole data are needed by either alternative, and all are
         // checked whatever came before so that every wrong field shows up.
-        const bool ti = VerificaCampoNumerico(ambiente, sep, L_stato_5, T_stato_5,
-                                              "tempo di emissione non corretto o mancante!");
-        const bool hm = VerificaCampoNumerico(ambiente, sep, L_stato_6, T_stato_6,
-                                              "profondità della pozza non corretta o mancante!");
-        const bool te = VerificaCampoNumerico(ambiente, sep, L_stato_7, T_stato_7, "temperatura di efflusso mancante!");
-        const bool c = VerificaCampoNumerico(ambiente, sep, L_area_0, T_area_0,
-                                             "coefficiente di flusso non corretto o mancante!");
-        const bool a = VerificaCampoNumerico(ambiente, sep, L_area_1, T_Area_1,
-                                             "area del foro non corretta o mancante!");
+        const bool ti = VerificaCampoObbligatorio("N", L_stato_5, T_stato_5,
+                                                  "tempo di emissione non corretto o mancante!", ambiente, sep);
+        const bool hm = VerificaCampoObbligatorio("N", L_stato_6, T_stato_6,
+                                                  "profondità della pozza non corretta o mancante!", ambiente, sep);
+        const bool te =
+            VerificaCampoObbligatorio("N", L_stato_7, T_stato_7, "temperatura di efflusso mancante!", ambiente, sep);
+        const bool c = VerificaCampoObbligatorio("N", L_area_0, T_area_0,
+                                                 "coefficiente di flusso non corretto o mancante!", ambiente, sep);
+        const bool a =
+            VerificaCampoObbligatorio("N", L_area_1, T_Area_1, "area del foro non corretta o mancante!", ambiente, sep);
         stato_liq_ne_errore = !(alternativa && ti && hm && te && c && a);
     } catch (const std::exception&) {
         ambiente.ScriviErrore("125-00-000");

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DatiEmissioneAspetto.h"
+#include "ColoriEtichetta.h"
 #include "Esegui.h"
 #include "Stato.h"
 #include "Stato_liq_ne.h"
@@ -87,7 +87,7 @@ void BancoDialoghi::clic(const QWidget* dialogo, const char* pulsante) {
 }
 
 bool BancoDialoghi::arancione(const QLabel* l) {
-    return emissione::ColoreDidascalia(l) == emissione::coloreArancione;
+    return ColoreAttuale(l) == ColoreRGB(ColoreEtichetta::Mancante);
 }
 
 Evento Messaggio(const std::string& testo, Icona icona) {

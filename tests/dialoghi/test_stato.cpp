@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "Banco.h"
-#include "DatiEmissioneAspetto.h"
+#include "ColoriEtichetta.h"
 #include "Stato.h"
 
 namespace zepa::test {
@@ -137,7 +137,7 @@ TEST_F(DialogoGas, CorreggereUnCampoRendeGrigiaLaSuaEtichetta) {
     QLabel* l = etichetta(d, "L_area_0");
     ASSERT_TRUE(arancione(l));
     scrivi(campo(d, "T_area_0"), "0,61");
-    EXPECT_EQ(emissione::ColoreDidascalia(l), emissione::coloreToccato);
+    EXPECT_EQ(ColoreAttuale(l), ColoreRGB(ColoreEtichetta::Normale));
     clic(d, "C_stato");
     EXPECT_EQ(calcoli, 1);
 }

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "Banco.h"
-#include "DatiEmissioneAspetto.h"
+#include "ColoriEtichetta.h"
 #include "Stato_liq_ne.h"
 
 namespace zepa::test {
