@@ -29,6 +29,8 @@ void AmbienteQt::usaFileErrori(const QString& percorso) { file_ = std::make_uniq
 Risposta AmbienteQt::messaggio(const std::string& testo, Icona icona, Pulsanti pulsanti) {
     QMessageBox box(IconaQt(icona), QStringLiteral("ZEPA"), QString::fromStdString(testo), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // Texts are shown as written: a "<" in a message is no markup.
+    box.setTextFormat(Qt::PlainText);
     // The buttons speak the program's language whatever the system's is.
     QPushButton* ok = nullptr;
     QPushButton* si = nullptr;

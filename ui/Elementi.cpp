@@ -3,7 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSvgRenderer>
 
 #include "Caratteri.h"
 #include "EtichettaCliccabile.h"
@@ -110,12 +113,31 @@ QComboBox* Lista(QWidget* parent, const char* nome, QRect r, bool modificabile) 
     c->setObjectName(QString::fromLatin1(nome));
     c->setFont(CarattereProgramma(puntiCampo));
     c->setEditable(modificabile);
-    if (modificabile) c->setInsertPolicy(QComboBox::NoInsert);
+    if (modificabile) {
+        // Typed text stays the user's own: no inline completion that Enter
+        // would turn into the pick of a stored entry, no item added.
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+    }
     c->setGeometry(r);
     c->setCurrentIndex(-1);
     return c;
 }
 
-QIcon Icona(const QString& nome) { return QIcon(QStringLiteral(":/icone/") + nome + QStringLiteral(".svg")); }
+QIcon Icona(const QString& nome) {
+    // Drawn here rather than through the icon-engine plugin, which the program
+    // would otherwise have to find and load at every start.
+    QSvgRenderer disegno(QStringLiteral(":/icone/") + nome + QStringLiteral(".svg"));
+    QIcon icona;
+    for (const int lato : {16, 24, 32, 48}) {
+        QPixmap p(lato, lato);
+        p.fill(Qt::transparent);
+        QPainter pittore(&p);
+        disegno.render(&pittore);
+        pittore.end();
+        icona.addPixmap(p);
+    }
+    return icona;
+}
 
 }  // namespace zepa::elementi

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QTimer>
 #include <QToolBar>
 
 #include "Argomenti.h"
@@ -68,6 +70,14 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
 
     comandi_.T_Menu_DataOra->setText(locale_.toString(QDate::currentDate(), QLocale::LongFormat));
     MostraSezioniDati(false);
+
+    // What the first new project would otherwise load while the user waits
+    // (the database driver, the please-wait window's native window) is
+    // loaded as soon as the window is idle after its first showing.
+    QTimer::singleShot(0, this, [this] {
+        QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+        attendi_->winId();
+    });
 
     // Never enabled: these commands have no operation behind them.
     for (QAction* a : {comandi_.PrgEsistente, comandi_.PrgSalva, comandi_.Stampa_reportCEICompleto,
