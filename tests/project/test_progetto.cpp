@@ -83,6 +83,26 @@ TEST_F(NuovoProgettoTest, UnaDescrizioneGiaScrittaVieneCaricataOppureAzzeraGliIn
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 
+TEST_F(NuovoProgettoTest, UnModelloSenzaIntestazioneSvuotaIlDialogoETieneLeCopie) {
+    progetto().NuovoProgetto();
+    EseguiSql(inst.Modello(), "DELETE FROM \"GENERALE\"");
+    progetto().NuovoProgetto();
+
+    EXPECT_EQ(finestra.intestazione, Intestazione{});
+    EXPECT_EQ(caso.T_societa, "Raffineria Nord S.p.A.");
+    EXPECT_TRUE(ambiente.eventi.empty());
+}
+
+TEST_F(NuovoProgettoTest, UnValoreVuotoDellIntestazioneLasciaVuotoIlSuoCampo) {
+    EseguiSql(inst.Modello(), "UPDATE \"GENERALE\" SET \"Data\" = NULL, \"Revisione\" = ''");
+    caso.T_Data = "data di prima";
+    progetto().NuovoProgetto();
+
+    EXPECT_EQ(finestra.intestazione, (Intestazione{"Raffineria Nord S.p.A.", "Topping 2", "", "", "ing. Rossi"}));
+    EXPECT_EQ(caso.T_Data, "");
+    EXPECT_EQ(caso.T_Revisione, "");
+}
+
 struct ModelloDifettoso {
     const char* nome;
     std::function<void(const Installazione&)> guasta;
