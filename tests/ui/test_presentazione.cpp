@@ -206,6 +206,24 @@ TEST_F(PresentazioneTest, AzzeraInserimentoRiproponeLeListeSenzaScelta) {
     EXPECT_EQ(f.valore("T_Sostanza"), sostanza);  // the cursors keep their rows
 }
 
+// A second new project with a typed description the template does not store:
+// every input is emptied on screen, the description included.
+TEST_F(PresentazioneTest, SecondoNuovoProgettoConDescrizioneNuovaSvuotaTutto) {
+    ApriNuovoProgetto();
+    CompilaTutto();
+    campo("T_area")->setText(QStringLiteral("U-200"));
+    lista("T_DescrizioneSorgente")->setFocus();
+    QTest::keyClicks(lista("T_DescrizioneSorgente"), QStringLiteral("Valvola nuova"));
+    ASSERT_EQ(finestra().valore("T_DescrizioneSorgente"), "Valvola nuova");
+    ApriNuovoProgetto();
+    EXPECT_EQ(lista("T_DescrizioneSorgente")->currentText(), QString());
+    EXPECT_EQ(campo("T_area")->text(), QString());
+    EXPECT_EQ(campo("T_Xo")->text(), QString());
+    for (const char* l : {"cmb_Sostanza", "C_livelloSuolo", "c_luogo", "C_DispVent"})
+        EXPECT_EQ(lista(l)->currentIndex(), -1) << l;
+    EXPECT_GE(lista("T_DescrizioneSorgente")->count(), 1);
+}
+
 TEST_F(PresentazioneTest, SalvaCalcoloAvvisaSoltanto) {
     finestra();
     ApriNuovoProgetto();
