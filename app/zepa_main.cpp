@@ -25,10 +25,11 @@ bool DisplayDisponibile(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (!DisplayDisponibile(argc, argv)) {
-        std::fputs("zepa: nessun display grafico disponibile (DISPLAY non impostato).\n"
-                   "Avviare ZEPA da una sessione grafica, oppure in un display virtuale:\n"
-                   "    xvfb-run -a build/bin/zepa\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "zepa: nessun display grafico disponibile (DISPLAY non impostato).\n"
+                     "Avviare ZEPA da una sessione grafica, oppure in un display virtuale:\n"
+                     "    xvfb-run -a %s\n",
+                     argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
