@@ -48,6 +48,8 @@ protected:
     // Events since the last call; claims them.
     std::vector<Evento> nuoviEventi();
 
+public:
+    // Widget helpers, also for tests that drive the dialogs from elsewhere.
     static QLineEdit* campo(const QWidget* dialogo, const char* nome);
     static QLabel* etichetta(const QWidget* dialogo, const char* nome);
     // Empties the field and types the text key by key, through the filter.
@@ -55,6 +57,8 @@ protected:
     static void scrivi(const QWidget* dialogo, const std::vector<std::pair<const char*, QString>>& valori);
     static void clic(const QWidget* dialogo, const char* pulsante);
     static bool arancione(const QLabel* etichetta);
+
+protected:
 
     CasoCalcolo caso;
     AmbienteGuastabile ambiente;
