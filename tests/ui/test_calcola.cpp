@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -110,6 +112,8 @@ struct Concentrazione {
     bool risultato;
 };
 
+void PrintTo(const Concentrazione& c, std::ostream* os) { *os << '"' << c.testo << '"'; }
+
 class ConcentrazioneIniziale : public Calcola, public ::testing::WithParamInterface<Concentrazione> {};
 
 TEST_P(ConcentrazioneIniziale, LimitiEValoreScritto) {
@@ -146,6 +150,8 @@ struct Temperatura {
     ColoreEtichetta colore;
     bool risultato;
 };
+
+void PrintTo(const Temperatura& t, std::ostream* os) { *os << '"' << t.testo << '"'; }
 
 class TemperaturaAmbiente : public Calcola, public ::testing::WithParamInterface<Temperatura> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -25,6 +27,8 @@ struct Digitazione {
     const char* atteso;
     std::size_t beep;
 };
+
+void PrintTo(const Digitazione& d, std::ostream* os) { *os << d.codiceSeparatore << " \"" << d.digitato << '"'; }
 
 class FiltroDigitazione : public ::testing::TestWithParam<Digitazione> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,10 @@ struct Alternativa {
     const char* portataFinestra;
     const char* volumeFinestra;
 };
+
+void PrintTo(const Alternativa& a, std::ostream* os) {
+    *os << "ricambi \"" << a.ricambi << "\" portata \"" << a.portata << "\" volume \"" << a.volume << '"';
+}
 
 const std::string arancione = "\nIl campo sarà evidenziato in arancione per facilitarne l'individuazione";
 

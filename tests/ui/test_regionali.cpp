@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QFile>
 #include <string>
@@ -21,6 +23,8 @@ struct Regione {
     const char* codice;
     bool avvisa;
 };
+
+void PrintTo(const Regione& r, std::ostream* os) { *os << r.locale.name().toStdString(); }
 
 class ImpostazioniRegionali : public ::testing::TestWithParam<Regione> {};
 
