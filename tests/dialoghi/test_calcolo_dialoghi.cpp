@@ -1,13 +1,16 @@
 // Whole calculations through the dialogs: filled in and confirmed, they must
-// give the results the engine gives for the same case written field by field
-// (as the command-line tool receives it).
+// give the results the engine gives for the same case written field by field,
+// and the results zepa-calcola prints for that case.
 #include <QLineEdit>
+#include <map>
+#include <sstream>
 
 #include "Banco.h"
 #include "Contesto.h"
 #include "Esegui.h"
 #include "Stato.h"
 #include "Stato_liq_ne.h"
+#include "StrumentoCalcola.h"
 
 namespace zepa::test {
 namespace {
@@ -57,6 +60,23 @@ const std::vector<const char*> risultati{
     "T_GradoVentilazione", "T_zona", "T_desc0", "T_desc1", "T_desc2", "T_desc3", "t_desc00", "T_estensione",
     "T_estensione_lne_altezza"};
 
+// Runs the command-line tool on the case written as its input file and
+// returns what it printed, by field, with its exit status.
+std::pair<int, std::map<std::string, std::string>> calcolaDaRigaDiComando(const CasoCalcolo& k) {
+    std::ostringstream ingresso;
+    for (std::string_view nome : CasoCalcolo::nomi()) ingresso << nome << '=' << k.valore(nome) << '\n';
+    std::istringstream in(ingresso.str());
+    std::ostringstream out, err;
+    const int stato = ZepaCalcola({"--separatore", ","}, in, out, err);
+    std::map<std::string, std::string> stampati;
+    std::istringstream righe(out.str());
+    for (std::string r; std::getline(righe, r);) {
+        const auto uguale = r.find('=');
+        if (uguale != std::string::npos) stampati[r.substr(0, uguale)] = r.substr(uguale + 1);
+    }
+    return {stato, stampati};
+}
+
 struct CasoCompleto {
     const char* nome;
     void (*sostanza)(CasoCalcolo&);
@@ -94,9 +114,11 @@ TEST_P(CalcoloDaiDialoghi, RisultatiUgualiAlCalcoloDelCasoScrittoCampoPerCampo) 
     if (!gas && diretto.T_flagTeffTa == "Sì") diretto.T_stato_lne_7 = diretto.T_TemperaturaAmbiente;
     diretto.T_area_1 = c.area;
     diretto.T_area_0 = c.coefficiente;
+    const auto [statoStrumento, stampati] = calcolaDaRigaDiComando(diretto);
     AmbienteRegistrato ambienteDiretto;
     Contesto ctxDiretto{diretto, ambienteDiretto, ','};
-    Esegui_Click(ctxDiretto);
+    const EsitoCalcolo esitoDiretto = Esegui_Click(ctxDiretto);
+    EXPECT_EQ(statoStrumento, esitoDiretto == EsitoCalcolo::Completato ? 0 : 1);
 
     // The same through the dialog.
     prepara(caso);
@@ -113,7 +135,12 @@ TEST_P(CalcoloDaiDialoghi, RisultatiUgualiAlCalcoloDelCasoScrittoCampoPerCampo) 
 
     // The run got as far as the classification, whatever became of the extent.
     EXPECT_NE(caso.T_GradoVentilazione, CasoCalcolo{}.T_GradoVentilazione);
-    for (const char* r : risultati) EXPECT_EQ(caso.valore(r), diretto.valore(r)) << r;
+    for (const char* r : risultati) {
+        EXPECT_EQ(caso.valore(r), diretto.valore(r)) << r;
+        const auto stampato = stampati.find(r);
+        ASSERT_NE(stampato, stampati.end()) << "zepa-calcola did not print " << r;
+        EXPECT_EQ(caso.valore(r), stampato->second) << r;
+    }
     EXPECT_EQ(nuoviEventi(), ambienteDiretto.eventi);
 }
 
