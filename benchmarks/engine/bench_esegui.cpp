@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Ambiente.h"
+#include "CasiTipo.h"
 #include "CasoCalcolo.h"
 #include "Esegui.h"
 
@@ -15,18 +16,7 @@ public:
 
 zepa::CasoCalcolo casoGas() {
     zepa::CasoCalcolo c;
-    c.t_stato = std::string(zepa::statoGas);
-    c.t_MassaMolecolare = "44,1";
-    c.T_CpCv = "1,13";
-    c.T_LEL = "0,038";
-    c.T_LELp = "2,1";
-    c.t_GradoEmissione = "secondo";
-    c.T_FattoreSicurezza = "0,5";
-    c.T_FattoreEfficacia = "1";
-    c.C_livelloSuolo = "No";
-    c.c_luogo = "aperto";
-    c.C_DispVent = "buona";
-    c.T_ricambi = "0,03";
+    zepa::test::Propano(c);
     c.T_stato_2 = "3E+05";
     c.T_stato_3 = "293";
     c.T_area_1 = "1E-04";
@@ -34,21 +24,12 @@ zepa::CasoCalcolo casoGas() {
     return c;
 }
 
+// In a closed room, so that the volume of the place takes part too.
 zepa::CasoCalcolo casoLiquido() {
     zepa::CasoCalcolo c;
-    c.t_stato = std::string(zepa::statoLiquido);
-    c.t_MassaMolecolare = "92,14";
-    c.T_densita = "3,18";
-    c.T_DensAsso = "867";
-    c.T_LEL = "0,042";
-    c.T_LELp = "1,1";
-    c.T_TensioneVapore = "2900";
-    c.t_GradoEmissione = "primo";
-    c.T_FattoreSicurezza = "0,25";
-    c.T_FattoreEfficacia = "2";
+    zepa::test::Toluene(c);
     c.c_luogo = "chiuso";
     c.T_volume = "2000";
-    c.C_DispVent = "adeguata";
     c.T_ricambi = "1E-03";
     c.T_stato_lne_2 = "3";
     c.T_stato_lne_3 = "0,5";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Banco.h"
+#include "CasiTipo.h"
 #include "Contesto.h"
 #include "Esegui.h"
 #include "Stato.h"
@@ -15,37 +16,8 @@
 namespace zepa::test {
 namespace {
 
-void propano(CasoCalcolo& c) {
-    c.t_stato = std::string(statoGas);
-    c.t_MassaMolecolare = "44,1";
-    c.T_CpCv = "1,13";
-    c.T_LEL = "0,038";
-    c.T_LELp = "2,1";
-    c.t_GradoEmissione = "secondo";
-    c.T_FattoreSicurezza = "0,5";
-    c.T_FattoreEfficacia = "1";
-    c.C_livelloSuolo = "No";
-    c.c_luogo = "aperto";
-    c.C_DispVent = "buona";
-    c.T_ricambi = "0,03";
-}
-
-void toluene(CasoCalcolo& c) {
-    c.t_stato = std::string(statoLiquido);
-    c.t_MassaMolecolare = "92,14";
-    c.T_densita = "3,18";
-    c.T_DensAsso = "867";
-    c.T_LEL = "0,042";
-    c.T_LELp = "1,1";
-    c.T_TensioneVapore = "2900";
-    c.t_GradoEmissione = "primo";
-    c.T_FattoreSicurezza = "0,25";
-    c.T_FattoreEfficacia = "2";
-    c.C_livelloSuolo = "Sì";
-    c.c_luogo = "aperto";
-    c.C_DispVent = "adeguata";
-    c.T_ricambi = "0,03";
-}
+constexpr auto propano = Propano;
+constexpr auto toluene = Toluene;
 
 // Dialog field -> the case field a confirmation fills.
 const std::vector<std::pair<const char*, const char*>> campiGas{

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CasiTipo.h"
 #include "Esegui.h"
 #include "ModelliPortata.h"
 #include "Numeri.h"
@@ -16,21 +17,10 @@ namespace {
 
 const std::string messaggioFallimento = "Attenzione! Errore di calcolo, verificare i dati immessi";
 
-// Propane through a small hole at 3 bar, open place: the cases below change
-// one thing at a time.
+// Propane through a small hole at 3 bar, toluene out of a tank under 2 bar:
+// the cases below change one thing at a time.
 void gas(zepa::CasoCalcolo& c) {
-    c.t_stato = std::string(zepa::statoGas);
-    c.t_MassaMolecolare = "44,1";
-    c.T_CpCv = "1,13";
-    c.T_LEL = "0,038";
-    c.T_LELp = "2,1";
-    c.t_GradoEmissione = "secondo";
-    c.T_FattoreSicurezza = "0,5";
-    c.T_FattoreEfficacia = "1";
-    c.C_livelloSuolo = "No";
-    c.c_luogo = "aperto";
-    c.C_DispVent = "buona";
-    c.T_ricambi = "0,03";
+    zepa::test::Propano(c);
     c.T_stato_2 = "3E+05";
     c.T_stato_3 = "293";
     c.T_area_1 = "1E-04";
@@ -38,19 +28,7 @@ void gas(zepa::CasoCalcolo& c) {
 }
 
 void liquido(zepa::CasoCalcolo& c) {
-    c.t_stato = std::string(zepa::statoLiquido);
-    c.t_MassaMolecolare = "92,14";
-    c.T_densita = "3,18";
-    c.T_DensAsso = "867";
-    c.T_LEL = "0,042";
-    c.T_LELp = "1,1";
-    c.T_TensioneVapore = "2900";
-    c.t_GradoEmissione = "primo";
-    c.T_FattoreSicurezza = "0,25";
-    c.T_FattoreEfficacia = "2";
-    c.c_luogo = "aperto";
-    c.C_DispVent = "adeguata";
-    c.T_ricambi = "0,03";
+    zepa::test::Toluene(c);
     c.T_stato_lne_2 = "3";
     c.T_stato_lne_3 = "0,5";
     c.T_stato_lne_4 = "2E+05";
