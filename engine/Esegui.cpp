@@ -57,9 +57,7 @@ public:
     explicit Esecuzione(Contesto& ctx) : ctx_(ctx), caso_(ctx.caso), sep_(ctx.separatore) {}
 
     void esegui() {
-        // Built as a whole string: assigning the literal trips a false
-        // -Wrestrict in GCC 12's inlined std::string at -O3.
-        caso_.T_estensione_lne_altezza = std::string(1, '0');
+        caso_.T_estensione_lne_altezza = "0";
         const bool gas = caso_.t_stato == statoGas;
         if (gas)
             portataGas();
