@@ -23,3 +23,5 @@ for caso in data/esempi/*.caso; do
   "$BUILD/bin/zepa-calcola" --separatore . "$caso" || true
   echo
 done
+echo "== sorgenti di esempio del progetto modello"
+"$BUILD/bin/zepa-calcola" --progetto "$BUILD/share/zepa/ZEPA.ZPR" --tutte || true
