@@ -32,6 +32,9 @@ bool FiltroNumerico::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(oggetto, evento);
     const auto* tasto = static_cast<QKeyEvent*>(evento);
     if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab) return false;
+    // X11 and Wayland give the Delete key the DEL character, yet it types
+    // nothing: it edits, like Backspace and the arrows.
+    if (tasto->key() == Qt::Key_Delete) return false;
     const QString testo = tasto->text();
     if (testo.isEmpty()) return false;
     // A key typing more than one character (an input method's composition) is

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -82,6 +84,33 @@ TEST(FiltroTastoNumerico, NonToccaITastiCheNonScrivono) {
     EXPECT_EQ(campo.text(), QStringLiteral("1"));
     QTest::keyClick(&campo, Qt::Key_Return);
     EXPECT_EQ(Beep(ambiente), 1u);
+}
+
+// Keys as the desktop reports them: on X11 and Wayland the Delete key carries
+// the DEL character, yet it edits like the arrows and Backspace; Enter and
+// Escape carry control characters and are refused.
+TEST(FiltroTastoNumerico, TastiDiModificaComeLiRiportaIlDesktop) {
+    const struct {
+        Qt::Key tasto;
+        const char* testo;
+        const char* dopo;
+        std::size_t beep;
+    } casi[] = {
+        {Qt::Key_Delete, "\x7f", "12", 0},
+        {Qt::Key_Backspace, "\b", "13", 0},
+        {Qt::Key_Return, "\r", "123", 1},
+        {Qt::Key_Escape, "\x1b", "123", 1},
+    };
+    for (const auto& c : casi) {
+        AmbienteRegistrato ambiente;
+        QLineEdit campo(QStringLiteral("123"));
+        InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+        campo.setCursorPosition(2);
+        QKeyEvent premuto(QEvent::KeyPress, c.tasto, Qt::NoModifier, QString::fromLatin1(c.testo));
+        QApplication::sendEvent(&campo, &premuto);
+        EXPECT_EQ(campo.text().toStdString(), c.dopo) << "tasto " << c.tasto;
+        EXPECT_EQ(Beep(ambiente), c.beep) << "tasto " << c.tasto;
+    }
 }
 
 using FiltroPresentazione = BancoPresentazione;
