@@ -129,13 +129,15 @@ void Progetto::NuovoProgetto() {
 }
 
 void Progetto::falliscePassoNuovoProgetto() {
+    // The code goes on file before the box waits for the user, so that a
+    // program killed while the box is up still leaves its trace.
+    ambiente_.ScriviErrore(codiceNuovoProgetto);
     // The please-wait window would cover the message.
     finestra_.ChiudiAttendi();
     ambiente_.messaggio(
         "Attenzione, grave errore nell'apertura di un nuovo progetto\n"
         "L'operazione non potrà essere eseguita e il programma terminerà",
         Icona::Errore, Pulsanti::Ok);
-    ambiente_.ScriviErrore(codiceNuovoProgetto);
     ChiudiProgramma();
 }
 

@@ -129,7 +129,12 @@ TEST_P(ModelloDifettosoTest, SegueLaSuaStradaSenzaPerdereFile) {
     EXPECT_EQ(ambiente.codici(), p.codici);
     if (p.messaggio) {
         ASSERT_EQ(ambiente.messaggi(), std::vector<std::string>{messaggioGrave});
-        EXPECT_EQ(ambiente.eventi.front().icona, Icona::Errore);
+        // The code is on file before the box waits for the user: a program
+        // killed while the box is up still leaves its trace.
+        ASSERT_EQ(ambiente.eventi.size(), 2u);
+        EXPECT_EQ(ambiente.eventi[0].tipo, AmbienteRegistrato::Evento::Tipo::Errore);
+        EXPECT_EQ(ambiente.eventi[1].icona, Icona::Errore);
+        EXPECT_EQ(ambiente.eventi[1].pulsanti, Pulsanti::Ok);
     } else {
         EXPECT_TRUE(ambiente.messaggi().empty());
     }
