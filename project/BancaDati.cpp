@@ -3,10 +3,13 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+#include <cstring>
+#include <sqlite3.h>
 
 #include "Numeri.h"
 
@@ -21,6 +24,26 @@ QString NuovoNomeConnessione() {
 
 void Imposta(QString* destinazione, const QString& testo) {
     if (destinazione != nullptr) *destinazione = testo;
+}
+
+int ConfrontaSenzaMaiuscole(void*, int n1, const void* s1, int n2, const void* s2) {
+    // SQLite hands the texts over in the native UTF-16, lengths in bytes.
+    const QString a = QString::fromUtf16(static_cast<const char16_t*>(s1), n1 / 2);
+    const QString b = QString::fromUtf16(static_cast<const char16_t*>(s2), n2 / 2);
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// The Qt driver and this library share the system's SQLite, so its handle can
+// take a collation of ours. Without it, a query that names the collation
+// fails rather than compare wrongly.
+void RegistraCollazione(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || std::strcmp(h.typeName(), "sqlite3*") != 0) return;
+    sqlite3* connessione = *static_cast<sqlite3* const*>(h.data());
+    if (connessione == nullptr) return;
+    sqlite3_create_collation_v2(connessione, collazioneSenzaMaiuscole, SQLITE_UTF16, nullptr,
+                                ConfrontaSenzaMaiuscole, nullptr);
 }
 
 }  // namespace
@@ -68,6 +91,7 @@ std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, c
         if (!db.open()) {
             Imposta(errore, db.lastError().text());
         } else {
+            RegistraCollazione(db);
             QSqlQuery q(db);
             q.setForwardOnly(true);
             bool ok = q.prepare(sql);

@@ -39,6 +39,11 @@ QString Identificatore(const QString& nome);
 // Text of a value read from the database, as above.
 Valore ValoreDaVariant(const QVariant& v, char separatore);
 
+// Collation for text compared without regard to letter case in every
+// alphabet ("È" = "è", "Д" = "д"); SQLite's own NOCASE folds only A-Z.
+// Available to every query of `Interroga`: `... COLLATE ZEPA_NOCASE`.
+inline constexpr const char* collazioneSenzaMaiuscole = "ZEPA_NOCASE";
+
 // Runs one query on a file with the values bound in order. On failure (file
 // missing, not a database, bad table or column) returns nothing and sets
 // *errore when given.

@@ -192,8 +192,10 @@ void Progetto::CaricaSorgente(std::string descrizione) {
     if (descrizione.empty()) return;
 
     // The description is bound, never spliced: any text finds its own rows.
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE NOCASE")
-                            .arg(Identificatore(QStringLiteral("PROGETTO")), Identificatore(QStringLiteral("Sorgente")));
+    // Letter case does not count, in any alphabet.
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE %3")
+                            .arg(Identificatore(QStringLiteral("PROGETTO")), Identificatore(QStringLiteral("Sorgente")),
+                                 QString::fromLatin1(collazioneSenzaMaiuscole));
     std::optional<RigheTabella> r =
         Interroga(fileDiProgetto_, sql, {QString::fromStdString(descrizione)}, separatore_);
     if (!r) {

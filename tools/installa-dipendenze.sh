@@ -10,7 +10,7 @@ PACCHETTI=(
   qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libpugixml-dev libxlsxwriter-dev
-  sqlite3
+  sqlite3 libsqlite3-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
 )

@@ -312,6 +312,39 @@ TEST_F(CaricaSorgenteTest, OgniDescrizioneTrovaLaPropriaRigaESoloQuella) {
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 
+TEST_F(CaricaSorgenteTest, LeMaiuscoleNonContanoInNessunAlfabeto) {
+    struct Caso {
+        const char* memorizzata;
+        const char* scritta;
+        bool trovata;
+    };
+    const Caso casi[] = {
+        {"Pompa di carico", "POMPA DI CARICO", true},
+        {"Valvola è aperta", "VALVOLA È APERTA", true},
+        {"Überlauf", "überlauf", true},
+        {"насос подачи", "НАСОС ПОДАЧИ", true},
+        {"Σφράγιση αντλίας", "ΣΦΡΆΓΙΣΗ ΑΝΤΛΊΑΣ", true},
+        // Only the letter case is ignored: an accent is a different letter.
+        {"Sfiato è", "Sfiato e", false},
+    };
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        Riga r = SorgenteGas(QString::fromUtf8(casi[i].memorizzata));
+        r[1].second = QString("area %1").arg(i);
+        Inserisci(inst.Modello(), "PROGETTO", r);
+    }
+    Apri();
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const Caso& c = casi[i];
+        SCOPED_TRACE(c.scritta);
+        Carica("Flangia gas");
+        Carica(c.scritta);
+        // The stored spelling is shown; an unknown description empties the inputs.
+        EXPECT_EQ(caso.T_DescrizioneSorgente, c.trovata ? c.memorizzata : "");
+        EXPECT_EQ(caso.T_area, c.trovata ? "area " + std::to_string(i) : "");
+    }
+    EXPECT_TRUE(ambiente.eventi.empty());
+}
+
 TEST_F(CaricaSorgenteTest, ValoriVuotiLascianoICampiComeSono) {
     Inserisci(inst.Modello(), "PROGETTO", {{"Sorgente", "Tutta vuota"}, {"Area", ""}, {"Luogo", ""}});
     Apri();
