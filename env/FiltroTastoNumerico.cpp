@@ -1,5 +1,6 @@
 #include "FiltroTastoNumerico.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 #include <charconv>
@@ -28,23 +29,39 @@ void FiltroTastoNumerico(int& KeyAscii, std::string_view T_CodiceSeparatoreDecim
 FiltroNumerico::FiltroNumerico(std::function<std::string()> codiceSeparatore, Ambiente& ambiente, QObject* parent)
     : QObject(parent), codiceSeparatore_(std::move(codiceSeparatore)), ambiente_(ambiente) {}
 
-bool FiltroNumerico::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(oggetto, evento);
-    const auto* tasto = static_cast<QKeyEvent*>(evento);
-    if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab) return false;
-    // X11 and Wayland give the Delete key the DEL character, yet it types
-    // nothing: it edits, like Backspace and the arrows.
-    if (tasto->key() == Qt::Key_Delete) return false;
-    const QString testo = tasto->text();
-    if (testo.isEmpty()) return false;
-    // A key typing more than one character (an input method's composition) is
-    // judged by each of them: one refused character refuses the key.
+bool FiltroNumerico::accetta(const QString& testo) {
     for (const QChar c : testo) {
         int codice = c.unicode();
         FiltroTastoNumerico(codice, codiceSeparatore_(), ambiente_);
-        if (codice == 0) return true;
+        if (codice == 0) return false;
     }
-    return false;
+    return true;
+}
+
+bool FiltroNumerico::eventFilter(QObject* oggetto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab) return false;
+        // X11 and Wayland give the Delete key the DEL character, yet it types
+        // nothing: it edits, like Backspace and the arrows.
+        if (tasto->key() == Qt::Key_Delete) return false;
+        // A key typing more than one character is judged by each of them:
+        // one refused character refuses the key.
+        return !accetta(tasto->text());
+    }
+    case QEvent::InputMethod:
+        // What an input method composes (a dead key, a full-width digit) is
+        // typed text all the same.
+        return !accetta(static_cast<QInputMethodEvent*>(evento)->commitString());
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // Dropped text would come in whole, past every key check.
+        evento->ignore();
+        return true;
+    default: return QObject::eventFilter(oggetto, evento);
+    }
 }
 
 void InstallaFiltroTastoNumerico(QWidget* campo, std::function<std::string()> codiceSeparatore, Ambiente& ambiente) {

@@ -20,8 +20,9 @@ namespace zepa {
 void FiltroTastoNumerico(int& KeyAscii, std::string_view T_CodiceSeparatoreDecimale, Ambiente& ambiente);
 
 // The key-typed event of a numeric field: runs FiltroTastoNumerico on every
-// key that would type a character and drops the keys it discards. Keys that
-// type nothing (arrows, Delete, Home ...) and focus moves (Tab) pass.
+// key that would type a character, and on every character an input method
+// commits, and drops what it discards. Keys that type nothing (arrows,
+// Delete, Home ...) and focus moves (Tab) pass; dropped text is refused.
 class FiltroNumerico : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +32,9 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // True when the filter lets every character of the text through.
+    bool accetta(const QString& testo);
+
     std::function<std::string()> codiceSeparatore_;
     Ambiente& ambiente_;
 };

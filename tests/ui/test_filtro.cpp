@@ -3,8 +3,11 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <string>
 #include <tuple>
@@ -111,6 +114,39 @@ TEST(FiltroTastoNumerico, TastiDiModificaComeLiRiportaIlDesktop) {
         EXPECT_EQ(campo.text().toStdString(), c.dopo) << "tasto " << c.tasto;
         EXPECT_EQ(Beep(ambiente), c.beep) << "tasto " << c.tasto;
     }
+}
+
+// Text that reaches a field without a key press of its own: what an input
+// method composes is judged character by character like typed keys; dropped
+// text is not taken at all.
+TEST(FiltroTastoNumerico, TestoCompostoOTrascinatoNonScavalcaIlFiltro) {
+    const struct {
+        const char* composto;
+        const char* dopo;
+        std::size_t beep;
+    } casi[] = {{"12,5", "12,5", 0}, {"12a", "", 1}, {"\xef\xbc\x91", "", 1}};  // the last: a full-width 1
+    for (const auto& c : casi) {
+        AmbienteRegistrato ambiente;
+        QLineEdit campo;
+        InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+        QInputMethodEvent composizione;
+        composizione.setCommitString(QString::fromUtf8(c.composto));
+        QApplication::sendEvent(&campo, &composizione);
+        EXPECT_EQ(campo.text().toStdString(), c.dopo) << c.composto;
+        EXPECT_EQ(Beep(ambiente), c.beep) << c.composto;
+    }
+
+    AmbienteRegistrato ambiente;
+    QLineEdit campo(QStringLiteral("5"));
+    InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+    QMimeData trascinato;
+    trascinato.setText(QStringLiteral("abc"));
+    QDragEnterEvent entrata(QPoint(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&campo, &entrata);
+    EXPECT_FALSE(entrata.isAccepted());
+    QDropEvent rilascio(QPointF(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&campo, &rilascio);
+    EXPECT_EQ(campo.text(), QStringLiteral("5"));
 }
 
 using FiltroPresentazione = BancoPresentazione;
