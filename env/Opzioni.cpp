@@ -254,6 +254,22 @@ void Opzioni::crea() {
     campo("T_sepDec")->setText(QString::fromStdString(regionali.T_SeparatoreDecimale));
     for (const auto& [nostro, principale] : intestazione) campo(nostro)->setText(testo(principale));
 
+    caricaOpzioni();
+}
+
+void Opzioni::AggiornaOpzioni() {
+    // A selection can only be undone with the group's exclusivity lifted.
+    for (int i = 1; i <= static_cast<int>(metodi.size()); ++i) {
+        QRadioButton* b = estensione(i);
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    caricaOpzioni();
+}
+
+void Opzioni::caricaOpzioni() {
+    const auto testo = [this](const char* nome) { return QString::fromStdString(finestra_.valore(nome)); };
     const std::string metodo = finestra_.valore("T_ConfiguraEstensione");
     for (std::size_t i = 0; i < metodi.size(); ++i)
         if (metodo == metodi[i].testo) {

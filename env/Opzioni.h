@@ -35,6 +35,11 @@ public:
     void ImpostaIntestazione(const std::string& societa, const std::string& impianto, const std::string& dataProgetto,
                              const std::string& revisione, const std::string& esecutore);
 
+    // The option values (method, temperatures, concentration, emission time,
+    // pool depth, efflux flag) taken again from the main window; the header
+    // and the regional fields are left as they are.
+    void AggiornaOpzioni();
+
     void OKButton_Click();
     void CancelButton_Click();
     void P_DataCorrente_Click();
@@ -42,6 +47,7 @@ public:
 private:
     void costruisci();
     void crea();
+    void caricaOpzioni();
     void applica();
 
     FinestraPrincipale& finestra_;

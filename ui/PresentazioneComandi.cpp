@@ -118,7 +118,14 @@ EsitoCalcolo Presentazione::Esegui_Click() {
 }
 
 void Presentazione::Configura_Click() {
+    // The project's opening brings the dialog into existence hidden, with the
+    // options of that moment. Shown as they were, a later "A&pplica" (perhaps
+    // meant only for the header) would silently put back a temperature or a
+    // method the user has changed since; so a dialog not on screen takes the
+    // main window's current options before it shows.
+    const bool daAggiornare = opzioniEsistenti() && !opzioniEsistenti()->isVisible();
     Opzioni* o = opzioni();
+    if (daAggiornare) o->AggiornaOpzioni();
     o->show();
     o->raise();
     o->activateWindow();

@@ -121,6 +121,35 @@ TEST_F(OpzioniTest, AnnullaNonScriveNullaMaIRisultatiSonoGiaVuoti) {
     EXPECT_EQ(campoOpzioni("T_TemperaturaAmbiente")->text(), QStringLiteral("305"));
 }
 
+// The dialog the project's opening left hidden must not carry stale options:
+// "A&pplica", pressed perhaps only for the header, would put back the old
+// temperature and method over the user's later choices.
+TEST_F(OpzioniTest, IlDialogoNascostoPrendeLeOpzioniCorrentiQuandoSiApre) {
+    finestra().imposta("T_TemperaturaAmbiente", "295");
+    finestra().imposta("T_Xo", "80");
+    finestra().imposta("T_ConfiguraEstensione", "forma sferica");
+    finestra().imposta("T_flagTeffTa", "No");
+    campoOpzioni("T_Società")->setText(QStringLiteral("Intestazione del progetto"));
+    Configura();
+    EXPECT_EQ(campoOpzioni("T_TemperaturaAmbiente")->text(), QStringLiteral("295"));
+    EXPECT_EQ(campoOpzioni("T_Xo")->text(), QStringLiteral("80"));
+    EXPECT_TRUE(dialogo()->estensione(1)->isChecked());
+    EXPECT_FALSE(dialogo()->estensione(2)->isChecked());
+    EXPECT_FALSE(dialogo()->C_teff()->isChecked());
+    EXPECT_EQ(campoOpzioni("T_Società")->text(), QStringLiteral("Intestazione del progetto"));
+
+    premi("OKButton");
+    EXPECT_EQ(finestra().valore("T_TemperaturaAmbiente"), "295");
+    EXPECT_EQ(finestra().valore("T_ConfiguraEstensione"), "forma sferica");
+    EXPECT_EQ(finestra().valore("T_società"), "Intestazione del progetto");
+}
+
+TEST_F(OpzioniTest, IlDialogoNascostoPerdeLaSceltaDelMetodoSeNonCeNePiu) {
+    finestra().imposta("T_ConfiguraEstensione", "");
+    Configura();
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(dialogo()->estensione(i)->isChecked()) << i;
+}
+
 TEST_F(OpzioniTest, MetodoVuotoNessunaScelta) {
     premi("CancelButton");  // the hidden dialog of the project's opening
     finestra().imposta("T_ConfiguraEstensione", "");
