@@ -13,15 +13,19 @@ void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint())) emit cliccata();
 }
 
-QLabel* SegnoInformazioni(QWidget* parent) {
-    auto* i = new QLabel(QStringLiteral("i"), parent);
+void StileSegnoInformazioni(QLabel* segno) {
     QFont f = CarattereProgramma(9.0);
     f.setBold(true);
     f.setItalic(true);
-    i->setFont(f);
-    QPalette p = i->palette();
+    segno->setFont(f);
+    QPalette p = segno->palette();
     p.setColor(QPalette::WindowText, QColor(0, 160, 0));
-    i->setPalette(p);
+    segno->setPalette(p);
+}
+
+QLabel* SegnoInformazioni(QWidget* parent) {
+    auto* i = new QLabel(QStringLiteral("i"), parent);
+    StileSegnoInformazioni(i);
     i->setAttribute(Qt::WA_TransparentForMouseEvents);
     return i;
 }

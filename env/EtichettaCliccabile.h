@@ -20,5 +20,7 @@ protected:
 // The small green "i" beside a caption: it only tells that the caption opens
 // a help topic, and does nothing itself.
 QLabel* SegnoInformazioni(QWidget* parent);
+// The look of that sign (green, bold italic), for a sign that is itself clickable.
+void StileSegnoInformazioni(QLabel* segno);
 
 }  // namespace zepa

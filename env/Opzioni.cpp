@@ -69,13 +69,7 @@ QLabel* Titolo(QWidget* scheda, const QString& testo) {
 EtichettaCliccabile* Info(QWidget* parent, const char* nome, const char* argomento, const char* codice) {
     auto* i = new EtichettaCliccabile(QStringLiteral("i"), parent);
     i->setObjectName(Nome(nome));
-    QFont f = CarattereProgramma(9.0);
-    f.setBold(true);
-    f.setItalic(true);
-    i->setFont(f);
-    QPalette p = i->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 160, 0));
-    i->setPalette(p);
+    StileSegnoInformazioni(i);
     i->setCursor(Qt::PointingHandCursor);
     i->adjustSize();
     const std::string a = argomento;

@@ -1,3 +1,4 @@
+// The main() of every test that shows windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void filtraAvvisi(QtMsgType tipo, const QMessageLogContext& contesto, const QStr
 
 int main(int argc, char** argv) {
     gestorePredefinito = qInstallMessageHandler(filtraAvvisi);
+    // The windows are real; without a display they live offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing a test does may touch the user's own installation folder.
     QTemporaryDir dati;
