@@ -2,6 +2,20 @@
 
 namespace zepa {
 
+namespace {
+
+// The release data and the options a stored source carries: both resets
+// empty all of them.
+void SvuotaDatiEmissione(CasoCalcolo& caso) {
+    for (std::string* campo :
+         {&caso.T_stato_1, &caso.T_stato_2, &caso.T_stato_3, &caso.T_flagTeffTa, &caso.T_ConfiguraEstensione,
+          &caso.T_stato_lne_1, &caso.T_stato_lne_2, &caso.T_stato_lne_3, &caso.T_stato_lne_4, &caso.T_stato_lne_5,
+          &caso.T_stato_lne_6, &caso.T_stato_lne_7})
+        campo->clear();
+}
+
+}  // namespace
+
 void AzzeraInserimento(CasoCalcolo& caso) {
     caso.T_area.clear();
     caso.T_Disegno.clear();
@@ -27,18 +41,7 @@ void AzzeraInserimento(CasoCalcolo& caso) {
     caso.T_Xo.clear();
     if (cambiati) caso.AzzeraRisultati();
 
-    caso.T_stato_1.clear();
-    caso.T_stato_2.clear();
-    caso.T_stato_3.clear();
-    caso.T_flagTeffTa.clear();
-    caso.T_ConfiguraEstensione.clear();
-    caso.T_stato_lne_1.clear();
-    caso.T_stato_lne_2.clear();
-    caso.T_stato_lne_3.clear();
-    caso.T_stato_lne_4.clear();
-    caso.T_stato_lne_5.clear();
-    caso.T_stato_lne_6.clear();
-    caso.T_stato_lne_7.clear();
+    SvuotaDatiEmissione(caso);
 }
 
 void AzzeraDatiSorgente(CasoCalcolo& caso) {
@@ -47,18 +50,7 @@ void AzzeraDatiSorgente(CasoCalcolo& caso) {
     caso.T_ricambi.clear();
     caso.T_PortataAria.clear();
     caso.T_volume.clear();
-    caso.T_stato_1.clear();
-    caso.T_stato_2.clear();
-    caso.T_stato_3.clear();
-    caso.T_ConfiguraEstensione.clear();
-    caso.T_flagTeffTa.clear();
-    caso.T_stato_lne_1.clear();
-    caso.T_stato_lne_2.clear();
-    caso.T_stato_lne_3.clear();
-    caso.T_stato_lne_4.clear();
-    caso.T_stato_lne_5.clear();
-    caso.T_stato_lne_6.clear();
-    caso.T_stato_lne_7.clear();
+    SvuotaDatiEmissione(caso);
 }
 
 }  // namespace zepa
