@@ -133,6 +133,7 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
         err << "zepa-calcola: " << lettura.errore << "; nessun calcolo eseguito\n";
         return 2;
     }
+    if (!lettura.avviso.empty()) err << "zepa-calcola: avviso: " << lettura.avviso << '\n';
 
     AmbienteTerminale ambiente(err);
     if (!a->fileErrori.isEmpty()) ambiente.usaFileErrori(a->fileErrori);
