@@ -7,6 +7,7 @@
 #   ZEPA_BUILD_FUZZ    build directory (build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/installa-dipendenze.sh
 SECONDI=${ZEPA_FUZZ_SECONDI:-60}
 BUILD=${ZEPA_BUILD_FUZZ:-build-fuzz}
 
