@@ -2,6 +2,7 @@
 # Checks of ZEPA as it is installed, not as it runs in the build tree.
 #
 #   installazione.sh installa   BUILD RADICE       stage an install (DESTDIR=RADICE, prefix /opt/zepa)
+#   installazione.sh prefisso_utente BUILD RADICE  no install over the user's own data folder
 #   installazione.sh calcola    BUILD RADICE       the installed zepa-calcola on the examples
 #   installazione.sh avvio      BUILD RADICE       the installed zepa starts and finds its files
 #   installazione.sh metadati   BUILD RADICE ID VERSIONE   menu entry, icon, AppStream data, changelog
@@ -58,6 +59,31 @@ installa() {
     || fallito "share/zepa installata diversa da quella della compilazione:
 $(diff <(elenco "$build/share/zepa") <(elenco "$installato/share/zepa") || true)"
   echo "installazione in $installato completa"
+}
+
+# An install whose share/ is the user's data home is refused before it
+# writes anything: the shipped folder would be the user's own.
+prefisso_utente() {
+  local casa
+  casa=$(cartella_temporanea)
+  mkdir -p "$casa/.local/share/zepa"
+  echo "modificato dall'utente" > "$casa/.local/share/zepa/ZEPA.ZPR"
+  if env -u DESTDIR -u XDG_DATA_HOME HOME="$casa" cmake --install "$build" --prefix "$casa/.local" > /dev/null 2>&1; then
+    fallito "installazione sotto ~/.local accettata"
+  fi
+  grep -qx "modificato dall'utente" "$casa/.local/share/zepa/ZEPA.ZPR" || fallito "il modello dell'utente è stato sovrascritto"
+  [ ! -e "$casa/.local/bin" ] || fallito "installazione rifiutata ma programmi copiati"
+  # The same through XDG_DATA_HOME, reached by another spelling of the path.
+  mkdir -p "$casa/altro/share"
+  if env -u DESTDIR HOME="$casa" XDG_DATA_HOME="$casa/altro/share" \
+       cmake --install "$build" --prefix "$casa/altro/../altro" > /dev/null 2>&1; then
+    fallito "installazione in \$XDG_DATA_HOME/zepa accettata"
+  fi
+  [ ! -e "$casa/altro/share/zepa" ] || fallito "installazione rifiutata ma file copiati in \$XDG_DATA_HOME/zepa"
+  # A staged install for a package is not the user's folder.
+  DESTDIR=$casa/radice HOME="$casa" cmake --install "$build" --prefix "$casa/.local" > /dev/null \
+    || fallito "installazione con DESTDIR rifiutata"
+  echo "installazione sotto la cartella dei dati dell'utente rifiutata"
 }
 
 calcola() {
@@ -199,6 +225,7 @@ deb() {
 
 case "$modo" in
   installa) installa ;;
+  prefisso_utente) prefisso_utente ;;
   calcola) calcola ;;
   avvio) avvio ;;
   metadati) metadati "$4" "$5" ;;
