@@ -49,7 +49,7 @@ installa() {
 
   local f
   for f in bin/zepa-calcola share/zepa/ZEPA.ZPR share/zepa/TMP.ZPR share/man/man1/zepa-calcola.1.gz \
-           share/doc/zepa/copyright share/doc/zepa/changelog.Debian.gz share/doc/zepa/esempi/gas-propano.caso; do
+           share/doc/zepa/copyright share/doc/zepa/changelog.gz share/doc/zepa/esempi/gas-propano.caso; do
     [ -f "$installato/$f" ] || fallito "manca $f"
   done
   [ -x "$installato/bin/zepa-calcola" ] || fallito "zepa-calcola non eseguibile"
@@ -165,7 +165,7 @@ metadati() {
   local rilascio
   rilascio=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
   [ "$rilascio" = "$versione" ] || fallito "ultima versione nei metadati $rilascio, progetto $versione"
-  rilascio=$(zcat "$installato/share/doc/zepa/changelog.Debian.gz" | head -n 1 | sed 's/^zepa (\([^)]*\)).*/\1/')
+  rilascio=$(zcat "$installato/share/doc/zepa/changelog.gz" | head -n 1 | sed 's/^zepa (\([^)]*\)).*/\1/')
   [ "$rilascio" = "$versione" ] || fallito "ultima versione nel changelog $rilascio, progetto $versione"
   echo "voce di menu, icona e metadati validi"
 }
@@ -207,7 +207,7 @@ deb() {
   contenuto=$(dpkg-deb -c "$pacchetto" | awk '{print $6}')
   for d in ./usr/bin/zepa-calcola ./usr/share/zepa/ZEPA.ZPR ./usr/share/zepa/TMP.ZPR \
            ./usr/share/man/man1/zepa-calcola.1.gz ./usr/share/doc/zepa/copyright \
-           ./usr/share/doc/zepa/changelog.Debian.gz; do
+           ./usr/share/doc/zepa/changelog.gz; do
     grep -qxF -- "$d" <<< "$contenuto" || fallito "manca $d nel pacchetto"
   done
   if [ -x "$build/bin/zepa" ]; then
