@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root and without prompts, every Debian package that building,
-# running, testing and packaging ZEPA needs, and those given as arguments.
-# Packages already present are skipped, so a second run costs only the dpkg
-# queries.
+# running, testing and packaging ZEPA needs. Packages already present are
+# skipped, so a second run costs only the dpkg queries.
 set -euo pipefail
 
 PACCHETTI=(
@@ -14,10 +13,8 @@ PACCHETTI=(
   sqlite3 libsqlite3-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
-  desktop-file-utils appstream man-db dpkg-dev file
+  desktop-file-utils appstream man-db dpkg-dev file lintian
 )
-# Extra packages a caller names (tools/pacchetto.sh asks for lintian).
-PACCHETTI+=("$@")
 
 mancanti=()
 for p in "${PACCHETTI[@]}"; do

@@ -5,7 +5,7 @@
 #   sudo apt-get install ./build-pacchetto/zepa_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/installa-dipendenze.sh lintian
+bash tools/installa-dipendenze.sh
 BUILD=${ZEPA_BUILD_PACCHETTO:-build-pacchetto}
 
 # Files made by the build go into the package with the mode they get here.

@@ -8,6 +8,7 @@
 #   installazione.sh metadati   BUILD RADICE ID VERSIONE   menu entry, icon, AppStream data, changelog
 #   installazione.sh manuali    BUILD RADICE       the manual pages read cleanly and cover every option
 #   installazione.sh deb        BUILD CARTELLA ID VERSIONE cpack makes a Debian package with its dependencies
+#   installazione.sh lintian    BUILD CARTELLA     lintian finds no error in that package
 #
 # Every check prints what failed and ends with status 1 on the first fault.
 set -euo pipefail
@@ -223,6 +224,14 @@ deb() {
   echo "pacchetto $(basename "$pacchetto") completo"
 }
 
+# Debian's own checker finds no error in the package (warnings are shown).
+lintian_() {
+  local pacchetto
+  pacchetto=$(ls "$radice"/zepa_*.deb | head -n 1)
+  lintian --fail-on error "$pacchetto" || fallito "lintian trova errori in $(basename "$pacchetto")"
+  echo "lintian: nessun errore in $(basename "$pacchetto")"
+}
+
 case "$modo" in
   installa) installa ;;
   prefisso_utente) prefisso_utente ;;
@@ -231,5 +240,6 @@ case "$modo" in
   metadati) metadati "$4" "$5" ;;
   manuali) manuali ;;
   deb) deb "$4" "$5" ;;
+  lintian) lintian_ ;;
   *) fallito "modo sconosciuto: $modo" ;;
 esac
