@@ -2,10 +2,13 @@
 // user's edits into it, and the reactions of the controls.
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
 
 #include "Argomenti.h"
 #include "Azzeramenti.h"
@@ -245,8 +248,25 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
     auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
     const QSignalBlocker blocco(lista);
     lista->clear();
-    for (const std::string& d : descrizioni) lista->addItem(QString::fromStdString(d));
+    // All at once: a plant's thousands of sources are one insertion, not one each.
+    QStringList voci;
+    voci.reserve(static_cast<qsizetype>(descrizioni.size()));
+    for (const std::string& d : descrizioni) voci << QString::fromStdString(d);
+    lista->addItems(voci);
     lista->setCurrentIndex(-1);
+    // Whole descriptions in the open list, as the database lists show their
+    // keys. Only the longest few are measured: measuring thousands would
+    // hold the window up, and the widest text is among the longest.
+    std::vector<const QString*> lunghe;
+    lunghe.reserve(static_cast<std::size_t>(voci.size()));
+    for (const QString& v : voci) lunghe.push_back(&v);
+    const std::size_t misurate = std::min<std::size_t>(lunghe.size(), 64);
+    std::partial_sort(lunghe.begin(), lunghe.begin() + static_cast<std::ptrdiff_t>(misurate), lunghe.end(),
+                      [](const QString* a, const QString* b) { return a->size() > b->size(); });
+    const QFontMetrics metriche(lista->view()->font());
+    int larghezza = 0;
+    for (std::size_t i = 0; i < misurate; ++i) larghezza = std::max(larghezza, metriche.horizontalAdvance(*lunghe[i]));
+    lista->view()->setMinimumWidth(larghezza + 24);
     lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
 }
 
