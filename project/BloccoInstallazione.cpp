@@ -1,0 +1,31 @@
+#include "BloccoInstallazione.h"
+
+#include <QDir>
+
+namespace zepa {
+
+BloccoInstallazione::BloccoInstallazione(const Installazione& installazione, QObject* parent)
+    : QObject(parent), lock_(installazione.FileBlocco()) {
+    // Only a dead holder makes a lock stale. With an age limit, a program
+    // running longer than that limit would lose its folder to a second start,
+    // since QLockFile never refreshes the file's time.
+    lock_.setStaleLockTime(0);
+}
+
+BloccoInstallazione::~BloccoInstallazione() = default;
+
+BloccoInstallazione::Esito BloccoInstallazione::Prendi() {
+    if (lock_.tryLock(0)) return Esito::Preso;
+    return lock_.error() == QLockFile::LockFailedError ? Esito::GiaInUso : Esito::Impossibile;
+}
+
+std::string BloccoInstallazione::MessaggioGiaInUso(const Installazione& installazione) {
+    return QStringLiteral(
+               "ZEPA è già in esecuzione sulla cartella %1.\n"
+               "Due programmi sulla stessa cartella si cancellerebbero a vicenda le modifiche: continuare a "
+               "lavorare con quello già aperto. Questo avvio termina qui.")
+        .arg(QDir::toNativeSeparators(installazione.cartella()))
+        .toStdString();
+}
+
+}  // namespace zepa
