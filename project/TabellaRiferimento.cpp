@@ -317,6 +317,11 @@ int TabellaRiferimento::columnCount(const QModelIndex& parent) const {
 QVariant TabellaRiferimento::data(const QModelIndex& indice, int ruolo) const {
     if (!indice.isValid()) return {};
     if (ruolo == Qt::DisplayRole || ruolo == Qt::EditRole) return testo(indice.row(), indice.column());
+    // A long text, cut in its cell, is read whole by pointing at it.
+    if (ruolo == Qt::ToolTipRole) {
+        const QString t = testo(indice.row(), indice.column());
+        return t.size() > 20 ? QVariant(t) : QVariant();
+    }
     if (ruolo == Qt::TextAlignmentRole && colonne_[static_cast<std::size_t>(indice.column())].numerica)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};

@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "Caratteri.h"
@@ -53,13 +55,22 @@ EditoreTabella::EditoreTabella(DescrizioneEditore descrizione, DipendenzeEditore
 
 void EditoreTabella::costruisci() {
     using elementi::px;
-    // The outer size the window has always had, less a usual frame.
+    // The outer size the window has always had, less a usual frame; taller
+    // where the legend needs it, so that no line of it is cut.
     const int larghezza = px(descrizione_.larghezzaTwips) - 6;
-    const int altezza = px(descrizione_.altezzaTwips) - 28;
-    setFixedSize(larghezza, altezza);
-
     const int yGriglia = px(altezzaStrisciaTwips);
     const int altezzaGriglia = px(descrizione_.altezzaGrigliaTwips);
+    const int yLegenda = yGriglia + altezzaGriglia + 6;
+    int righeLegenda = 0;
+    for (const QStringList& c : descrizione_.legenda) {
+        int righe = 0;
+        for (const QString& voce : c) righe += static_cast<int>(voce.count(QLatin1Char('\n'))) + 1;
+        righeLegenda = std::max(righeLegenda, righe);
+    }
+    const int altezzaLegenda = righeLegenda * (fontMetrics().height() + 1);
+    const int altezza =
+        std::max({px(descrizione_.altezzaTwips) - 28, yLegenda + altezzaLegenda + 8, yLegenda + 27 + 8});
+    setFixedSize(larghezza, altezza);
 
     auto* didascalia = new QLabel(descrizione_.didascaliaGriglia, this);
     didascalia->setObjectName(QStringLiteral("grdDataGrid_didascalia"));
@@ -96,10 +107,6 @@ void EditoreTabella::costruisci() {
     griglia_->verticalHeader()->setDefaultSectionSize(20);
     griglia_->verticalHeader()->setMinimumWidth(22);
     griglia_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    for (int c = 0; c < modello_->columnCount(); ++c) {
-        griglia_->resizeColumnToContents(c);
-        griglia_->setColumnWidth(c, std::max(griglia_->columnWidth(c) + 8, 60));
-    }
     griglia_->viewport()->installEventFilter(this);
     griglia_->horizontalHeader()->viewport()->installEventFilter(this);
     griglia_->installEventFilter(this);
@@ -116,7 +123,6 @@ void EditoreTabella::costruisci() {
     });
 
     // The legend below the grid, in as many columns as the description has.
-    const int yLegenda = yGriglia + altezzaGriglia + 6;
     const int larghezzaColonna = (larghezza - 16) / 3;
     for (std::size_t c = 0; c < descrizione_.legenda.size(); ++c) {
         int y = yLegenda;
@@ -168,6 +174,7 @@ bool EditoreTabella::Carica() {
     ErroreTabella e;
     if (modello_->Carica(&e)) {
         setWindowTitle(descrizione_.titolo);
+        dimensionaColonne();
         if (modello_->rowCount() > 0) griglia_->setCurrentIndex(modello_->index(0, 0));
         return true;
     }
@@ -179,6 +186,25 @@ bool EditoreTabella::Carica() {
     }
     dipendenze_.ambiente.ScriviErrore(descrizione_.codiceCaricamento);
     return false;
+}
+
+void EditoreTabella::dimensionaColonne() {
+    // Each column as wide as its contents, within reason; long texts are
+    // read whole in the cell's tooltip or while editing. Room left over goes
+    // to the second column, the description.
+    constexpr int minima = 60;
+    constexpr int massima = 190;
+    int totale = 0;
+    for (int c = 0; c < modello_->columnCount(); ++c) {
+        griglia_->resizeColumnToContents(c);
+        griglia_->setColumnWidth(c, std::clamp(griglia_->columnWidth(c) + 8, minima, massima));
+        totale += griglia_->columnWidth(c);
+    }
+    // The grid is not laid out before it shows: its room comes from its size.
+    const int disponibile = griglia_->width() - griglia_->verticalHeader()->sizeHint().width() -
+                            griglia_->verticalScrollBar()->sizeHint().width() - 2 * griglia_->frameWidth() - 24;
+    if (modello_->columnCount() > 1 && totale < disponibile)
+        griglia_->setColumnWidth(1, griglia_->columnWidth(1) + disponibile - totale);
 }
 
 void EditoreTabella::riportaErrore(const QString& primaParola, const ErroreTabella& e) {

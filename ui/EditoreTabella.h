@@ -98,6 +98,7 @@ private:
     void costruisci();
     void rigaCambiata(int corrente, int precedente);
     void confermaCellaAperta();
+    void dimensionaColonne();
     void riportaErrore(const QString& primaParola, const ErroreTabella& e);
 
     DescrizioneEditore descrizione_;
