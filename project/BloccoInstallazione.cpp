@@ -6,9 +6,10 @@ namespace zepa {
 
 BloccoInstallazione::BloccoInstallazione(const Installazione& installazione, QObject* parent)
     : QObject(parent), lock_(installazione.FileBlocco()) {
-    // Only a dead holder makes a lock stale. With an age limit, a program
-    // running longer than that limit would lose its folder to a second start,
-    // since QLockFile never refreshes the file's time.
+    // Only a dead holder makes a lock stale, never the lock's age: QLockFile
+    // never refreshes the file's time, and where it cannot check the holder
+    // (a lock written under another host name) an age limit would hand a
+    // running program's folder to a second start.
     lock_.setStaleLockTime(0);
 }
 
