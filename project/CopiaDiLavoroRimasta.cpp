@@ -8,6 +8,7 @@
 #include "CasoCalcolo.h"
 #include "CopiaSicura.h"
 #include "CursoriProgetto.h"
+#include "VerificaModello.h"
 
 namespace zepa {
 
@@ -19,17 +20,6 @@ QByteArray Leggi(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
-}
-
-// What a template must be for a new project to open on it: the five reference
-// tables with their bound columns, substances and source types not empty,
-// the header and the stored sources readable.
-bool ProgettoUtilizzabile(const QString& file) {
-    CasoCalcolo caso;
-    CursoriProgetto cursori(caso, ',');
-    if (!cursori.Riapri(file)) return false;
-    if (cursori.T_Sostanza.righe() == 0 || cursori.t_sorgente.righe() == 0) return false;
-    return LeggiTabella(file, QStringLiteral("GENERALE"), ',') && LeggiTabella(file, QStringLiteral("PROGETTO"), ',');
 }
 
 QString Nativo(const QString& percorso) { return QDir::toNativeSeparators(percorso); }
@@ -62,13 +52,16 @@ void RecuperaCopiaDiLavoro(const Installazione& installazione, Ambiente& ambient
         ambiente.messaggio(testo.toStdString(), Icona::Avviso, Pulsanti::Ok);
     };
 
-    if (!ProgettoUtilizzabile(copia)) {
+    // The rule a template must meet for a new project to open on it.
+    CasoCalcolo caso;
+    const CursoriProgetto cursori(caso, ',');
+    if (const QString difetto = DifettoDelModello(copia, cursori); !difetto.isEmpty()) {
         // A damaged copy over the template would make every new project fail.
         if (accantona()) {
             ambiente.messaggio(QStringLiteral("L'ultima esecuzione di ZEPA non è terminata normalmente e ha lasciato "
-                                              "una copia di lavoro che non è un progetto leggibile.\n"
-                                              "Il modello resta com'era; la copia è conservata come %1.")
-                                   .arg(Nativo(aParte))
+                                              "una copia di lavoro che non può servire da modello: %1.\n"
+                                              "Il modello resta com'era; la copia è conservata come %2.")
+                                   .arg(difetto, Nativo(aParte))
                                    .toStdString(),
                                Icona::Avviso, Pulsanti::Ok);
         } else {

@@ -6,6 +6,7 @@
 #include "AmbienteQt.h"
 #include "BloccoInstallazione.h"
 #include "CopiaDiLavoroRimasta.h"
+#include "CopiaSicura.h"
 #include "Presentazione.h"
 
 namespace zepa {
@@ -20,6 +21,13 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
         if (blocco->Prendi() == BloccoInstallazione::Esito::GiaInUso) {
             ambiente.messaggio(BloccoInstallazione::MessaggioGiaInUso(installazione), Icona::Informazione);
             return nullptr;
+        }
+        if (blocco->preso()) {
+            // A replacement of the template or of the working copy cut short
+            // (program killed, power cut) leaves its temporary file behind;
+            // with the lock held it is surely no running program's.
+            RimuoviCopieInterrotte(installazione.Modello());
+            RimuoviCopieInterrotte(installazione.CopiaDiLavoro());
         }
         ambiente.usaFileErrori(installazione.FileErrori());
         ambiente.fileErrori()->CreaFileErrori();
