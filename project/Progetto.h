@@ -64,8 +64,9 @@ public:
 
     // The termination: cursors to the placeholder, working copy back over the
     // template (replacing it whole, or not at all), working files and saved
-    // workbooks deleted, the windows closed. Every failure is ignored; it runs
-    // once.
+    // workbooks deleted, the windows closed. It runs once. Every failure is
+    // ignored but one: when the copy back fails, the working copy is kept,
+    // "136-00-000" recorded and a message says where the edits are.
     void ChiudiProgramma();
 
     // Path of the open project database; empty until the first new project.
@@ -82,6 +83,7 @@ private:
     // "135-00-000", the failure message (with the detail, if any, below it),
     // then the termination.
     void falliscePassoNuovoProgetto(const std::string& dettaglio = {});
+    void RiportaCopiaNonRiuscita(const QString& motivo);
 
     CasoCalcolo& caso_;
     Ambiente& ambiente_;

@@ -6,6 +6,7 @@
 
 #include "Argomenti.h"
 #include "ControlliInserimento.h"
+#include "EditoriTabelle.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -81,7 +82,11 @@ void Presentazione::collegaComandi() {
     coppia(c.Revisioni, c.C_menu_revisioni, [this] { Esegui(esterni_.revisioni); });
 }
 
-void Presentazione::NuovoProgetto() { progetto_->NuovoProgetto(); }
+void Presentazione::NuovoProgetto() {
+    // The editors work on the working copy the new project replaces.
+    editori_->ChiudiTutti();
+    progetto_->NuovoProgetto();
+}
 
 void Presentazione::Calcola_Click() {
     try {

@@ -454,20 +454,75 @@ TEST_F(CaricaSorgenteTest, SenzaCopiaDiLavoroRegistraIlCodiceESiFerma) {
 
 // ------------------------------------------------------- attaching the cursors
 
-TEST_F(CaricaSorgenteTest, RicollegareRitrovaSostanzaETipoPerNome) {
+// After re-attaching (an editor's "&Fine"), every cursor stands on the row
+// its list shows: the calculation reads the cursors, the user reads the lists.
+TEST_F(CaricaSorgenteTest, RicollegareRimetteOgniCursoreSullaRigaCheLaSuaListaMostra) {
     Apri();
-    Carica("Flangia gas");
-    EseguiSql(inst.CopiaDiLavoro(), "DELETE FROM \"SOSTANZE\" WHERE \"Sostanza\" = 'propano'");
+    Carica("Drenaggio liquido");
+    ASSERT_EQ(caso.cmb_GradoEmissione, "primo");
+    ASSERT_EQ(caso.cmb_Ventilazione, "media");
 
     EXPECT_TRUE(progetto().CollegaDatiProgetto(progetto().T_FileDiProgetto(), true));
 
-    EXPECT_EQ(caso.cmb_Sostanza, "");
-    EXPECT_EQ(caso.T_Sostanza, "metano");
-    EXPECT_EQ(caso.cmb_Sorgente, "flangia");
-    EXPECT_EQ(caso.t_sorgente, "flangia");
-    // The other cursors are not walked: first row, while the lists keep their text.
-    EXPECT_EQ(caso.t_GradoEmissione, "continuo");
-    EXPECT_EQ(caso.cmb_GradoEmissione, "secondo");
+    const struct {
+        const char* lista;
+        const char* didascalia;
+        const char* nome;
+    } casi[] = {
+        {"cmb_Sostanza", "T_Sostanza", "toluene"},
+        {"cmb_Stato", "t_stato", "liquido o gas liquefatto refrigerato che non evapora nell'emissione"},
+        {"cmb_Sorgente", "t_sorgente", "drenaggio"},
+        {"cmb_GradoEmissione", "t_GradoEmissione", "primo"},
+        {"cmb_Ventilazione", "t_fattoreEfficaciaDescrizione", "media"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(caso.valore(c.lista), c.nome) << c.lista;
+        EXPECT_EQ(caso.valore(c.didascalia), c.nome) << c.lista;
+    }
+    // The bound fields are those of the shown rows, not of the first rows.
+    EXPECT_EQ(caso.T_DensAsso, "867");
+    EXPECT_EQ(caso.T_FattoreEfficacia, "3");
+    EXPECT_EQ(caso.T_sorgenteeeeee, "5E-06");
+    EXPECT_TRUE(ambiente.eventi.empty());
+}
+
+// A shown name its table no longer holds: first row, and the list empties,
+// so the check of the inputs asks for a choice instead of computing with
+// another row.
+TEST_F(CaricaSorgenteTest, RicollegareSvuotaLaListaDiUnNomeScomparso) {
+    const struct {
+        const char* tabella;
+        const char* colonna;
+        const char* lista;
+        const char* didascalia;
+        const char* primo;
+    } casi[] = {
+        {"SOSTANZE", "Sostanza", "cmb_Sostanza", "T_Sostanza", "metano"},
+        {"STATO SOSTANZA", "Stato", "cmb_Stato", "t_stato", "gas o vapore in singola fase"},
+        {"TIPO SORGENTE", "Tipo", "cmb_Sorgente", "t_sorgente", "flangia"},
+        {"GRADO EMISSIONE", "Grado di emissione", "cmb_GradoEmissione", "t_GradoEmissione", "continuo"},
+        {"FATTORE EFFICACIA", "Descrizione", "cmb_Ventilazione", "t_fattoreEfficaciaDescrizione", "ottima"},
+    };
+    Apri();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tabella);
+        progetto().NuovoProgetto();
+        Carica("Drenaggio liquido");
+        const std::string scomparso = caso.valore(c.lista);
+        EseguiSql(inst.CopiaDiLavoro(), QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(c.tabella, c.colonna),
+                  {QString::fromStdString(scomparso)});
+
+        EXPECT_TRUE(progetto().CollegaDatiProgetto(progetto().T_FileDiProgetto(), true));
+
+        EXPECT_EQ(caso.valore(c.lista), "");
+        EXPECT_EQ(caso.valore(c.didascalia), c.primo);
+        // The other lists keep their names and their rows.
+        for (const auto& altro : casi) {
+            if (&altro == &c) continue;
+            EXPECT_NE(caso.valore(altro.lista), "") << altro.lista;
+            EXPECT_EQ(caso.valore(altro.didascalia), caso.valore(altro.lista)) << altro.lista;
+        }
+    }
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 
@@ -540,7 +595,8 @@ TEST_F(ChiudiProgrammaTest, UnaCopiaNonRiuscitaLasciaIlModelloIntatto) {
                   {{"Sostanza", QString("sostanza %1").arg(i)}, {"Composizione", QString(500, 'x')}});
     }
     const QByteArray modello = Contenuto(inst.Modello());
-    ASSERT_GT(Contenuto(inst.CopiaDiLavoro()).size(), modello.size() + 4096);
+    const QByteArray copia = Contenuto(inst.CopiaDiLavoro());
+    ASSERT_GT(copia.size(), modello.size() + 4096);
 
     rlimit vecchio{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
@@ -553,10 +609,18 @@ TEST_F(ChiudiProgrammaTest, UnaCopiaNonRiuscitaLasciaIlModelloIntatto) {
     std::signal(SIGXFSZ, vecchioSegnale);
 
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
+    // The edits are not lost: the working copy stays, and the user is told
+    // where, after the code is on file.
+    EXPECT_EQ(Contenuto(inst.CopiaDiLavoro()), copia);
     // No half-written temporary file is left behind either.
-    EXPECT_EQ(QDir(inst.cartella()).entryList(QDir::Files), (QStringList{"TMP.ZPR", "ZEPA.ZPR"}));
+    EXPECT_EQ(QDir(inst.cartella()).entryList(QDir::Files),
+              (QStringList{"TEMPORANEO.ZPR", "TMP.ZPR", "ZEPA.ZPR"}));
     EXPECT_EQ(finestra.terminazioni, 1);
-    EXPECT_TRUE(ambiente.eventi.empty());
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"136-00-000"});
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_EQ(ambiente.eventi.front().tipo, AmbienteRegistrato::Evento::Tipo::Errore);
+    EXPECT_EQ(ambiente.eventi.back().icona, Icona::Avviso);
+    EXPECT_NE(ambiente.messaggi().front().find(inst.CopiaDiLavoro().toStdString()), std::string::npos);
 }
 
 TEST_F(ChiudiProgrammaTest, UnaCopiaDiLavoroIlleggibileLasciaIlModelloIntatto) {
@@ -569,6 +633,10 @@ TEST_F(ChiudiProgrammaTest, UnaCopiaDiLavoroIlleggibileLasciaIlModelloIntatto) {
 
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
     EXPECT_EQ(finestra.terminazioni, 1);
+    // Said as it is: there is no working copy to keep.
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"136-00-000"});
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_NE(ambiente.messaggi().front().find("non esiste più"), std::string::npos);
     QDir().rmdir(inst.CopiaDiLavoro());
 }
 
@@ -583,6 +651,8 @@ TEST_F(ChiudiProgrammaTest, UnaCartellaNonScrivibileLasciaIlModelloIntatto) {
 
     QFile::setPermissions(inst.cartella(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"136-00-000"});
+    EXPECT_TRUE(QFile::exists(inst.CopiaDiLavoro()));
 }
 
 // ------------------------------------------------------- safe replacement

@@ -1,5 +1,5 @@
-// Renders the main window, the closed-place dialog and the options dialog
-// filled in, and saves them as PNG pictures in the folder given (default:
+// Renders the main window, the closed-place dialog, the options dialog and
+// the two table editors filled in, and saves them as PNG pictures in the folder given (default:
 // the current folder), to compare them with the intended layout.
 #include <QAbstractItemView>
 #include <QAction>
@@ -13,6 +13,7 @@
 
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
+#include "EditoriTabelle.h"
 #include "Luogo.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
@@ -86,6 +87,13 @@ int main(int argc, char* argv[]) {
             ok = Salva(o, uscita, nome.constData()) && ok;
         }
     }
+    for (const char* comando : {"Modifica_Sostanze", "Modifica_Sorgenti"}) {
+        f.findChild<QAction*>(QString::fromLatin1(comando))->trigger();
+        QApplication::processEvents();
+    }
+    if (zepa::EditoreTabella* e = f.editori().sostanze()) ok = Salva(e, uscita, "aggiorna_sostanze.png") && ok;
+    if (zepa::EditoreTabella* e = f.editori().sorgenti()) ok = Salva(e, uscita, "aggiorna_sorgenti.png") && ok;
+
     f.MostraAttendi("...preparazione del nuovo progetto...");
     ok = Salva(f.attendi(), uscita, "attendi.png") && ok;
     return ok ? 0 : 1;
