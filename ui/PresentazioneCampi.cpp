@@ -254,19 +254,7 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
     for (const std::string& d : descrizioni) voci << QString::fromStdString(d);
     lista->addItems(voci);
     lista->setCurrentIndex(-1);
-    // Whole descriptions in the open list, as the database lists show their
-    // keys. Only the longest few are measured: measuring thousands would
-    // hold the window up, and the widest text is among the longest.
-    std::vector<const QString*> lunghe;
-    lunghe.reserve(static_cast<std::size_t>(voci.size()));
-    for (const QString& v : voci) lunghe.push_back(&v);
-    const std::size_t misurate = std::min<std::size_t>(lunghe.size(), 64);
-    std::partial_sort(lunghe.begin(), lunghe.begin() + static_cast<std::ptrdiff_t>(misurate), lunghe.end(),
-                      [](const QString* a, const QString* b) { return a->size() > b->size(); });
-    const QFontMetrics metriche(lista->view()->font());
-    int larghezza = 0;
-    for (std::size_t i = 0; i < misurate; ++i) larghezza = std::max(larghezza, metriche.horizontalAdvance(*lunghe[i]));
-    lista->view()->setMinimumWidth(larghezza + 24);
+    // The open list is as wide as its longest description (`ListaAmpia`).
     lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
 }
 
