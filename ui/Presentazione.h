@@ -28,6 +28,7 @@ namespace zepa {
 
 class Attendi;
 class DatiEmissione;
+class Guida;
 class ImmagineAvvio;
 class Luogo;
 class Opzioni;
@@ -99,6 +100,8 @@ public:
     DatiEmissione& datiEmissione() { return *dialoghi_; }
     ApriDialogoEmissione& apriDialogoEmissione() { return apriDialogo_; }
     ComandiEsterni& comandiEsterni() { return esterni_; }
+    // The help viewer, the about window and the unit converter.
+    Guida& guida() { return *guida_; }
     Attendi* attendi() const { return attendi_; }
     // The open closed-place dialog, nullptr when none is open.
     Luogo* luogo() const;
@@ -154,6 +157,8 @@ private:
     QPointer<Luogo> luogo_;
     QPointer<Opzioni> opzioni_;
     bool terminato_ = false;
+    // Last, so that its windows close before anything they show goes away.
+    std::unique_ptr<Guida> guida_;
 };
 
 }  // namespace zepa
