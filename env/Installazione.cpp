@@ -101,9 +101,10 @@ bool Installazione::PreparaCartella() const {
         const QString destinazione = percorso(relativo);
         if (QFileInfo::exists(destinazione)) {
             // A user's file stays as it is; a program file follows the release.
-            if (FileDelProgramma(relativo) && !StessoContenuto(sorgente, destinazione) &&
-                !Rinnova(sorgente, destinazione))
-                riuscito = false;
+            // One that cannot be replaced keeps its old copy, which still
+            // serves: that alone must not stop the program from starting.
+            if (FileDelProgramma(relativo) && !StessoContenuto(sorgente, destinazione))
+                Rinnova(sorgente, destinazione);
             continue;
         }
         if (!QDir().mkpath(QFileInfo(destinazione).absolutePath()) || !QFile::copy(sorgente, destinazione)) {

@@ -32,8 +32,9 @@ public:
     // Creates the folder and copies into it every shipped file it lacks. An
     // existing file is never overwritten, except a program file (see below)
     // whose shipped copy differs: the template and the workbook templates
-    // carry the user's edits. False when the folder cannot be made or a file
-    // cannot be copied or refreshed; the files copied so far stay.
+    // carry the user's edits. False when the folder cannot be made or a
+    // missing file cannot be copied; the files copied so far stay. A program
+    // file that cannot be refreshed keeps its old copy.
     bool PreparaCartella() const;
 
     // True for the files that belong to the program and not to the user, so
