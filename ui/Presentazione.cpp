@@ -22,6 +22,7 @@
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
+#include "OrdineDiLettura.h"
 #include "Progetto.h"
 #include "SezioniPresentazione.h"
 #include "Stato.h"
@@ -70,6 +71,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     esterni_.convertitore = [this] { guida_->ApriConvertitore(); };
 
     costruisci();
+    OrdinaTabulazione(this);
     collegaComandi();
     collegaCampi();
     collegaCursori();
