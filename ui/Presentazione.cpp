@@ -19,6 +19,7 @@
 #include "DatiEmissione.h"
 #include "EditoriTabelle.h"
 #include "Elementi.h"
+#include "Guida.h"
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
@@ -52,6 +53,9 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     // Loading, in the order the window has always done it: the regional check
     // first, since every number the window reads depends on it.
     internazionali_ = VerificaImpostazioniInternazionali(locale_, ambiente_);
+    // Every caption of every window reaches the help viewer from here on.
+    guida_ = std::make_unique<Guida>(ambiente_, installazione, internazionali_, this);
+    guida_->Collega();
     progetto_ = std::make_unique<Progetto>(caso_, ambiente_, *this, std::move(installazione),
                                            internazionali_.separatore());
     dialoghi_ = std::make_unique<DatiEmissione>(
@@ -70,6 +74,9 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     esterni_.editoreSorgenti = [this] { editori_->ApriSorgenti(); };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
+    esterni_.revisioni = [this] { guida_->ApriRevisione(); };
+    // Also what the table editors call for their converter caption and picture.
+    esterni_.convertitore = [this] { guida_->ApriConvertitore(); };
 
     costruisci();
     OrdinaTabulazione(this);

@@ -29,6 +29,7 @@ namespace zepa {
 class Attendi;
 class DatiEmissione;
 class EditoriTabelle;
+class Guida;
 class ImmagineAvvio;
 class Luogo;
 class Opzioni;
@@ -102,6 +103,8 @@ public:
     ComandiEsterni& comandiEsterni() { return esterni_; }
     // The two reference-table editors behind the "&Modifica" commands.
     EditoriTabelle& editori() { return *editori_; }
+    // The help viewer, the about window and the unit converter.
+    Guida& guida() { return *guida_; }
     Attendi* attendi() const { return attendi_; }
     // The open closed-place dialog, nullptr when none is open.
     Luogo* luogo() const;
@@ -158,6 +161,8 @@ private:
     QPointer<Luogo> luogo_;
     QPointer<Opzioni> opzioni_;
     bool terminato_ = false;
+    // Last, so that its windows close before anything they show goes away.
+    std::unique_ptr<Guida> guida_;
 };
 
 }  // namespace zepa
