@@ -21,6 +21,7 @@
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
+#include "OrdineDiLettura.h"
 #include "Progetto.h"
 #include "SezioniPresentazione.h"
 #include "Stato.h"
@@ -63,6 +64,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
 
     costruisci();
+    OrdinaTabulazione(this);
     collegaComandi();
     collegaCampi();
     collegaCursori();
