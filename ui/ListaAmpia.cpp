@@ -4,28 +4,44 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
-#include <QFontMetrics>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace zepa {
 
+namespace {
+
+// A list longer than this has only its longest items measured.
+constexpr int vociMisurate = 64;
+
+}  // namespace
+
+int ListaAmpia::larghezzaVoci() const {
+    QAbstractItemView* elenco = view();
+    if (count() <= vociMisurate) return elenco->sizeHintForColumn(modelColumn());
+    // A plant's project may store thousands of sources: measuring each at
+    // every opening would hold the window up, and the widest text is among
+    // the longest ones.
+    std::vector<std::pair<qsizetype, int>> lunghezze;
+    lunghezze.reserve(static_cast<std::size_t>(count()));
+    for (int i = 0; i < count(); ++i) lunghezze.emplace_back(itemText(i).size(), i);
+    std::partial_sort(lunghezze.begin(), lunghezze.begin() + vociMisurate, lunghezze.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    int larghezza = 0;
+    for (int k = 0; k < vociMisurate; ++k) {
+        const QModelIndex voce =
+            model()->index(lunghezze[static_cast<std::size_t>(k)].second, modelColumn(), rootModelIndex());
+        larghezza = std::max(larghezza, elenco->sizeHintForIndex(voce).width());
+    }
+    return larghezza;
+}
+
 void ListaAmpia::showPopup() {
     // Measured at every opening: the items change with the project and the
     // tables the user edits, and the screen with the window's place.
-    // Only the longest few texts are measured: a project's list of stored
-    // sources may hold thousands, and the widest text is among the longest.
     QAbstractItemView* elenco = view();
-    std::vector<QString> voci;
-    voci.reserve(static_cast<std::size_t>(count()));
-    for (int i = 0; i < count(); ++i) voci.push_back(itemText(i));
-    const std::size_t misurate = std::min<std::size_t>(voci.size(), 64);
-    std::partial_sort(voci.begin(), voci.begin() + static_cast<std::ptrdiff_t>(misurate), voci.end(),
-                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    const QFontMetrics metriche(elenco->font());
-    int testo = 0;
-    for (std::size_t i = 0; i < misurate; ++i) testo = std::max(testo, metriche.horizontalAdvance(voci[i]));
-    int larghezza = testo + 2 * elenco->frameWidth() + 24;
+    int larghezza = larghezzaVoci() + 2 * elenco->frameWidth() + 8;
     if (count() > maxVisibleItems())
         larghezza += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, elenco);
 

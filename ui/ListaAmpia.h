@@ -14,6 +14,10 @@ public:
     using QComboBox::QComboBox;
 
     void showPopup() override;
+
+private:
+    // Width of the widest item as the open list draws it.
+    int larghezzaVoci() const;
 };
 
 }  // namespace zepa

@@ -2,13 +2,10 @@
 // user's edits into it, and the reactions of the controls.
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <algorithm>
-#include <vector>
 
 #include "Argomenti.h"
 #include "Azzeramenti.h"
@@ -254,7 +251,6 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
     for (const std::string& d : descrizioni) voci << QString::fromStdString(d);
     lista->addItems(voci);
     lista->setCurrentIndex(-1);
-    // The open list is as wide as its longest description (`ListaAmpia`).
     lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
 }
 
