@@ -105,7 +105,7 @@ std::optional<CasoCalcolo> CasoDaProgetto(const QString& file, const std::string
 }
 
 int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
-                       std::ostream& err) {
+                       std::ostream& err, const std::function<void(const CasoCalcolo&)>& ogniCaso) {
     std::vector<std::string> descrizioni;
     {
         ProgettoTemporaneo p(file, ambiente, separatore);
@@ -133,6 +133,7 @@ int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore,
         }
         Contesto ctx{*caso, ambiente, separatore};
         if (Esegui_Click(ctx) != EsitoCalcolo::Completato) esito = 1;
+        if (ogniCaso) ogniCaso(*caso);
         const CasoCalcolo& c = *caso;
         for (const std::string* campo :
              {&c.T_DescrizioneSorgente, &c.cmb_Sostanza, &c.t_stato, &c.t_GradoEmissione, &c.T_portata, &c.T_Vz, &c.T_T,

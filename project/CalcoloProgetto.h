@@ -8,6 +8,7 @@
 // lifecycle runs on a copy of it in a temporary folder.
 
 #include <QString>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ std::optional<CasoCalcolo> CasoDaProgetto(const QString& file, const std::string
 // Classifies every stored source, each from a fresh project, and writes one
 // ";"-separated row per distinct description after a header row. Returns 0
 // when every calculation completed, 1 when one did not, 2 when the file does
-// not open as a project.
+// not open as a project. ogniCaso, when given, receives each source's case
+// after its calculation, in the order of the rows.
 int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
-                       std::ostream& err);
+                       std::ostream& err, const std::function<void(const CasoCalcolo&)>& ogniCaso = {});
 
 }  // namespace zepa

@@ -22,6 +22,7 @@
 #include "Luogo.h"
 #include "Opzioni.h"
 #include "Progetto.h"
+#include "Rapporti.h"
 #include "SezioniPresentazione.h"
 #include "Stato.h"
 
@@ -59,6 +60,11 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     apriDialogo_ = [this](const RichiestaEmissione& r) {
         return dialoghi_->Richiedi(r.stato, r.tipoSorgente, r.areaForo, r.coefficienteFlusso);
     };
+    apertura_ = std::make_unique<ApriConProgrammaPredefinito>();
+    rapporti_ = std::make_unique<Rapporti>(caso_, ambiente_, *this, progetto_->installazione(),
+                                           internazionali_.separatore(), *apertura_);
+    esterni_.foglioDati = [this] { rapporti_->CompilaFoglioDati(); };
+    esterni_.reportCalcolo = [this] { rapporti_->ProduciReportCalcolo(); };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
 

@@ -26,12 +26,14 @@ class QGroupBox;
 
 namespace zepa {
 
+class ApriDocumento;
 class Attendi;
 class DatiEmissione;
 class ImmagineAvvio;
 class Luogo;
 class Opzioni;
 class Progetto;
+class Rapporti;
 
 // Commands whose windows come from other parts of the program; each is
 // connected when that part joins. Unset, the command does nothing.
@@ -99,6 +101,8 @@ public:
     DatiEmissione& datiEmissione() { return *dialoghi_; }
     ApriDialogoEmissione& apriDialogoEmissione() { return apriDialogo_; }
     ComandiEsterni& comandiEsterni() { return esterni_; }
+    // The data sheet and the calculation report ("&Visualizza").
+    Rapporti& rapporti() { return *rapporti_; }
     Attendi* attendi() const { return attendi_; }
     // The open closed-place dialog, nullptr when none is open.
     Luogo* luogo() const;
@@ -145,6 +149,8 @@ private:
     std::unique_ptr<DatiEmissione> dialoghi_;
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
+    std::unique_ptr<ApriDocumento> apertura_;
+    std::unique_ptr<Rapporti> rapporti_;
 
     ImmagineAvvio* immagine_ = nullptr;
     std::vector<QWidget*> sezioni_;
