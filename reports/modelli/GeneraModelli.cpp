@@ -74,6 +74,10 @@ struct Formati {
     lxw_format* datoPortata;
     lxw_format* didascalia;
     lxw_format* valore;
+    lxw_format* valorePortata;
+    lxw_format* valoreDecimali;  // volumes and extents, as the window shows them
+    lxw_format* valoreIntero;    // persistence time
+    lxw_format* datoDecimali;
     lxw_format* valoreTesto;
     lxw_format* unita;
     lxw_format* formulaTesto;
@@ -140,18 +144,23 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_align(f.colonnaNumero, LXW_ALIGN_CENTER);
     format_set_border(f.colonnaNumero, LXW_BORDER_THIN);
     format_set_bottom(f.colonnaNumero, LXW_BORDER_MEDIUM);
-    f.datoTesto = Nuovo(wb, 9);
+    f.datoTesto = Nuovo(wb, 8);
     format_set_border(f.datoTesto, LXW_BORDER_THIN);
     format_set_text_wrap(f.datoTesto);
     format_set_align(f.datoTesto, LXW_ALIGN_LEFT);
-    f.datoNumero = Nuovo(wb, 9);
+    format_set_indent(f.datoTesto, 1);
+    f.datoDecimali = Nuovo(wb, 8);
+    format_set_border(f.datoDecimali, LXW_BORDER_THIN);
+    format_set_align(f.datoDecimali, LXW_ALIGN_CENTER);
+    format_set_num_format(f.datoDecimali, "0.00");
+    f.datoNumero = Nuovo(wb, 8);
     format_set_border(f.datoNumero, LXW_BORDER_THIN);
     format_set_align(f.datoNumero, LXW_ALIGN_CENTER);
     format_set_text_wrap(f.datoNumero);
-    f.datoPortata = Nuovo(wb, 9);
+    f.datoPortata = Nuovo(wb, 8);
     format_set_border(f.datoPortata, LXW_BORDER_THIN);
     format_set_align(f.datoPortata, LXW_ALIGN_CENTER);
-    format_set_num_format(f.datoPortata, "0.00E+00");
+    format_set_num_format(f.datoPortata, "##0E+00");
     f.didascalia = Nuovo(wb, 9);
     format_set_align(f.didascalia, LXW_ALIGN_LEFT);
     format_set_indent(f.didascalia, 1);
@@ -159,6 +168,22 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_border(f.valore, LXW_BORDER_THIN);
     format_set_align(f.valore, LXW_ALIGN_CENTER);
     format_set_bg_color(f.valore, azzurro);
+    // Release rates as the window shows them, in engineering notation.
+    f.valorePortata = Nuovo(wb, 9, true);
+    format_set_border(f.valorePortata, LXW_BORDER_THIN);
+    format_set_align(f.valorePortata, LXW_ALIGN_CENTER);
+    format_set_bg_color(f.valorePortata, azzurro);
+    format_set_num_format(f.valorePortata, "##0E+00");
+    f.valoreDecimali = Nuovo(wb, 9, true);
+    format_set_border(f.valoreDecimali, LXW_BORDER_THIN);
+    format_set_align(f.valoreDecimali, LXW_ALIGN_CENTER);
+    format_set_bg_color(f.valoreDecimali, azzurro);
+    format_set_num_format(f.valoreDecimali, "0.00");
+    f.valoreIntero = Nuovo(wb, 9, true);
+    format_set_border(f.valoreIntero, LXW_BORDER_THIN);
+    format_set_align(f.valoreIntero, LXW_ALIGN_CENTER);
+    format_set_bg_color(f.valoreIntero, azzurro);
+    format_set_num_format(f.valoreIntero, "0");
     f.valoreTesto = Nuovo(wb, 9, true);
     format_set_border(f.valoreTesto, LXW_BORDER_THIN);
     format_set_align(f.valoreTesto, LXW_ALIGN_LEFT);
@@ -198,12 +223,16 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_italic(f.nota);
     format_set_text_wrap(f.nota);
     format_set_align(f.nota, LXW_ALIGN_LEFT);
+    format_set_align(f.nota, LXW_ALIGN_VERTICAL_TOP);
     return f;
 }
 
 const char* const norme =
     "Classificazione dei luoghi con pericolo di esplosione per la presenza di gas - CEI EN 60079-10 (CEI 31-30), "
     "guida CEI 31-35";
+
+const char* const normeBrevi =
+    "Classificazione dei luoghi pericolosi - CEI EN 60079-10 (CEI 31-30), guida CEI 31-35";
 
 void Proprieta(lxw_workbook* wb, const char* titolo) {
     // The library takes writable strings and copies them.
@@ -267,7 +296,7 @@ void TabellaFoglioDati(Foglio& s, const Formati& f, std::initializer_list<Colonn
         s.unisci(9, c->da, 9, c->a, n.c_str(), f.colonnaNumero);
         for (int r = 10; r < 10 + righeDati; ++r) s.unisci(r, c->da, r, c->a, "", f.*(c->dato));
     }
-    for (int r = 10; r < 10 + righeDati; ++r) s.altezza(r, 24);
+    for (int r = 10; r < 10 + righeDati; ++r) s.altezza(r, 26);
 }
 
 constexpr int righeFoglioDati = 16;
@@ -282,7 +311,7 @@ bool FoglioDati(const std::string& percorso) {
         Foglio s(wb, "Sostanze");
         s.larghezza(1, 1, 1.5);
         s.larghezza(2, 9, 3.2);    // B:I  name
-        s.larghezza(10, 11, 8);    // J:K  composition
+        s.larghezza(10, 11, 11);   // J:K  composition
         s.larghezza(12, 13, 5.5);  // L:M  flash point
         s.larghezza(14, 15, 5.5);  // N:O  LEL kg/m3
         s.larghezza(16, 17, 5);    // P:Q  LEL % vol
@@ -340,8 +369,8 @@ bool FoglioDati(const std::string& percorso) {
              {25, 27, "Grado", "", "Ventilazione", &Formati::datoNumero},
              {28, 30, "Disponibilità", "", "Ventilazione", &Formati::datoNumero},
              {31, 32, "Tipo di zona", "", "Zona pericolosa", &Formati::datoNumero},
-             {33, 34, "Estensione verticale", "[m]", "Zona pericolosa", &Formati::datoNumero},
-             {35, 36, "Estensione orizzontale", "[m]", "Zona pericolosa", &Formati::datoNumero},
+             {33, 34, "Estensione verticale", "[m]", "Zona pericolosa", &Formati::datoDecimali},
+             {35, 36, "Estensione orizzontale", "[m]", "Zona pericolosa", &Formati::datoDecimali},
              {37, 39, "Note", "", nullptr, &Formati::datoTesto}},
             righeFoglioDati);
         // A formula of the template's own: the count follows the rows filled.
@@ -360,6 +389,7 @@ struct PosizioniIntestazione {
     int revisione;       // column of the revision, row 3
     int esecutore;       // column of the author, row 3
     int area;            // column of the area, row 4
+    int didascaliaEsecutore;  // columns of the author's caption, before its value
 };
 
 void IntestazioneReport(Foglio& s, const Formati& f, const PosizioniIntestazione& p, const char* foglio) {
@@ -367,8 +397,8 @@ void IntestazioneReport(Foglio& s, const Formati& f, const PosizioniIntestazione
     s.altezza(1, 22);
     s.unisci(1, 1, 1, 8, "", f.societa);  // A1: the company
     s.unisci(1, 9, 1, u, "RELAZIONE DI CALCOLO", f.titolo);
-    s.unisci(2, 1, 2, u - 6, norme, f.norma);
-    s.unisci(2, u - 5, 2, u, foglio, f.foglio);
+    s.unisci(2, 1, 2, u - 4, normeBrevi, f.norma);
+    s.unisci(2, u - 3, 2, u, foglio, f.foglio);
     s.altezza(3, 16);
     s.altezza(4, 16);
     s.altezza(5, 16);
@@ -376,8 +406,8 @@ void IntestazioneReport(Foglio& s, const Formati& f, const PosizioniIntestazione
     s.unisci(3, 1, 3, 2, "Data:", f.didascaliaIntestazione);
     s.unisci(3, 3, 3, p.revisione - 3, "", f.valoreIntestazione);
     s.unisci(3, p.revisione - 2, 3, p.revisione - 1, "Revisione:", f.didascaliaIntestazione);
-    s.unisci(3, p.revisione, 3, p.esecutore - 2, "", f.valoreIntestazione);
-    s.unisci(3, p.esecutore - 1, 3, p.esecutore - 1, "Esecutore:", f.didascaliaIntestazione);
+    s.unisci(3, p.revisione, 3, p.esecutore - 1 - p.didascaliaEsecutore, "", f.valoreIntestazione);
+    s.unisci(3, p.esecutore - p.didascaliaEsecutore, 3, p.esecutore - 1, "Esecutore:", f.didascaliaIntestazione);
     s.unisci(3, p.esecutore, 3, u, "", f.valoreIntestazione);
     // Row 4: plant (F4) and area; row 5: drawing (F5).
     s.unisci(4, 1, 4, 5, "Impianto:", f.didascaliaIntestazione);
@@ -390,7 +420,7 @@ void IntestazioneReport(Foglio& s, const Formati& f, const PosizioniIntestazione
 
 // Sheets 1 and 3 of both reports and sheet 2 of the liquid report share the
 // columns A:R: captions in B:K, values from L, units beside them.
-constexpr PosizioniIntestazione intestazioneNormale{18, 11, 14, 14};
+constexpr PosizioniIntestazione intestazioneNormale{18, 11, 14, 14, 1};
 
 void ColonneNormali(Foglio& s) {
     s.larghezza(1, 1, 3);
@@ -409,13 +439,14 @@ void Sezione(Foglio& s, const Formati& f, int r, const char* titolo, int ultima)
 }
 
 // A caption in B:K, the value in L:N (or L:R for a long text), its unit in O.
-void Riga(Foglio& s, const Formati& f, int r, const char* didascalia, const char* unita, bool testoLungo = false) {
+void Riga(Foglio& s, const Formati& f, int r, const char* didascalia, const char* unita, bool testoLungo = false,
+          lxw_format* formato = nullptr) {
     s.unisci(r, 2, r, 11, didascalia, f.didascalia);
     if (testoLungo) {
         s.unisci(r, 12, r, 18, "", f.valoreTesto);
         return;
     }
-    s.unisci(r, 12, r, 14, "", unita ? f.valore : f.valoreTesto);
+    s.unisci(r, 12, r, 14, "", formato ? formato : unita ? f.valore : f.valoreTesto);
     if (unita) s.testo(r, 15, unita, f.unita);
 }
 
@@ -463,6 +494,8 @@ void DatiIngresso(Foglio& s, const Formati& f, bool liquido) {
     s.altezza(36, 24);
     Riga(s, f, 37, "Disponibilità della ventilazione", nullptr);
     Riga(s, f, 38, "Temperatura ambiente Ta", "[K]");
+    s.altezza(40, 13);
+    s.altezza(41, 13);
     s.unisci(40, 2, 41, 18,
              "I valori sono quelli del calcolo eseguito: le proprietà della sostanza vengono dalla tabella delle "
              "sostanze del progetto, i fattori k e f dalle tabelle dei gradi di emissione e dell'efficacia della "
@@ -474,10 +507,10 @@ void DatiIngresso(Foglio& s, const Formati& f, bool liquido) {
 
 // "= value unit" beside a caption: caption in B..(c-1), value from c.
 void Risultato(Foglio& s, const Formati& f, int r, int ultimaDidascalia, int valoreDa, int valoreA,
-               const char* didascalia, const char* unita) {
+               const char* didascalia, const char* unita, lxw_format* formato = nullptr) {
     s.altezza(r, 18);
     s.unisci(r, 2, r, ultimaDidascalia, didascalia, f.didascaliaIntestazione);
-    s.unisci(r, valoreDa, r, valoreA, "", f.valore);
+    s.unisci(r, valoreDa, r, valoreA, "", formato ? formato : f.valore);
     s.testo(r, valoreA + 1, unita, f.unita);
 }
 
@@ -498,7 +531,7 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     s.larghezza(2, 25, 3.9);
     s.larghezza(26, 26, 14);
     constexpr int u = 26;
-    IntestazioneReport(s, f, {u, 15, 26, 23}, "Foglio 2 di 3 - Emissione");
+    IntestazioneReport(s, f, {u, 15, 26, 23, 3}, "Foglio 2 di 3 - Emissione");
 
     Sezione(s, f, 7, "4. PORTATA DI EMISSIONE DEL GAS O VAPORE (dG/dt)max", u);
     Formula(s, f, 8, u, "(dG/dt)max = c · A · p · ψ · Y · √( M / (R · T) )      ψ = √( γ · (2/(γ+1))^((γ+1)/(γ−1)) )");
@@ -511,7 +544,7 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     s.unisci(12, 2, 12, 11, "Fattore di espansione Y (1 per flusso sonico)", f.didascalia);
     s.unisci(12, 12, 12, 14, "", f.valore);
     s.testo(12, 15, "[-]", f.unita);
-    Risultato(s, f, 14, 6, 7, 10, "(dG/dt)max =", "kg/s");
+    Risultato(s, f, 14, 6, 7, 10, "(dG/dt)max =", "kg/s", f.valorePortata);
     s.unisci(14, 13, 14, 14, "pari a", f.didascaliaIntestazione);
     s.unisci(14, 15, 14, 17, "", f.calcolato);
     s.formula(14, 15, "=G14*3600", f.calcolato);
@@ -523,7 +556,7 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     Legenda(s, f, 18, u,
             "f fattore di efficacia della ventilazione, k fattore di sicurezza del grado di emissione, LEL in kg/m³, "
             "Ta temperatura ambiente [K], C ricambi d'aria nell'unità di tempo [1/s].");
-    Risultato(s, f, 19, 5, 6, 8, "Vz =", "m³");
+    Risultato(s, f, 19, 5, 6, 8, "Vz =", "m³", f.valoreDecimali);
     for (int r = 20; r <= 22; ++r) s.altezza(r, 8);
 
     Sezione(s, f, 23, "6. TEMPO DI PERSISTENZA t", u);
@@ -532,7 +565,7 @@ void EmissioneGas(Foglio& s, const Formati& f) {
             "LEL in % vol, X0 concentrazione iniziale [% vol]; il logaritmo è preso in base 2,7172 come nella guida "
             "CEI 31-35.",
             14);
-    Risultato(s, f, 26, 4, 5, 7, "t =", "s");
+    Risultato(s, f, 26, 4, 5, 7, "t =", "s", f.valoreIntero);
     s.unisci(26, 10, 26, 11, "pari a", f.didascaliaIntestazione);
     s.unisci(26, 12, 26, 13, "", f.calcolato);
     s.formula(26, 12, "=E26/60", f.calcolato);
@@ -547,10 +580,10 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     s.altezza(31, 8);
     s.altezza(32, 8);
     s.unisci(33, 2, 33, 15, "Estensione orizzontale della zona", f.didascaliaIntestazione);
-    s.unisci(33, 16, 33, 18, "", f.valore);
+    s.unisci(33, 16, 33, 18, "", f.valoreDecimali);
     s.testo(33, 19, "m", f.unita);
     s.unisci(34, 2, 34, 15, "Estensione verticale della zona", f.didascaliaIntestazione);
-    s.unisci(34, 16, 34, 18, "", f.valore);
+    s.unisci(34, 16, 34, 18, "", f.valoreDecimali);
     s.testo(34, 19, "m", f.unita);
     s.altezza(35, 8);
     s.unisci(36, 2, 36, 16, "Metodo di calcolo dell'estensione:", f.didascaliaIntestazione);
@@ -575,10 +608,10 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
     Riga(s, f, 11, "Profondità della pozza hm", "[m]");
     Riga(s, f, 13, "Temperatura assoluta di efflusso T", "[K]");
     Formula(s, f, 14, u, "Qliq = c · A · √( 2 · ρ · (ptot − pa) )        ptot = pl + ρ · g · (hl − hf)");
-    Riga(s, f, 15, "Portata di liquido Qliq", "[kg/s]");
+    Riga(s, f, 15, "Portata di liquido Qliq", "[kg/s]", false, f.valorePortata);
     Formula(s, f, 16, u,
             "(dG/dt)max = (2 · Ap / 1000) · w^0,78 · r^−0,11 · (pa · M / (R · T)) · ln( 1 + pv / (pa − pv) )");
-    Riga(s, f, 17, "Portata di emissione del vapore (dG/dt)max", "[kg/s]");
+    Riga(s, f, 17, "Portata di emissione del vapore (dG/dt)max", "[kg/s]", false, f.valorePortata);
     s.unisci(18, 2, 18, 11, "pari a", f.didascalia);
     s.unisci(18, 12, 18, 14, "", f.calcolato);
     s.formula(18, 12, "=L17*3600", f.calcolato);
@@ -588,7 +621,7 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
             "dell'aria, pa = 101300 Pa, R = 8314 J/(kmol·K), g = 9,81 m/s², pl pressione sul liquido [Pa].");
 
     Sezione(s, f, 20, "5. VOLUME IPOTETICO DI ATMOSFERA ESPLOSIVA Vz", u);
-    Risultato(s, f, 21, 5, 6, 8, "Vz =", "m³");
+    Risultato(s, f, 21, 5, 6, 8, "Vz =", "m³", f.valoreDecimali);
     Formula(s, f, 22, u, "Vz = f · (dV/dt)min / C        (dV/dt)min = (dG/dt)max / (k · LEL) · Ta / 293");
 
     Sezione(s, f, 24, "6. TEMPO DI PERSISTENZA t", u);
@@ -597,7 +630,7 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
             "LEL in % vol, X0 concentrazione iniziale [% vol]; il logaritmo è preso in base 2,7172 come nella guida "
             "CEI 31-35.",
             14);
-    Risultato(s, f, 28, 4, 5, 7, "t =", "s");
+    Risultato(s, f, 28, 4, 5, 7, "t =", "s", f.valoreIntero);
     s.unisci(28, 10, 28, 11, "pari a", f.didascaliaIntestazione);
     s.unisci(28, 12, 28, 12, "", f.calcolato);
     s.formula(28, 12, "=E28/60", f.calcolato);
@@ -607,8 +640,8 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
     Legenda(s, f, 31, u,
             "Per il liquido che non evapora nell'emissione l'estensione è calcolata dal raggio della pozza e dal "
             "volume Vz (metodo delle opzioni del calcolo).");
-    Risultato(s, f, 35, 12, 13, 14, "Estensione orizzontale della zona", "m");
-    Risultato(s, f, 36, 12, 13, 14, "Estensione verticale della zona", "m");
+    Risultato(s, f, 35, 12, 13, 14, "Estensione orizzontale della zona", "m", f.valoreDecimali);
+    Risultato(s, f, 36, 12, 13, 14, "Estensione verticale della zona", "m", f.valoreDecimali);
     s.altezza(38, 30);
     s.unisci(38, 2, 38, u, "", f.frase);  // B38: note on the closed place
     s.altezza(39, 30);
@@ -626,10 +659,10 @@ void Classificazione(Foglio& s, const Formati& f, const char* estensioneOrizzont
             "Il grado della ventilazione segue dal volume ipotetico Vz e dal tempo di persistenza t; il tipo di zona "
             "dal grado dell'emissione, dal grado e dalla disponibilità della ventilazione (CEI EN 60079-10, "
             "allegato B).");
-    Risultato(s, f, 11, 5, 6, 8, "Vz =", "m³");
+    Risultato(s, f, 11, 5, 6, 8, "Vz =", "m³", f.valoreDecimali);
     s.altezza(12, 30);
     s.unisci(12, 2, 12, u, "", f.frase);  // B12: sentence on Vz
-    Risultato(s, f, 14, 5, 6, 8, "t =", "s");
+    Risultato(s, f, 14, 5, 6, 8, "t =", "s", f.valoreIntero);
     s.altezza(15, 30);
     s.unisci(15, 2, 15, u, "", f.frase);  // B15: sentence on t
     s.unisci(17, 2, 17, 10, "Grado della ventilazione:", f.didascaliaIntestazione);
