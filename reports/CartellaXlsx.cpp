@@ -3,10 +3,14 @@
 #include <zip.h>
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -158,8 +162,13 @@ struct CartellaXlsx::Foglio {
     std::vector<StileColonne> stiliColonne;
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;  // the used range the dimension element states
     bool modificato = false;
+    std::map<int, std::vector<std::pair<int, int>>> fusioniRiga;  // single-row merged ranges: columns
+    bool fusioniIndicizzate = false;
+    std::size_t fusioniAggiunte = 0;
 
     std::string nome(const char* locale) const { return px + locale; }
+    // The names looked up for every cell, made once.
+    std::string nR, nC, nF, nV, nIs;
 
     bool carica(const std::string& xml) {
         if (!doc.load_buffer(xml.data(), xml.size(), opzioniLettura, pugi::encoding_utf8)) return false;
@@ -167,19 +176,24 @@ struct CartellaXlsx::Foglio {
         if (NomeLocale(radice) != "worksheet") return false;
         const std::string_view n = radice.name();
         px = std::string(n.substr(0, n.size() - std::string_view("worksheet").size()));
+        nR = nome("row");
+        nC = nome("c");
+        nF = nome("f");
+        nV = nome("v");
+        nIs = nome("is");
         dati = radice.child(nome("sheetData").c_str());
         if (!dati) return false;
         // Rows and cells may leave their position implied; give each its
         // explicit reference so that later insertions can rely on it.
         int ultimaRiga = 0;
-        for (pugi::xml_node r = dati.child(nome("row").c_str()); r; r = r.next_sibling(nome("row").c_str())) {
+        for (pugi::xml_node r = dati.child(nR.c_str()); r; r = r.next_sibling(nR.c_str())) {
             int ir = Intero(r.attribute("r"), ultimaRiga + 1);
             if (ir <= ultimaRiga || ir > righeMassime) return false;
             if (!r.attribute("r")) r.append_attribute("r") = ir;
             ultimaRiga = ir;
             righe.emplace(ir, r);
             int ultimaColonna = 0;
-            for (pugi::xml_node c = r.child(nome("c").c_str()); c; c = c.next_sibling(nome("c").c_str())) {
+            for (pugi::xml_node c = r.child(nC.c_str()); c; c = c.next_sibling(nC.c_str())) {
                 int rr = 0, cc = 0;
                 if (c.attribute("r")) {
                     if (!LeggiNomeCella(c.attribute("r").value(), rr, cc) || rr != ir) return false;
@@ -203,8 +217,8 @@ struct CartellaXlsx::Foglio {
     pugi::xml_node riga(int ir) {
         if (auto it = righe.find(ir); it != righe.end()) return it->second;
         auto dopo = righe.upper_bound(ir);
-        pugi::xml_node r = dopo == righe.end() ? dati.append_child(nome("row").c_str())
-                                               : dati.insert_child_before(nome("row").c_str(), dopo->second);
+        pugi::xml_node r = dopo == righe.end() ? dati.append_child(nR.c_str())
+                                               : dati.insert_child_before(nR.c_str(), dopo->second);
         r.append_attribute("r") = ir;
         righe.emplace(ir, r);
         return r;
@@ -220,7 +234,7 @@ struct CartellaXlsx::Foglio {
     pugi::xml_node cella(int ir, int colonna) {
         pugi::xml_node r = riga(ir);
         pugi::xml_node prima;
-        for (pugi::xml_node c = r.child(nome("c").c_str()); c; c = c.next_sibling(nome("c").c_str())) {
+        for (pugi::xml_node c = r.child(nC.c_str()); c; c = c.next_sibling(nC.c_str())) {
             int rr = 0, cc = 0;
             LeggiNomeCella(c.attribute("r").value(), rr, cc);
             if (cc == colonna) return c;
@@ -232,7 +246,7 @@ struct CartellaXlsx::Foglio {
         // A cell placed past the row's stated span would contradict it; the
         // span is only a hint, so it goes.
         r.remove_attribute("spans");
-        pugi::xml_node c = prima ? r.insert_child_before(nome("c").c_str(), prima) : r.append_child(nome("c").c_str());
+        pugi::xml_node c = prima ? r.insert_child_before(nC.c_str(), prima) : r.append_child(nC.c_str());
         c.append_attribute("r") = NomeCella(ir, colonna).c_str();
         if (const int s = stileNuovaCella(r, colonna); s != 0) c.append_attribute("s") = s;
         allarga(ir, colonna);
@@ -254,8 +268,8 @@ struct CartellaXlsx::Foglio {
     // Empties the cell's value and formula; the style stays.
     void svuota(pugi::xml_node c) {
         c.remove_attribute("t");
-        for (const char* locale : {"f", "v", "is"})
-            while (pugi::xml_node f = c.child(nome(locale).c_str())) c.remove_child(f);
+        for (const std::string* n : {&nF, &nV, &nIs})
+            while (pugi::xml_node f = c.child(n->c_str())) c.remove_child(f);
         modificato = true;
     }
 
@@ -270,11 +284,19 @@ struct CartellaXlsx::Foglio {
         // Cached results of formulas would show the template's figures until
         // a program recalculates; without them every reader must compute.
         for (auto& [ir, r] : righe)
-            for (pugi::xml_node c = r.child(nome("c").c_str()); c; c = c.next_sibling(nome("c").c_str()))
-                if (c.child(nome("f").c_str())) {
-                    while (pugi::xml_node v = c.child(nome("v").c_str())) c.remove_child(v);
+            for (pugi::xml_node c = r.child(nC.c_str()); c; c = c.next_sibling(nC.c_str()))
+                if (c.child(nF.c_str())) {
+                    while (pugi::xml_node v = c.child(nV.c_str())) c.remove_child(v);
                     c.remove_attribute("t");
                 }
+        if (fusioniAggiunte > 0) {
+            if (pugi::xml_node fusioni = radice.child(nome("mergeCells").c_str())) {
+                std::size_t quante = 0;
+                for (pugi::xml_node m = fusioni.first_child(); m; m = m.next_sibling()) ++quante;
+                fusioni.remove_attribute("count");
+                fusioni.prepend_attribute("count") = static_cast<unsigned long long>(quante);
+            }
+        }
         if (r1 != 0) {
             pugi::xml_node d = radice.child(nome("dimension").c_str());
             if (d) {
@@ -437,7 +459,7 @@ bool CartellaXlsx::CopiaFormatoRiga(int n, int da, int a) {
         destinazione.remove_attribute(attr);
         if (pugi::xml_attribute x = origine.attribute(attr)) destinazione.append_attribute(attr) = x.value();
     }
-    for (pugi::xml_node c = origine.child(f->nome("c").c_str()); c; c = c.next_sibling(f->nome("c").c_str())) {
+    for (pugi::xml_node c = origine.child(f->nC.c_str()); c; c = c.next_sibling(f->nC.c_str())) {
         int rr = 0, cc = 0;
         LeggiNomeCella(c.attribute("r").value(), rr, cc);
         pugi::xml_node nuova = f->cella(a, cc);
@@ -445,24 +467,31 @@ bool CartellaXlsx::CopiaFormatoRiga(int n, int da, int a) {
         if (pugi::xml_attribute s = c.attribute("s")) nuova.append_attribute("s") = s.value();
     }
     if (pugi::xml_node fusioni = f->radice.child(f->nome("mergeCells").c_str())) {
-        std::vector<std::string> nuove;
         const std::string mergeCell = f->nome("mergeCell");
-        for (pugi::xml_node m : fusioni.children(mergeCell.c_str())) {
-            int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-            if (LeggiIntervallo(m.attribute("ref").value(), r1, c1, r2, c2) && r1 == da && r2 == da)
-                nuove.push_back(NomeCella(a, c1) + ":" + NomeCella(a, c2));
+        if (!f->fusioniIndicizzate) {
+            // The merged ranges that lie within one row, by row: a table of a
+            // thousand rows would otherwise scan every range for every row.
+            for (pugi::xml_node m : fusioni.children(mergeCell.c_str())) {
+                int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+                if (LeggiIntervallo(m.attribute("ref").value(), r1, c1, r2, c2) && r1 == r2)
+                    f->fusioniRiga[r1].emplace_back(c1, c2);
+            }
+            f->fusioniIndicizzate = true;
         }
-        for (const auto& ref : nuove) {
-            // A range of the target row that overlaps would make the sheet invalid.
-            bool presente = false;
-            for (pugi::xml_node m : fusioni.children(mergeCell.c_str()))
-                presente = presente || ref == m.attribute("ref").value();
-            if (!presente) fusioni.append_child(mergeCell.c_str()).append_attribute("ref") = ref.c_str();
+        const std::vector<std::pair<int, int>> daCopiare = f->fusioniRiga[da];
+        std::vector<std::pair<int, int>>& esistenti = f->fusioniRiga[a];
+        for (const auto& [c1, c2] : daCopiare) {
+            // A range already there would make the sheet invalid twice over.
+            if (std::find(esistenti.begin(), esistenti.end(), std::pair{c1, c2}) != esistenti.end()) continue;
+            esistenti.emplace_back(c1, c2);
+            const std::string ref = NomeCella(a, c1) + ":" + NomeCella(a, c2);
+            fusioni.append_child(mergeCell.c_str()).append_attribute("ref") = ref.c_str();
+            f->fusioniAggiunte += 1;
         }
-        std::size_t quante = 0;
-        for ([[maybe_unused]] pugi::xml_node m : fusioni.children(mergeCell.c_str())) ++quante;
-        fusioni.remove_attribute("count");
-        fusioni.prepend_attribute("count") = static_cast<unsigned long long>(quante);
+        if (f->fusioniAggiunte > 0) {
+            // The count is recomputed when the sheet is written.
+            fusioni.remove_attribute("count");
+        }
     }
     f->modificato = true;
     return true;
@@ -523,6 +552,9 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
             ok = false;
             break;
         }
+        // The fastest deflate level: repetitive sheet XML shrinks almost as
+        // much. (Compression is most of the time a large sheet takes.)
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 1);
     }
     if (!ok || zip_close(z) != 0) {
         if (ok) errore = zip_strerror(z);
@@ -548,13 +580,27 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
         return false;
     }
 
-    QSaveFile out(percorso);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly) || out.write(uscita) != uscita.size() || !out.commit()) {
+    // The temporary file lies beside the copy, so that the rename is one step
+    // of the file system. The copy is made again from the case at every
+    // production, so it is not forced to disk: that alone would cost more
+    // than the whole fill.
+    const QFileInfo destinazione(percorso);
+    QTemporaryFile out(destinazione.absolutePath() + QStringLiteral("/.") + destinazione.fileName() +
+                       QStringLiteral(".XXXXXX"));
+    if (!out.open() || out.write(uscita) != uscita.size() || !out.flush()) {
         errore = "impossibile scrivere " + percorso.toStdString() + ": " + out.errorString().toStdString();
-        out.cancelWriting();
         return false;
     }
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther);
+    out.close();
+    // rename() replaces an existing copy in one step; a folder standing at
+    // the copy's path is not replaced.
+    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(percorso).constData()) != 0) {
+        errore = "impossibile sostituire " + percorso.toStdString() + ": " + std::strerror(errno);
+        return false;
+    }
+    out.setAutoRemove(false);
     return true;
 }
 
