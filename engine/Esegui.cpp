@@ -25,11 +25,13 @@ std::string testo(const std::optional<double>& v, Formato f, char sep) {
 struct Verifica {
     std::string CasoCalcolo::*campo;
     std::string_view messaggio;
+    Dominio dominio = Dominio::Positivo;
 };
 
 constexpr std::array verificheGas{
     Verifica{&CasoCalcolo::t_MassaMolecolare, "Non è stata definita la massa molecolare per la sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_CpCv, "Non è stato definito il rapporto Cp/Cv per la sostanza prescelta."},
+    Verifica{&CasoCalcolo::T_CpCv, "Non è stato definito il rapporto Cp/Cv per la sostanza prescelta.",
+             Dominio::OltreUno},
     Verifica{&CasoCalcolo::T_LEL, "Non è stato definito il LEL per la sostanza prescelta."},
     Verifica{&CasoCalcolo::T_LELp, "Non è stato definito il LEL percentuale per la sostanza prescelta."},
 };
@@ -73,11 +75,12 @@ public:
 
 private:
     double leggi(const std::string& t) const { return calcolo::leggi(t, sep_); }
+    double positivo(const std::string& t) const { return calcolo::leggiPositivo(t, sep_); }
     std::string formatta(double v, Formato f) const { return Formatta(v, f, sep_); }
 
     void portataGas() {
         if (!caso_.T_stato_1.empty()) {
-            caso_.T_portata = formatta(leggi(caso_.T_stato_1), Formato::Scientifico);
+            caso_.T_portata = formatta(positivo(caso_.T_stato_1), Formato::Scientifico);
             return;
         }
         const auto G = CalcolaPortataGas(ctx_, caso_.t_MassaMolecolare, caso_.T_stato_3, caso_.T_stato_2,
@@ -87,31 +90,32 @@ private:
 
     void portataLiquido() {
         if (!caso_.T_stato_lne_1.empty()) {
-            caso_.T_PortataLiquido = formatta(leggi(caso_.T_stato_lne_1), Formato::Scientifico);
+            caso_.T_PortataLiquido = formatta(positivo(caso_.T_stato_lne_1), Formato::Scientifico);
         } else {
-            const double c = leggi(caso_.T_area_0);
-            const double A = leggi(caso_.T_area_1);
-            const double rho = leggi(caso_.T_DensAsso);
+            const double c = positivo(caso_.T_area_0);
+            const double A = positivo(caso_.T_area_1);
+            const double rho = positivo(caso_.T_DensAsso);
             const double hl = leggi(caso_.T_stato_lne_2);
             const double hf = leggi(caso_.T_stato_lne_3);
-            const double pl = leggi(caso_.T_stato_lne_4);
+            const double pl = positivo(caso_.T_stato_lne_4);
             caso_.T_PortataLiquido =
                 testo(CalcolaPortataLiquido(ctx_, c, A, rho, hl, hf, pl), Formato::Scientifico, sep_);
         }
-        const double Qliq = leggi(caso_.T_PortataLiquido);
-        const double rho = leggi(caso_.T_DensAsso);
-        const double ti = leggi(caso_.T_stato_lne_5);
-        const double hm = leggi(caso_.T_stato_lne_6);
-        const double pv = leggi(caso_.T_TensioneVapore);
-        const double M = leggi(caso_.t_MassaMolecolare);
-        const double T = leggi(caso_.T_stato_lne_7);
+        // A liquid rate displayed as 0E+00 stops here like any unusable text.
+        const double Qliq = positivo(caso_.T_PortataLiquido);
+        const double rho = positivo(caso_.T_DensAsso);
+        const double ti = positivo(caso_.T_stato_lne_5);
+        const double hm = positivo(caso_.T_stato_lne_6);
+        const double pv = positivo(caso_.T_TensioneVapore);
+        const double M = positivo(caso_.t_MassaMolecolare);
+        const double T = positivo(caso_.T_stato_lne_7);
         caso_.T_portata =
             testo(CalcolaPortataEvaporazione(ctx_, Qliq, rho, ti, hm, pv, M, T), Formato::Scientifico, sep_);
     }
 
     void volumeETempo() {
-        const double Ta = leggi(caso_.T_TemperaturaAmbiente);
-        const double f = leggi(caso_.T_FattoreEfficacia);
+        const double Ta = positivo(caso_.T_TemperaturaAmbiente);
+        const double f = positivo(caso_.T_FattoreEfficacia);
         const auto r = CalcolaVolumeIpotetico(ctx_, caso_.T_portata, caso_.T_FattoreSicurezza, caso_.T_LEL,
                                               caso_.T_LELp, Ta, f, caso_.T_ricambi, caso_.T_Xo);
         // The gas and liquid patterns ("#0.00"/"##0.00", "####00"/"###00") render alike.
@@ -122,7 +126,10 @@ private:
     void classifica() {
         DatiZona d;
         d.luogo = caso_.c_luogo;
-        if (!caso_.T_volume.empty()) d.V0 = leggi(caso_.T_volume);
+        if (!caso_.T_volume.empty()) d.V0 = positivo(caso_.T_volume);
+        // The air changes of a closed place come from this flow: a flow that is
+        // no usable quantity leaves them without meaning.
+        if (!caso_.T_PortataAria.empty()) positivo(caso_.T_PortataAria);
         d.Vz = leggi(caso_.T_Vz);
         d.t = leggi(caso_.T_T);
         d.grado = caso_.t_GradoEmissione;
@@ -139,14 +146,14 @@ private:
             caso_.T_estensione_lne_altezza = caso_.T_estensione;
         } else if (metodo == "forma sferica BGT SHA1") {
             const double Vz = leggi(caso_.T_Vz);
-            const double G = leggi(caso_.T_portata);
+            const double G = positivo(caso_.T_portata);
             caso_.T_estensione = testo(EstensioneSfericaBGT(ctx_, Vz, G), Formato::DueDecimali, sep_);
             caso_.T_estensione_lne_altezza = caso_.T_estensione;
         } else if (metodo == "forma cilindrica flusso sonico") {
-            const double M = leggi(caso_.t_MassaMolecolare);
-            const double k = leggi(caso_.T_FattoreSicurezza);
-            const double LELp = leggi(caso_.T_LELp);
-            const double A = leggi(caso_.T_area_1);
+            const double M = positivo(caso_.t_MassaMolecolare);
+            const double k = positivo(caso_.T_FattoreSicurezza);
+            const double LELp = positivo(caso_.T_LELp);
+            const double A = positivo(caso_.T_area_1);
             const auto h = AltezzaCilindroSonico(ctx_, caso_.T_stato_2, M, k, LELp, A);
             if (h.pressioneMancante) return;
             caso_.T_estensione_lne_altezza = testo(h.h, Formato::DueDecimali, sep_);
@@ -155,9 +162,9 @@ private:
             caso_.T_estensione = testo(RaggioCilindro(ctx_, caso_.T_Vz, caso_.T_estensione_lne_altezza),
                                        Formato::DueDecimali, sep_);
         } else if (metodo == "forma cilindrica flusso sub-sonico") {
-            const double M = leggi(caso_.t_MassaMolecolare);
-            const double k = leggi(caso_.T_FattoreSicurezza);
-            const double LELp = leggi(caso_.T_LELp);
+            const double M = positivo(caso_.t_MassaMolecolare);
+            const double k = positivo(caso_.T_FattoreSicurezza);
+            const double LELp = positivo(caso_.T_LELp);
             const auto e = EstensioneCilindricaSubsonica(ctx_, caso_.T_portata, M, k, LELp);
             caso_.T_estensione = testo(e ? std::optional(e->raggio) : std::nullopt, Formato::DueDecimali, sep_);
             caso_.T_estensione_lne_altezza =
@@ -167,14 +174,14 @@ private:
 
     void estensioneLiquido() {
         DatiEstensioneLiquido d{};
-        d.Qliq = leggi(caso_.T_PortataLiquido);
-        d.rho = leggi(caso_.T_DensAsso);
-        d.ti = leggi(caso_.T_stato_lne_5);
-        d.hm = leggi(caso_.T_stato_lne_6);
-        d.pv = leggi(caso_.T_TensioneVapore);
-        d.M = leggi(caso_.t_MassaMolecolare);
-        d.k = leggi(caso_.T_FattoreSicurezza);
-        d.LELp = leggi(caso_.T_LELp);
+        d.Qliq = positivo(caso_.T_PortataLiquido);
+        d.rho = positivo(caso_.T_DensAsso);
+        d.ti = positivo(caso_.T_stato_lne_5);
+        d.hm = positivo(caso_.T_stato_lne_6);
+        d.pv = positivo(caso_.T_TensioneVapore);
+        d.M = positivo(caso_.t_MassaMolecolare);
+        d.k = positivo(caso_.T_FattoreSicurezza);
+        d.LELp = positivo(caso_.T_LELp);
         d.Vz = leggi(caso_.T_Vz);
         const auto e = EstensioneLiquido(ctx_, d);
         caso_.T_estensione = testo(e ? std::optional(e->R) : std::nullopt, Formato::DueDecimali, sep_);
@@ -189,9 +196,8 @@ private:
 
 }  // namespace
 
-bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio) {
-    const auto v = LeggiNumero(valore, ctx.separatore);
-    if (v && *v != 0.0) return true;
+bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio, Dominio dominio) {
+    if (LeggiNumero(valore, ctx.separatore, dominio)) return true;
     std::string testoMsg = "Attenzione!\n";
     testoMsg += messaggio;
     testoMsg += "\nModificare la TABELLA DELLE SOSTANZE INFIAMMABILI per inserire il dato mancante o non corretto";
@@ -206,7 +212,7 @@ std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
         const auto controlla = [&](const auto& verifiche) {
             bool tutte = true;
             for (const Verifica& v : verifiche) {
-                const bool ok = VerificaDatoSostanza(ctx, ctx.caso.*v.campo, v.messaggio);
+                const bool ok = VerificaDatoSostanza(ctx, ctx.caso.*v.campo, v.messaggio, v.dominio);
                 tutte = tutte && ok;
                 esito = tutte;
             }

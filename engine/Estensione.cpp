@@ -62,7 +62,7 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
         return {std::nullopt, true};
     }
     try {
-        const double p = leggi(pt, ctx.separatore);
+        const double p = leggiPositivo(pt, ctx.separatore);
         const double h = mul(mul(mul(mul(16.5, pot(div(p, 100000.0), 0.5)), pot(M, -0.4)),
                                  pot(div(mul(LELp, k), 100.0), -1.0)),
                              pot(A, 0.5));
@@ -87,7 +87,7 @@ std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::s
 std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, std::string_view Gt, double M,
                                                                 double k, double LELp) {
     try {
-        const double G = leggi(Gt, ctx.separatore);
+        const double G = leggiPositivo(Gt, ctx.separatore);
         const double r = pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55);
         const double su = mul(0.5, r);
         const double giu = mul(1.2, r);

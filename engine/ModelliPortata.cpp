@@ -12,10 +12,10 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
                                         std::string_view ct) {
     const char sep = ctx.separatore;
     try {
-        const double g = leggi(gammat, sep);
+        const double g = leggi(gammat, sep, Dominio::OltreUno);
         const double rc = pot(div(2.0, add(g, 1.0)), div(g, sub(g, 1.0)));
         const double e = div(add(g, 1.0), sub(g, 1.0));
-        const double p = leggi(pt, sep);
+        const double p = leggiPositivo(pt, sep);
         const double rapporto = div(costanti::pa, p);
         double Y = 1.0;
         if (rapporto < rc) {
@@ -29,11 +29,11 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
         }
         ctx.caso.T_y = TestoSemplice(Y, sep);
         const double psi = pot(mul(g, pot(div(2.0, add(g, 1.0)), e)), 0.5);
-        const double T = leggi(Tt, sep);
-        const double M = leggi(Mt, sep);
+        const double T = leggiPositivo(Tt, sep);
+        const double M = leggiPositivo(Mt, sep);
         const double q = div(p, pot(div(mul(T, costanti::R), M), 0.5));
-        const double A = leggi(At, sep);
-        const double c = leggi(ct, sep);
+        const double A = leggiPositivo(At, sep);
+        const double c = leggiPositivo(ct, sep);
         return mul(q, mul(psi, mul(A, mul(c, Y))));
     } catch (const Errore&) {
         ctx.ambiente.ScriviErrore("003-01-000");

@@ -13,14 +13,14 @@ VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::
     const char sep = ctx.separatore;
     VolumeIpotetico r;
     try {
-        const double G = leggi(Gt, sep);
-        const double k = leggi(kt, sep);
+        const double G = leggiPositivo(Gt, sep);
+        const double k = leggiPositivo(kt, sep);
         const double a = div(G, k);
-        const double b = div(a, leggi(LELt, sep));
+        const double b = div(a, leggiPositivo(LELt, sep));
         const double q = div(mul(Ta, b), costanti::Tref);
-        const double C = leggi(Ct, sep);
+        const double C = leggiPositivo(Ct, sep);
         r.Vz = div(mul(q, f), C);
-        const double s = div(mul(k, leggi(LELpt, sep)), leggi(X0t, sep));
+        const double s = div(mul(k, leggiPositivo(LELpt, sep)), leggiPositivo(X0t, sep));
         r.t = mul(div(ln(s), ln(costanti::baseLogaritmo)), div(-f, C));
     } catch (const Errore&) {
         ctx.ambiente.ScriviErrore("011-01-000");

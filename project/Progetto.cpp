@@ -8,6 +8,7 @@
 #include "Azzeramenti.h"
 #include "BancaDati.h"
 #include "CopiaSicura.h"
+#include "VerificaModello.h"
 
 namespace zepa {
 
@@ -106,6 +107,13 @@ void Progetto::NuovoProgetto() {
 
     // No cursor may hold the working copy while it is replaced.
     if (!CollegaDatiProgetto(installazione_.Segnaposto(), false)) return;
+    // A damaged template (emptied, overwritten, its substances deleted) would
+    // end the program at the attachment below without a word; say what is
+    // wrong and how to get a working template back, and leave it as it is.
+    if (const QString difetto = DifettoDelModello(installazione_.Modello(), cursori_); !difetto.isEmpty()) {
+        falliscePassoNuovoProgetto(SpiegazioneModelloDanneggiato(installazione_.Modello(), difetto));
+        return;
+    }
     if (!SostituisciFile(installazione_.Modello(), fileDiProgetto_)) {
         falliscePassoNuovoProgetto();
         return;
@@ -128,16 +136,17 @@ void Progetto::NuovoProgetto() {
     finestra_.ImpostaTitolo(TitoloConProgetto());
 }
 
-void Progetto::falliscePassoNuovoProgetto() {
+void Progetto::falliscePassoNuovoProgetto(const std::string& dettaglio) {
     // The code goes on file before the box waits for the user, so that a
     // program killed while the box is up still leaves its trace.
     ambiente_.ScriviErrore(codiceNuovoProgetto);
     // The please-wait window would cover the message.
     finestra_.ChiudiAttendi();
-    ambiente_.messaggio(
+    std::string testo =
         "Attenzione, grave errore nell'apertura di un nuovo progetto\n"
-        "L'operazione non potrà essere eseguita e il programma terminerà",
-        Icona::Errore, Pulsanti::Ok);
+        "L'operazione non potrà essere eseguita e il programma terminerà";
+    if (!dettaglio.empty()) testo += "\n\n" + dettaglio;
+    ambiente_.messaggio(testo, Icona::Errore, Pulsanti::Ok);
     ChiudiProgramma();
 }
 

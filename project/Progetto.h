@@ -78,7 +78,9 @@ public:
     CasoCalcolo& caso() { return caso_; }
 
 private:
-    void falliscePassoNuovoProgetto();
+    // "135-00-000", the failure message (with the detail, if any, below it),
+    // then the termination.
+    void falliscePassoNuovoProgetto(const std::string& dettaglio = {});
 
     CasoCalcolo& caso_;
     Ambiente& ambiente_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root and without prompts, every Debian package that building,
-# running and testing ZEPA needs. Packages already present are skipped, so a
-# second run costs only the dpkg queries.
+# running, testing and packaging ZEPA needs. Packages already present are
+# skipped, so a second run costs only the dpkg queries.
 set -euo pipefail
 
 PACCHETTI=(
@@ -14,6 +14,7 @@ PACCHETTI=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
   libreoffice-calc-nogui
+  desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 
 mancanti=()

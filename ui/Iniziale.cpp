@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "AmbienteQt.h"
+#include "CopiaSicura.h"
 #include "Presentazione.h"
 
 namespace zepa {
@@ -12,6 +13,10 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
                                         const QLocale& locale) {
     try {
         const bool cartellaPronta = installazione.PreparaCartella();
+        // A replacement of the template or of the working copy cut short
+        // (program killed, power cut) leaves its temporary file behind.
+        RimuoviCopieInterrotte(installazione.Modello());
+        RimuoviCopieInterrotte(installazione.CopiaDiLavoro());
         ambiente.usaFileErrori(installazione.FileErrori());
         ambiente.fileErrori()->CreaFileErrori();
         if (!cartellaPronta) throw std::runtime_error("cartella di installazione non pronta");

@@ -11,7 +11,8 @@ class AmbienteQt;
 class Presentazione;
 
 // The start sequence, run once by the program before its event loop: the
-// installation folder made ready, the error file created anew, the main window
+// installation folder made ready (with the leftovers of an interrupted file
+// replacement removed), the error file created anew, the main window
 // loaded (regional check, date, sections hidden) and shown. A failure records
 // "063-03-000", tells the user, and gives no window: the program then ends.
 std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazione& installazione,

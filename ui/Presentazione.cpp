@@ -21,6 +21,7 @@
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
+#include "OrdineDiLettura.h"
 #include "Progetto.h"
 #include "Rapporti.h"
 #include "SezioniPresentazione.h"
@@ -69,6 +70,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
 
     costruisci();
+    OrdinaTabulazione(this);
     collegaComandi();
     collegaCampi();
     collegaCursori();

@@ -1,6 +1,5 @@
 // The main window's controls and the case: showing the case, taking the
 // user's edits into it, and the reactions of the controls.
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -129,9 +128,6 @@ void Presentazione::riempiListaDatabase(const std::string& nome) {
     lista->clear();
     for (const std::string& chiave : cursore->chiavi()) lista->addItem(QString::fromStdString(chiave));
     lista->setCurrentIndex(lista->findText(QString::fromStdString(caso_.valore(nome)), Qt::MatchExactly));
-    // Long keys are read whole in the open list, even where the closed list
-    // has to cut them.
-    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0) + 24);
 }
 
 void Presentazione::mostraCampo(const std::string& nome, QWidget* w) {
@@ -205,6 +201,10 @@ void Presentazione::luogoScelto(int indice) {
     if (scelto != "aperto") {
         ApriLuogo();
     } else {
+        // The closed place's dialog no longer has a place to describe: its
+        // later "A&pplica" would write a closed place's air changes under
+        // "aperto".
+        if (luogo_) luogo_->close();
         // An open place changes its air 0.03 times a second.
         caso_.T_ricambi = TestoSemplice(0.03, separatore());
         caso_.T_volume.clear();
@@ -232,6 +232,9 @@ void Presentazione::ApriLuogo() {
 void Presentazione::descrizioneScelta(int indice) {
     auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
     const std::string descrizione = lista->itemText(indice).toStdString();
+    // The stored source brings its own place and air changes: a closed-place
+    // dialog still open for the previous source would write over them.
+    if (luogo_) luogo_->close();
     AzzeraDatiSorgente();
     progetto_->CaricaSorgente(descrizione);
     AggiornaCampi();

@@ -1,6 +1,7 @@
 // Renders the main window, the closed-place dialog and the options dialog
 // filled in, and saves them as PNG pictures in the folder given (default:
 // the current folder), to compare them with the intended layout.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -63,6 +64,13 @@ int main(int argc, char* argv[]) {
     f.Esegui_Click();
     QApplication::processEvents();
     ok = Salva(&f, uscita, "presentazione_progetto.png") && ok;
+
+    // The open list of stored sources, whose descriptions must read whole.
+    auto* elenco = qobject_cast<QComboBox*>(f.controllo("T_DescrizioneSorgente"));
+    elenco->showPopup();
+    QApplication::processEvents();
+    ok = Salva(elenco->view()->window(), uscita, "elenco_sorgenti.png") && ok;
+    elenco->hidePopup();
 
     Scegli(f, "c_luogo", 1);
     QApplication::processEvents();
