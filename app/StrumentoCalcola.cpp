@@ -1,5 +1,6 @@
 #include "StrumentoCalcola.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <array>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include "AvanzamentoTerminale.h"
 #include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
+#include "CompilazioneModelli.h"
 #include "Esegui.h"
+#include "Installazione.h"
 #include "LetturaCaso.h"
 #include "Separatore.h"
 
@@ -34,7 +37,12 @@ constexpr std::string_view uso =
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --sorgente DESCRIZIONE\n"
     "Classifica la sorgente memorizzata con quella descrizione nel database di progetto.\n"
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --tutte\n"
-    "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n";
+    "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n"
+    "Opzioni dei fogli di calcolo (xlsx), dopo un calcolo concluso:\n"
+    "  --foglio-dati FILE  scrive il foglio dati secondo norme CEI; con --tutte, una riga per sorgente\n"
+    "  --report FILE       scrive il report di calcolo dello stato della sostanza (non con --tutte)\n"
+    "  --modelli CARTELLA  cartella dei modelli (predefinita: la cartella di installazione, altrimenti\n"
+    "                      share/zepa del programma)\n";
 
 struct Argomenti {
     std::optional<char> separatore;
@@ -43,6 +51,9 @@ struct Argomenti {
     QString progetto;
     std::string sorgente;
     bool tutte = false;
+    QString foglioDati;
+    QString report;
+    QString modelli;
 };
 
 std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& err) {
@@ -63,6 +74,12 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.progetto = args[++i];
         } else if (x == QLatin1String("--sorgente") && haValore) {
             a.sorgente = args[++i].toStdString();
+        } else if (x == QLatin1String("--foglio-dati") && haValore) {
+            a.foglioDati = args[++i];
+        } else if (x == QLatin1String("--report") && haValore) {
+            a.report = args[++i];
+        } else if (x == QLatin1String("--modelli") && haValore) {
+            a.modelli = args[++i];
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
         } else if (x.startsWith(QLatin1String("-")) && x != QLatin1String("-")) {
@@ -82,7 +99,80 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
         err << "zepa-calcola: --progetto vuole --sorgente oppure --tutte, e nessun file di caso\n" << uso;
         return std::nullopt;
     }
+    if (a.tutte && !a.report.isEmpty()) {
+        err << "zepa-calcola: il report di calcolo riguarda una sorgente sola, non --tutte\n" << uso;
+        return std::nullopt;
+    }
     return a;
+}
+
+// A template from the given folder, else from the installation folder, else
+// from the shipped folder of the program.
+QString Modello(const Argomenti& a, QString (Installazione::*modello)() const) {
+    if (!a.modelli.isEmpty()) return (Installazione(a.modelli, QString()).*modello)();
+    const Installazione installazione;
+    const QString proprio = (installazione.*modello)();
+    if (QFileInfo(proprio).isFile() || installazione.cartellaDistribuita().isEmpty()) return proprio;
+    return (Installazione(installazione.cartellaDistribuita(), QString()).*modello)();
+}
+
+bool Scritto(EsitoScrittura esito, const std::string& errore, const QString& file, std::ostream& err) {
+    if (esito == EsitoScrittura::Riuscita) return true;
+    err << "zepa-calcola: " << file.toStdString() << " non scritto: " << errore << '\n';
+    return false;
+}
+
+// The workbooks asked for, of the case just computed. False after a message
+// when one could not be written.
+bool ScriviCartelle(const Argomenti& a, const CasoCalcolo& caso, char separatore, std::ostream& err) {
+    if (a.foglioDati.isEmpty() && a.report.isEmpty()) return true;
+    // As in the window: no workbook without a classification to show.
+    if (caso.T_zona.empty()) {
+        err << "zepa-calcola: calcolo non concluso, nessun foglio di calcolo scritto\n";
+        return false;
+    }
+    bool ok = true;
+    std::string errore;
+    if (!a.foglioDati.isEmpty()) {
+        ok = Scritto(ScriviFoglioDati(caso, Modello(a, &Installazione::ModelloFoglioDati), a.foglioDati, separatore,
+                                      errore),
+                     errore, a.foglioDati, err);
+    }
+    if (!a.report.isEmpty()) {
+        EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
+        if (caso.t_stato == statoGas) {
+            esito = ScriviReportGas(caso, Modello(a, &Installazione::ModelloReportGas), a.report, separatore, errore);
+        } else if (caso.t_stato == statoLiquido) {
+            esito = ScriviReportLiquido(caso, Modello(a, &Installazione::ModelloReportLiquido), a.report, separatore,
+                                        errore);
+        } else {
+            errore = "nessun report di calcolo per lo stato \"" + caso.t_stato + "\"";
+        }
+        ok = Scritto(esito, errore, a.report, err) && ok;
+    }
+    return ok;
+}
+
+// Every classified stored source in one data sheet; a source that did not
+// classify has no row there (its row on out says so with empty results).
+int ClassificaProgettoInFoglio(const Argomenti& a, Ambiente& ambiente, char separatore, std::ostream& out,
+                               std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+    std::vector<CasoCalcolo> casi;
+    const int esito = ClassificaProgetto(a.progetto, ambiente, separatore, out, err, avanzamento,
+                                         [&casi](const SorgenteClassificata& s) {
+                                             if (s.esito == SorgenteClassificata::Esito::Classificata)
+                                                 casi.push_back(s.caso);
+                                         });
+    if (esito == 2) return esito;
+    if (casi.empty()) {
+        err << "zepa-calcola: nessuna sorgente calcolata, " << a.foglioDati.toStdString() << " non scritto\n";
+        return 1;
+    }
+    std::string errore;
+    const bool ok = Scritto(ScriviFoglioDatiProgetto(casi, Modello(a, &Installazione::ModelloFoglioDati), a.foglioDati,
+                                                     separatore, errore),
+                            errore, a.foglioDati, err);
+    return ok ? esito : 1;
 }
 
 // The stored sources of a project database: one, printed like a case file's
@@ -101,6 +191,7 @@ int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, 
         if (avanzamento) {
             mostra = [&avanzamento](std::size_t fatte, std::size_t totale) { (*avanzamento)(fatte, totale); };
         }
+        if (!a.foglioDati.isEmpty()) return ClassificaProgettoInFoglio(a, ambiente, separatore, out, messaggi, mostra);
         return ClassificaProgetto(a.progetto, ambiente, separatore, out, messaggi, mostra);
     }
 
@@ -116,7 +207,8 @@ int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, 
     Contesto ctx{*caso, ambiente, separatore};
     const EsitoCalcolo esito = Esegui_Click(ctx);
     for (std::string_view nome : risultati) out << nome << '=' << caso->valore(nome) << '\n';
-    return esito == EsitoCalcolo::Completato ? 0 : 1;
+    const bool scritte = ScriviCartelle(a, *caso, separatore, err);
+    return esito == EsitoCalcolo::Completato && scritte ? 0 : 1;
 }
 
 }  // namespace
@@ -152,11 +244,13 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
 
     AmbienteTerminale ambiente(err);
     if (!a->fileErrori.isEmpty()) ambiente.usaFileErrori(a->fileErrori);
-    Contesto ctx{caso, ambiente, a->separatore.value_or(SeparatoreDecimale(QLocale::system()))};
+    const char separatore = a->separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    Contesto ctx{caso, ambiente, separatore};
     const EsitoCalcolo esito = Esegui_Click(ctx);
 
     for (std::string_view nome : risultati) out << nome << '=' << caso.valore(nome) << '\n';
-    return esito == EsitoCalcolo::Completato ? 0 : 1;
+    const bool scritte = ScriviCartelle(*a, caso, separatore, err);
+    return esito == EsitoCalcolo::Completato && scritte ? 0 : 1;
 }
 
 }  // namespace zepa

@@ -25,6 +25,7 @@
 #include "Opzioni.h"
 #include "OrdineDiLettura.h"
 #include "Progetto.h"
+#include "Rapporti.h"
 #include "SezioniPresentazione.h"
 #include "Stato.h"
 
@@ -72,6 +73,11 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
                                   this);
     esterni_.editoreSostanze = [this] { editori_->ApriSostanze(); };
     esterni_.editoreSorgenti = [this] { editori_->ApriSorgenti(); };
+    apertura_ = std::make_unique<ApriConProgrammaPredefinito>();
+    rapporti_ = std::make_unique<Rapporti>(caso_, ambiente_, *this, progetto_->installazione(),
+                                           internazionali_.separatore(), *apertura_);
+    esterni_.foglioDati = [this] { rapporti_->CompilaFoglioDati(); };
+    esterni_.reportCalcolo = [this] { rapporti_->ProduciReportCalcolo(); };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
     esterni_.revisioni = [this] { guida_->ApriRevisione(); };

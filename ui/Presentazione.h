@@ -26,6 +26,7 @@ class QGroupBox;
 
 namespace zepa {
 
+class ApriDocumento;
 class Attendi;
 class DatiEmissione;
 class EditoriTabelle;
@@ -34,6 +35,7 @@ class ImmagineAvvio;
 class Luogo;
 class Opzioni;
 class Progetto;
+class Rapporti;
 
 // Commands whose windows come from other parts of the program; each is
 // connected when that part joins. Unset, the command does nothing.
@@ -105,6 +107,8 @@ public:
     EditoriTabelle& editori() { return *editori_; }
     // The help viewer, the about window and the unit converter.
     Guida& guida() { return *guida_; }
+    // The data sheet and the calculation report ("&Visualizza").
+    Rapporti& rapporti() { return *rapporti_; }
     Attendi* attendi() const { return attendi_; }
     // The open closed-place dialog, nullptr when none is open.
     Luogo* luogo() const;
@@ -152,6 +156,8 @@ private:
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
     EditoriTabelle* editori_ = nullptr;
+    std::unique_ptr<ApriDocumento> apertura_;
+    std::unique_ptr<Rapporti> rapporti_;
 
     ImmagineAvvio* immagine_ = nullptr;
     std::vector<QWidget*> sezioni_;
