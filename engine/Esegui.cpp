@@ -8,7 +8,9 @@
 #include "Aritmetica.h"
 #include "ClassificaZona.h"
 #include "Estensione.h"
+#include "Grandezze.h"
 #include "ModelliPortata.h"
+#include "Passi.h"
 #include "VolumeIpotetico.h"
 
 namespace zepa {
@@ -46,7 +48,9 @@ constexpr std::array verificheLiquido{
 
 // The driver's own failure: the run ends where it is, the results written so
 // far stay.
-EsitoCalcolo fallimento(Contesto& ctx) {
+EsitoCalcolo fallimento(Contesto& ctx, const char* motivo) {
+    if (Traccia* tr = ctx.traccia)
+        tr->errore(std::string("calcolo interrotto: ") + motivo + " (codice 098-01-000)");
     ctx.ambiente.messaggio("Attenzione! Errore di calcolo, verificare i dati immessi", Icona::Nessuna);
     ctx.ambiente.ScriviErrore("098-01-000");
     return EsitoCalcolo::Fallito;
@@ -59,6 +63,7 @@ public:
     void esegui() {
         caso_.T_estensione_lne_altezza = "0";
         const bool gas = caso_.t_stato == statoGas;
+        if (Traccia* tr = ctx_.traccia) tr->modello("stato della sostanza: «" + caso_.t_stato + "»");
         if (gas)
             portataGas();
         else
@@ -72,59 +77,79 @@ public:
     }
 
 private:
-    double leggi(const std::string& t) const { return calcolo::leggi(t, sep_); }
+    double dato(const DefGrandezza& def, const std::string& t) { return calcolo::dato(ctx_, def, t); }
+    void modello(std::string testo) {
+        if (Traccia* tr = ctx_.traccia) tr->modello(std::move(testo));
+    }
+    // A result written as displayed text; later steps read that text back.
+    void scrivi(std::string& campo, std::string testo, const DefGrandezza& def) {
+        campo = std::move(testo);
+        calcolo::visualizzato(ctx_, def, campo);
+    }
     std::string formatta(double v, Formato f) const { return Formatta(v, f, sep_); }
 
     void portataGas() {
+        namespace gr = grandezze;
         if (!caso_.T_stato_1.empty()) {
-            caso_.T_portata = formatta(leggi(caso_.T_stato_1), Formato::Scientifico);
+            modello("portata di emissione data dall'utente (alternativa 1): nessun modello di efflusso");
+            scrivi(caso_.T_portata, formatta(dato(gr::Gdig, caso_.T_stato_1), Formato::Scientifico), gr::Gvis);
             return;
         }
+        modello("portata di emissione calcolata con il modello di efflusso di gas o vapore da un foro "
+                "(alternativa 2)");
         const auto G = CalcolaPortataGas(ctx_, caso_.t_MassaMolecolare, caso_.T_stato_3, caso_.T_stato_2,
                                          caso_.T_CpCv, caso_.T_area_1, caso_.T_area_0);
-        caso_.T_portata = testo(G, Formato::Scientifico, sep_);
+        scrivi(caso_.T_portata, testo(G, Formato::Scientifico, sep_), gr::Gvis);
     }
 
     void portataLiquido() {
+        namespace gr = grandezze;
         if (!caso_.T_stato_lne_1.empty()) {
-            caso_.T_PortataLiquido = formatta(leggi(caso_.T_stato_lne_1), Formato::Scientifico);
+            modello("portata del liquido data dall'utente (alternativa 1)");
+            scrivi(caso_.T_PortataLiquido, formatta(dato(gr::Qdig, caso_.T_stato_lne_1), Formato::Scientifico),
+                   gr::Qvis);
         } else {
-            const double c = leggi(caso_.T_area_0);
-            const double A = leggi(caso_.T_area_1);
-            const double rho = leggi(caso_.T_DensAsso);
-            const double hl = leggi(caso_.T_stato_lne_2);
-            const double hf = leggi(caso_.T_stato_lne_3);
-            const double pl = leggi(caso_.T_stato_lne_4);
-            caso_.T_PortataLiquido =
-                testo(CalcolaPortataLiquido(ctx_, c, A, rho, hl, hf, pl), Formato::Scientifico, sep_);
+            modello("portata del liquido calcolata con il modello di efflusso del liquido da un foro "
+                    "(alternativa 2)");
+            const double c = dato(gr::c, caso_.T_area_0);
+            const double A = dato(gr::A, caso_.T_area_1);
+            const double rho = dato(gr::rho, caso_.T_DensAsso);
+            const double hl = dato(gr::hl, caso_.T_stato_lne_2);
+            const double hf = dato(gr::hf, caso_.T_stato_lne_3);
+            const double pl = dato(gr::pl, caso_.T_stato_lne_4);
+            scrivi(caso_.T_PortataLiquido,
+                   testo(CalcolaPortataLiquido(ctx_, c, A, rho, hl, hf, pl), Formato::Scientifico, sep_), gr::Qvis);
         }
-        const double Qliq = leggi(caso_.T_PortataLiquido);
-        const double rho = leggi(caso_.T_DensAsso);
-        const double ti = leggi(caso_.T_stato_lne_5);
-        const double hm = leggi(caso_.T_stato_lne_6);
-        const double pv = leggi(caso_.T_TensioneVapore);
-        const double M = leggi(caso_.t_MassaMolecolare);
-        const double T = leggi(caso_.T_stato_lne_7);
-        caso_.T_portata =
-            testo(CalcolaPortataEvaporazione(ctx_, Qliq, rho, ti, hm, pv, M, T), Formato::Scientifico, sep_);
+        const double Qliq = dato(gr::Qvis, caso_.T_PortataLiquido);
+        const double rho = dato(gr::rho, caso_.T_DensAsso);
+        const double ti = dato(gr::ti, caso_.T_stato_lne_5);
+        const double hm = dato(gr::hm, caso_.T_stato_lne_6);
+        const double pv = dato(gr::pv, caso_.T_TensioneVapore);
+        const double M = dato(gr::M, caso_.t_MassaMolecolare);
+        const double T = dato(gr::Tl, caso_.T_stato_lne_7);
+        modello("portata di vapore in atmosfera calcolata con il modello di evaporazione dalla pozza");
+        scrivi(caso_.T_portata,
+               testo(CalcolaPortataEvaporazione(ctx_, Qliq, rho, ti, hm, pv, M, T), Formato::Scientifico, sep_),
+               gr::Gvis);
     }
 
     void volumeETempo() {
-        const double Ta = leggi(caso_.T_TemperaturaAmbiente);
-        const double f = leggi(caso_.T_FattoreEfficacia);
+        namespace gr = grandezze;
+        const double Ta = dato(gr::Ta, caso_.T_TemperaturaAmbiente);
+        const double f = dato(gr::f, caso_.T_FattoreEfficacia);
         const auto r = CalcolaVolumeIpotetico(ctx_, caso_.T_portata, caso_.T_FattoreSicurezza, caso_.T_LEL,
                                               caso_.T_LELp, Ta, f, caso_.T_ricambi, caso_.T_Xo);
         // The gas and liquid patterns ("#0.00"/"##0.00", "####00"/"###00") render alike.
-        caso_.T_Vz = testo(r.Vz, Formato::DueDecimali, sep_);
-        caso_.T_T = testo(r.t, Formato::Intero, sep_);
+        scrivi(caso_.T_Vz, testo(r.Vz, Formato::DueDecimali, sep_), gr::Vzvis);
+        scrivi(caso_.T_T, testo(r.t, Formato::Intero, sep_), gr::tvis);
     }
 
     void classifica() {
         DatiZona d;
         d.luogo = caso_.c_luogo;
-        if (!caso_.T_volume.empty()) d.V0 = leggi(caso_.T_volume);
-        d.Vz = leggi(caso_.T_Vz);
-        d.t = leggi(caso_.T_T);
+        if (!caso_.T_volume.empty()) d.V0 = dato(grandezze::V0, caso_.T_volume);
+        d.Vz = dato(grandezze::Vzvis, caso_.T_Vz);
+        d.t = dato(grandezze::tvis, caso_.T_T);
         d.grado = caso_.t_GradoEmissione;
         d.disponibilita = caso_.C_DispVent;
         ClassificaZona(ctx_, d);
@@ -132,53 +157,71 @@ private:
     }
 
     void estensioneGas() {
+        namespace gr = grandezze;
         const std::string& metodo = caso_.T_ConfiguraEstensione;
         if (metodo == "forma sferica") {
-            caso_.T_estensione =
-                testo(EstensioneSfericaGeometrica(ctx_, caso_.C_livelloSuolo, vz_), Formato::DueDecimali, sep_);
-            caso_.T_estensione_lne_altezza = caso_.T_estensione;
+            modello("estensione con il metodo «forma sferica»: sfera (o semisfera al suolo) di volume 3 Vz");
+            scrivi(caso_.T_estensione,
+                   testo(EstensioneSfericaGeometrica(ctx_, caso_.C_livelloSuolo, vz_), Formato::DueDecimali, sep_),
+                   gr::Ovis);
+            scrivi(caso_.T_estensione_lne_altezza, caso_.T_estensione, gr::Hvis);
         } else if (metodo == "forma sferica BGT SHA1") {
-            const double Vz = leggi(caso_.T_Vz);
-            const double G = leggi(caso_.T_portata);
-            caso_.T_estensione = testo(EstensioneSfericaBGT(ctx_, Vz, G), Formato::DueDecimali, sep_);
-            caso_.T_estensione_lne_altezza = caso_.T_estensione;
+            modello("estensione con il metodo «forma sferica BGT SHA1»: raggio dalla portata, almeno la sfera di "
+                    "volume Vz");
+            const double Vz = dato(gr::Vzvis, caso_.T_Vz);
+            const double G = dato(gr::Gvis, caso_.T_portata);
+            scrivi(caso_.T_estensione, testo(EstensioneSfericaBGT(ctx_, Vz, G), Formato::DueDecimali, sep_), gr::Ovis);
+            scrivi(caso_.T_estensione_lne_altezza, caso_.T_estensione, gr::Hvis);
         } else if (metodo == "forma cilindrica flusso sonico") {
-            const double M = leggi(caso_.t_MassaMolecolare);
-            const double k = leggi(caso_.T_FattoreSicurezza);
-            const double LELp = leggi(caso_.T_LELp);
-            const double A = leggi(caso_.T_area_1);
+            modello("estensione con il metodo «forma cilindrica flusso sonico»: altezza dal getto, raggio del "
+                    "cilindro di volume Vz");
+            const double M = dato(gr::M, caso_.t_MassaMolecolare);
+            const double k = dato(gr::k, caso_.T_FattoreSicurezza);
+            const double LELp = dato(gr::LELp, caso_.T_LELp);
+            const double A = dato(gr::A, caso_.T_area_1);
             const auto h = AltezzaCilindroSonico(ctx_, caso_.T_stato_2, M, k, LELp, A);
             if (h.pressioneMancante) return;
-            caso_.T_estensione_lne_altezza = testo(h.h, Formato::DueDecimali, sep_);
+            scrivi(caso_.T_estensione_lne_altezza, testo(h.h, Formato::DueDecimali, sep_), gr::Hvis);
             // A radius that could not be computed stays empty: an extent of 0,00 m
             // would read as a real result.
-            caso_.T_estensione = testo(RaggioCilindro(ctx_, caso_.T_Vz, caso_.T_estensione_lne_altezza),
-                                       Formato::DueDecimali, sep_);
+            scrivi(caso_.T_estensione,
+                   testo(RaggioCilindro(ctx_, caso_.T_Vz, caso_.T_estensione_lne_altezza), Formato::DueDecimali, sep_),
+                   gr::Ovis);
         } else if (metodo == "forma cilindrica flusso sub-sonico") {
-            const double M = leggi(caso_.t_MassaMolecolare);
-            const double k = leggi(caso_.T_FattoreSicurezza);
-            const double LELp = leggi(caso_.T_LELp);
+            modello("estensione con il metodo «forma cilindrica flusso sub-sonico»: raggio dalla portata, "
+                    "estensioni verticali in proporzione");
+            const double M = dato(gr::M, caso_.t_MassaMolecolare);
+            const double k = dato(gr::k, caso_.T_FattoreSicurezza);
+            const double LELp = dato(gr::LELp, caso_.T_LELp);
             const auto e = EstensioneCilindricaSubsonica(ctx_, caso_.T_portata, M, k, LELp);
-            caso_.T_estensione = testo(e ? std::optional(e->raggio) : std::nullopt, Formato::DueDecimali, sep_);
-            caso_.T_estensione_lne_altezza =
-                testo(e ? std::optional(e->basso) : std::nullopt, Formato::DueDecimali, sep_);
+            scrivi(caso_.T_estensione, testo(e ? std::optional(e->raggio) : std::nullopt, Formato::DueDecimali, sep_),
+                   gr::Ovis);
+            scrivi(caso_.T_estensione_lne_altezza,
+                   testo(e ? std::optional(e->basso) : std::nullopt, Formato::DueDecimali, sep_), gr::Hvis);
+        } else {
+            modello("nessun metodo di estensione scelto (testo «" + metodo +
+                    "»): l'estensione non si calcola, l'altezza resta 0");
         }
     }
 
     void estensioneLiquido() {
+        namespace gr = grandezze;
+        modello("estensione per il liquido che non evapora: cilindro sopra la pozza (il metodo scelto nelle opzioni "
+                "vale solo per i gas)");
         DatiEstensioneLiquido d{};
-        d.Qliq = leggi(caso_.T_PortataLiquido);
-        d.rho = leggi(caso_.T_DensAsso);
-        d.ti = leggi(caso_.T_stato_lne_5);
-        d.hm = leggi(caso_.T_stato_lne_6);
-        d.pv = leggi(caso_.T_TensioneVapore);
-        d.M = leggi(caso_.t_MassaMolecolare);
-        d.k = leggi(caso_.T_FattoreSicurezza);
-        d.LELp = leggi(caso_.T_LELp);
-        d.Vz = leggi(caso_.T_Vz);
+        d.Qliq = dato(gr::Qvis, caso_.T_PortataLiquido);
+        d.rho = dato(gr::rho, caso_.T_DensAsso);
+        d.ti = dato(gr::ti, caso_.T_stato_lne_5);
+        d.hm = dato(gr::hm, caso_.T_stato_lne_6);
+        d.pv = dato(gr::pv, caso_.T_TensioneVapore);
+        d.M = dato(gr::M, caso_.t_MassaMolecolare);
+        d.k = dato(gr::k, caso_.T_FattoreSicurezza);
+        d.LELp = dato(gr::LELp, caso_.T_LELp);
+        d.Vz = dato(gr::Vzvis, caso_.T_Vz);
         const auto e = EstensioneLiquido(ctx_, d);
-        caso_.T_estensione = testo(e ? std::optional(e->R) : std::nullopt, Formato::DueDecimali, sep_);
-        caso_.T_estensione_lne_altezza = testo(e ? std::optional(e->h) : std::nullopt, Formato::DueDecimali, sep_);
+        scrivi(caso_.T_estensione, testo(e ? std::optional(e->R) : std::nullopt, Formato::DueDecimali, sep_), gr::Ovis);
+        scrivi(caso_.T_estensione_lne_altezza, testo(e ? std::optional(e->h) : std::nullopt, Formato::DueDecimali, sep_),
+               gr::Hvis);
     }
 
     Contesto& ctx_;
@@ -226,10 +269,10 @@ EsitoCalcolo Esegui_Click(Contesto& ctx) {
     if (VerificaDatiSostanza(ctx).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
     try {
         Esecuzione(ctx).esegui();
-    } catch (const calcolo::Errore&) {
-        return fallimento(ctx);
+    } catch (const calcolo::Errore& e) {
+        return fallimento(ctx, e.motivo);
     } catch (const std::exception&) {
-        return fallimento(ctx);
+        return fallimento(ctx, "errore interno");
     }
     return EsitoCalcolo::Completato;
 }
