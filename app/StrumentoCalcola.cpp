@@ -12,7 +12,9 @@
 #include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
 #include "Esegui.h"
+#include "DisegnoZona.h"
 #include "LetturaCaso.h"
+#include "NotaDiCalcolo.h"
 #include "Separatore.h"
 
 namespace zepa {
@@ -33,7 +35,9 @@ constexpr std::string_view uso =
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --sorgente DESCRIZIONE\n"
     "Classifica la sorgente memorizzata con quella descrizione nel database di progetto.\n"
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --tutte\n"
-    "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n";
+    "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n"
+    "Con un caso o una sorgente: --nota FILE.pdf scrive la nota di calcolo (ogni formula con i suoi numeri),\n"
+    "--schema FILE.svg il disegno in scala della zona.\n";
 
 struct Argomenti {
     std::optional<char> separatore;
@@ -42,6 +46,8 @@ struct Argomenti {
     QString progetto;
     std::string sorgente;
     bool tutte = false;
+    QString nota;    // the calculation note, PDF
+    QString schema;  // the drawing of the zone, SVG
 };
 
 std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& err) {
@@ -62,6 +68,10 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.progetto = args[++i];
         } else if (x == QLatin1String("--sorgente") && haValore) {
             a.sorgente = args[++i].toStdString();
+        } else if (x == QLatin1String("--nota") && haValore) {
+            a.nota = args[++i];
+        } else if (x == QLatin1String("--schema") && haValore) {
+            a.schema = args[++i];
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
         } else if (x.startsWith(QLatin1String("-")) && x != QLatin1String("-")) {
@@ -81,7 +91,43 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
         err << "zepa-calcola: --progetto vuole --sorgente oppure --tutte, e nessun file di caso\n" << uso;
         return std::nullopt;
     }
+    if (a.tutte && (!a.nota.isEmpty() || !a.schema.isEmpty())) {
+        err << "zepa-calcola: --nota e --schema valgono per un caso o una sorgente, non con --tutte\n" << uso;
+        return std::nullopt;
+    }
     return a;
+}
+
+// One run with its results printed, and the note and the drawing written
+// from the record of that very run when asked for. A note or drawing that
+// cannot be written makes the status 3.
+int calcolaEScrivi(const Argomenti& a, CasoCalcolo& caso, Ambiente& ambiente, char separatore, std::ostream& out,
+                   std::ostream& err) {
+    Traccia traccia;
+    const bool registra = !a.nota.isEmpty() || !a.schema.isEmpty();
+    Contesto ctx{caso, ambiente, separatore, registra ? &traccia : nullptr};
+    const EsitoCalcolo esito = Esegui_Click(ctx);
+    for (std::string_view nome : risultati) out << nome << '=' << caso.valore(nome) << '\n';
+    int stato = esito == EsitoCalcolo::Completato ? 0 : 1;
+
+    QString errore;
+    if (!a.nota.isEmpty() && !NotaDiCalcolo{caso, traccia, esito, separatore}.Scrivi(a.nota, &errore)) {
+        err << "zepa-calcola: impossibile scrivere la nota " << a.nota.toStdString() << ": " << errore.toStdString()
+            << '\n';
+        stato = 3;
+    }
+    if (!a.schema.isEmpty()) {
+        const auto g = GeometriaDellaZona(caso, traccia, separatore);
+        if (!g) {
+            err << "zepa-calcola: nessuna estensione calcolata, schema " << a.schema.toStdString() << " non scritto\n";
+            stato = 3;
+        } else if (!ScriviSchemaZona(a.schema, *g, separatore, &errore)) {
+            err << "zepa-calcola: impossibile scrivere lo schema " << a.schema.toStdString() << ": "
+                << errore.toStdString() << '\n';
+            stato = 3;
+        }
+    }
+    return stato;
 }
 
 // The stored sources of a project database: one, printed like a case file's
@@ -98,10 +144,7 @@ int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err) 
         err << "zepa-calcola: " << errore << "; nessun calcolo eseguito\n";
         return 2;
     }
-    Contesto ctx{*caso, ambiente, separatore};
-    const EsitoCalcolo esito = Esegui_Click(ctx);
-    for (std::string_view nome : risultati) out << nome << '=' << caso->valore(nome) << '\n';
-    return esito == EsitoCalcolo::Completato ? 0 : 1;
+    return calcolaEScrivi(a, *caso, ambiente, separatore, out, err);
 }
 
 }  // namespace
@@ -136,11 +179,8 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
 
     AmbienteTerminale ambiente(err);
     if (!a->fileErrori.isEmpty()) ambiente.usaFileErrori(a->fileErrori);
-    Contesto ctx{caso, ambiente, a->separatore.value_or(SeparatoreDecimale(QLocale::system()))};
-    const EsitoCalcolo esito = Esegui_Click(ctx);
-
-    for (std::string_view nome : risultati) out << nome << '=' << caso.valore(nome) << '\n';
-    return esito == EsitoCalcolo::Completato ? 0 : 1;
+    return calcolaEScrivi(*a, caso, ambiente, a->separatore.value_or(SeparatoreDecimale(QLocale::system())), out,
+                          err);
 }
 
 }  // namespace zepa

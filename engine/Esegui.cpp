@@ -235,6 +235,9 @@ private:
 bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio) {
     const auto v = LeggiNumero(valore, ctx.separatore);
     if (v && *v != 0.0) return true;
+    if (Traccia* tr = ctx.traccia)
+        tr->errore("verifica dei dati della sostanza: " + std::string(messaggio) + " (testo del campo: «" +
+                   std::string(valore) + "»)");
     std::string testoMsg = "Attenzione!\n";
     testoMsg += messaggio;
     testoMsg += "\nModificare la TABELLA DELLE SOSTANZE INFIAMMABILI per inserire il dato mancante o non corretto";

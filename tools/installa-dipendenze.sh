@@ -13,6 +13,7 @@ PACCHETTI=(
   sqlite3 libsqlite3-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
+  poppler-utils bc
 )
 
 mancanti=()
