@@ -44,10 +44,15 @@ inline double mul(double a, double b) { return finito(a * b); }
 inline double add(double a, double b) { return finito(a + b); }
 inline double sub(double a, double b) { return finito(a - b); }
 
-inline double leggi(std::string_view testo, char separatore) {
-    const auto v = LeggiNumero(testo, separatore);
+inline double leggi(std::string_view testo, char separatore, Dominio dominio = Dominio::Qualsiasi) {
+    const auto v = LeggiNumero(testo, separatore, dominio);
     if (!v) throw Errore{};
     return *v;
+}
+
+// The reading of every quantity the method needs above zero.
+inline double leggiPositivo(std::string_view testo, char separatore) {
+    return leggi(testo, separatore, Dominio::Positivo);
 }
 
 }  // namespace zepa::calcolo

@@ -27,11 +27,13 @@ std::string testo(const std::optional<double>& v, Formato f, char sep) {
 struct Verifica {
     std::string CasoCalcolo::*campo;
     std::string_view messaggio;
+    Dominio dominio = Dominio::Positivo;
 };
 
 constexpr std::array verificheGas{
     Verifica{&CasoCalcolo::t_MassaMolecolare, "Non è stata definita la massa molecolare per la sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_CpCv, "Non è stato definito il rapporto Cp/Cv per la sostanza prescelta."},
+    Verifica{&CasoCalcolo::T_CpCv, "Non è stato definito il rapporto Cp/Cv per la sostanza prescelta.",
+             Dominio::OltreUno},
     Verifica{&CasoCalcolo::T_LEL, "Non è stato definito il LEL per la sostanza prescelta."},
     Verifica{&CasoCalcolo::T_LELp, "Non è stato definito il LEL percentuale per la sostanza prescelta."},
 };
@@ -77,7 +79,9 @@ public:
     }
 
 private:
-    double dato(const DefGrandezza& def, const std::string& t) { return calcolo::dato(ctx_, def, t); }
+    double dato(const DefGrandezza& def, const std::string& t, Dominio d = Dominio::Positivo) {
+        return calcolo::dato(ctx_, def, t, d);
+    }
     void modello(std::string testo) {
         if (Traccia* tr = ctx_.traccia) tr->modello(std::move(testo));
     }
@@ -114,8 +118,8 @@ private:
             const double c = dato(gr::c, caso_.T_area_0);
             const double A = dato(gr::A, caso_.T_area_1);
             const double rho = dato(gr::rho, caso_.T_DensAsso);
-            const double hl = dato(gr::hl, caso_.T_stato_lne_2);
-            const double hf = dato(gr::hf, caso_.T_stato_lne_3);
+            const double hl = dato(gr::hl, caso_.T_stato_lne_2, Dominio::Qualsiasi);
+            const double hf = dato(gr::hf, caso_.T_stato_lne_3, Dominio::Qualsiasi);
             const double pl = dato(gr::pl, caso_.T_stato_lne_4);
             scrivi(caso_.T_PortataLiquido,
                    testo(CalcolaPortataLiquido(ctx_, c, A, rho, hl, hf, pl), Formato::Scientifico, sep_), gr::Qvis);
@@ -148,8 +152,11 @@ private:
         DatiZona d;
         d.luogo = caso_.c_luogo;
         if (!caso_.T_volume.empty()) d.V0 = dato(grandezze::V0, caso_.T_volume);
-        d.Vz = dato(grandezze::Vzvis, caso_.T_Vz);
-        d.t = dato(grandezze::tvis, caso_.T_T);
+        // The air changes of a closed place come from this flow: a flow that is
+        // no usable quantity leaves them without meaning.
+        if (!caso_.T_PortataAria.empty()) dato(grandezze::Qaria, caso_.T_PortataAria);
+        d.Vz = dato(grandezze::Vzvis, caso_.T_Vz, Dominio::Qualsiasi);
+        d.t = dato(grandezze::tvis, caso_.T_T, Dominio::Qualsiasi);
         d.grado = caso_.t_GradoEmissione;
         d.disponibilita = caso_.C_DispVent;
         ClassificaZona(ctx_, d);
@@ -168,7 +175,7 @@ private:
         } else if (metodo == "forma sferica BGT SHA1") {
             modello("estensione con il metodo «forma sferica BGT SHA1»: raggio dalla portata, almeno la sfera di "
                     "volume Vz");
-            const double Vz = dato(gr::Vzvis, caso_.T_Vz);
+            const double Vz = dato(gr::Vzvis, caso_.T_Vz, Dominio::Qualsiasi);
             const double G = dato(gr::Gvis, caso_.T_portata);
             scrivi(caso_.T_estensione, testo(EstensioneSfericaBGT(ctx_, Vz, G), Formato::DueDecimali, sep_), gr::Ovis);
             scrivi(caso_.T_estensione_lne_altezza, caso_.T_estensione, gr::Hvis);
@@ -217,7 +224,7 @@ private:
         d.M = dato(gr::M, caso_.t_MassaMolecolare);
         d.k = dato(gr::k, caso_.T_FattoreSicurezza);
         d.LELp = dato(gr::LELp, caso_.T_LELp);
-        d.Vz = dato(gr::Vzvis, caso_.T_Vz);
+        d.Vz = dato(gr::Vzvis, caso_.T_Vz, Dominio::Qualsiasi);
         const auto e = EstensioneLiquido(ctx_, d);
         scrivi(caso_.T_estensione, testo(e ? std::optional(e->R) : std::nullopt, Formato::DueDecimali, sep_), gr::Ovis);
         scrivi(caso_.T_estensione_lne_altezza, testo(e ? std::optional(e->h) : std::nullopt, Formato::DueDecimali, sep_),
@@ -232,9 +239,8 @@ private:
 
 }  // namespace
 
-bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio) {
-    const auto v = LeggiNumero(valore, ctx.separatore);
-    if (v && *v != 0.0) return true;
+bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio, Dominio dominio) {
+    if (LeggiNumero(valore, ctx.separatore, dominio)) return true;
     if (Traccia* tr = ctx.traccia)
         tr->errore("verifica dei dati della sostanza: " + std::string(messaggio) + " (testo del campo: «" +
                    std::string(valore) + "»)");
@@ -252,7 +258,7 @@ std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
         const auto controlla = [&](const auto& verifiche) {
             bool tutte = true;
             for (const Verifica& v : verifiche) {
-                const bool ok = VerificaDatoSostanza(ctx, ctx.caso.*v.campo, v.messaggio);
+                const bool ok = VerificaDatoSostanza(ctx, ctx.caso.*v.campo, v.messaggio, v.dominio);
                 tutte = tutte && ok;
                 esito = tutte;
             }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Contesto.h"
+#include "Numeri.h"
 
 namespace zepa {
 
@@ -23,6 +24,9 @@ EsitoCalcolo Esegui_Click(Contesto& ctx);
 // Whether the substance has every value the state in t_stato needs; one
 // message per missing value. No value for a state the engine does not know.
 std::optional<bool> VerificaDatiSostanza(Contesto& ctx);
-bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio);
+// A value is defined when it reads as a number within the domain: a zero, a
+// negative LEL or a ratio Cp/Cv of 1 is as undefined as an empty cell.
+bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio,
+                          Dominio dominio = Dominio::Positivo);
 
 }  // namespace zepa

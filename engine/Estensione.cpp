@@ -107,8 +107,8 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
 
 std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::string_view ht) {
     try {
-        const double Vz = dato(ctx, gr::Vzvis, Vzt);
-        const double h = dato(ctx, gr::Hvis, ht);
+        const double Vz = dato(ctx, gr::Vzvis, Vzt, Dominio::Qualsiasi);
+        const double h = dato(ctx, gr::Hvis, ht, Dominio::Qualsiasi);
         return passo(ctx, gr::cil_r, {Vz, pi, h}, [&] { return pot(div(div(Vz, pi), h), 0.5); });
     } catch (const Errore& err) {
         fallito(ctx, "raggio del cilindro", "040-01-000", err);

@@ -35,6 +35,7 @@ inline constexpr DefGrandezza f     {"dato.f",    "f",    "fattore di efficacia 
 inline constexpr DefGrandezza Ta    {"dato.Ta",   "Ta",   "temperatura ambiente",                               "", "", "K",       "T_TemperaturaAmbiente"};
 inline constexpr DefGrandezza C     {"dato.C",    "C",    "ricambi d'aria",                                     "", "", "1/s",     "T_ricambi"};
 inline constexpr DefGrandezza X0    {"dato.X0",   "X0",   "concentrazione media iniziale",                      "", "", "%",       "T_Xo"};
+inline constexpr DefGrandezza Qaria {"dato.Qaria","Qa",   "portata d'aria del locale chiuso",                   "", "", "m³/s",    "T_PortataAria"};
 inline constexpr DefGrandezza V0    {"dato.V0",   "V0",   "volume del locale chiuso",                           "", "", "m³",      "T_volume"};
 
 // The results as displayed: later steps read these texts back.

@@ -15,7 +15,7 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
                                         std::string_view ct) {
     const char sep = ctx.separatore;
     try {
-        const double g = dato(ctx, gr::gamma, gammat);
+        const double g = dato(ctx, gr::gamma, gammat, Dominio::OltreUno);
         const double rc = passo(ctx, gr::gas_rc, {g}, [&] { return pot(div(2.0, add(g, 1.0)), div(g, sub(g, 1.0))); });
         const double e = passo(ctx, gr::gas_e, {g}, [&] { return div(add(g, 1.0), sub(g, 1.0)); });
         const double p = dato(ctx, gr::p, pt);

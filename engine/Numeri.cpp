@@ -173,6 +173,17 @@ std::optional<double> LeggiNumero(std::string_view t, char separatore) {
     return v;
 }
 
+std::optional<double> LeggiNumero(std::string_view testo, char separatore, Dominio dominio) {
+    const auto v = LeggiNumero(testo, separatore);
+    if (!v) return v;
+    switch (dominio) {
+    case Dominio::Qualsiasi: return v;
+    case Dominio::Positivo: return *v > 0.0 ? v : std::nullopt;
+    case Dominio::OltreUno: return *v > 1.0 ? v : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::string Formatta(double valore, Formato formato, char separatore) {
     if (!std::isfinite(valore)) return {};
     Decimale d = scomponi(valore);

@@ -21,6 +21,16 @@ enum class Formato {
 // not fit a double is refused too.
 std::optional<double> LeggiNumero(std::string_view testo, char separatore);
 
+// What the method can use of a quantity. A temperature in kelvin, a rate, a
+// pressure, a volume, an area, a density or a factor means nothing at zero or
+// below, and a ratio of specific heats nothing at 1 or below: such a value is
+// no more usable than a text that does not read as a number, and is refused
+// exactly like one, at the same step and in the same way.
+enum class Dominio { Qualsiasi, Positivo, OltreUno };
+
+// LeggiNumero, refusing also a number outside the domain.
+std::optional<double> LeggiNumero(std::string_view testo, char separatore, Dominio dominio);
+
 // Renders a number by a display pattern. A value that is not finite renders as
 // empty text, which every later step refuses to read.
 std::string Formatta(double valore, Formato formato, char separatore);

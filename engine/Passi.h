@@ -24,20 +24,26 @@ inline double passo(Contesto& ctx, const DefGrandezza& def, std::initializer_lis
     return v;
 }
 
-// Reads a datum of the case; the record keeps its text and value, or says
-// which field could not be read.
-inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo) {
+// Reads a datum of the case, refusing a number outside the quantity's domain
+// (most are physical quantities above zero); the record keeps its text and
+// value, or says which field could not be read and why.
+inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
+                   Dominio dominio = Dominio::Positivo) {
     Traccia* tr = ctx.traccia;
-    if (!tr) return leggi(testo, ctx.separatore);
+    if (!tr) return leggi(testo, ctx.separatore, dominio);
     try {
-        const double v = leggi(testo, ctx.separatore);
+        const double v = leggi(testo, ctx.separatore, dominio);
         tr->dato(def, testo, v);
         return v;
     } catch (const Errore&) {
         tr->errore(std::string(def.descrizione) + " " + std::string(def.simbolo) + ": il campo " +
                    std::string(def.campo) + (testo.empty() ? std::string(" è vuoto")
                                                            : " contiene «" + std::string(testo) +
-                                                                 "», che non si legge come numero"));
+                                                                 (dominio == Dominio::Qualsiasi
+                                                                      ? "», che non si legge come numero"
+                                                                  : dominio == Dominio::Positivo
+                                                                      ? "», che non è un numero maggiore di zero"
+                                                                      : "», che non è un numero maggiore di 1")));
         throw;
     }
 }

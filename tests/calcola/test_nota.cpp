@@ -42,9 +42,10 @@ const std::string liquido =
     "T_stato_lne_2=3\nT_stato_lne_3=0,5\nT_stato_lne_4=2E+05\nT_stato_lne_7=293\n"
     "T_area_1=1E-05\nT_area_0=0,61\n";
 
-// Gamma of 1: the critical pressure ratio divides by zero.
+// A pressure below the ambient one: the second expansion factor is the root
+// of a negative number.
 const std::string gasFallito = sostanzaGas + "T_ConfiguraEstensione=forma sferica\n"
-                                             "T_stato_2=3E+05\nT_stato_3=293\nT_area_1=1E-04\nT_area_0=0,61\nT_CpCv=1\n";
+                                             "T_stato_2=5E+04\nT_stato_3=293\nT_area_1=1E-04\nT_area_0=0,61\n";
 
 class Muto : public zepa::Ambiente {
 public:
@@ -162,9 +163,12 @@ TEST(NotaFallita, NominaIlPassoEIlValore) {
     EXPECT_EQ(u.stato, 1);
     const QString t = testoPdf(pdf);
     contiene(t, QStringLiteral("Calcolo non concluso"), "titolo");
-    contiene(t, QStringLiteral("Il calcolo si è fermato al passo «rc - rapporto critico delle pressioni»"), "passo");
-    contiene(t, QStringLiteral("= (2 / (1 + 1)) ^ (1 / (1 − 1))"), "valori del passo");
-    contiene(t, QStringLiteral("calcolo della portata del gas: divisione per zero (codice 003-01-000)"), "motivo");
+    contiene(t, QStringLiteral("Il calcolo si è fermato al passo «F2 - secondo fattore di espansione»"), "passo");
+    contiene(t, QStringLiteral("F2 = (1 − pa/p ^ ((γ − 1) / γ)) ^ 0,5"), "formula del passo");
+    contiene(t, QStringLiteral("= (1 − 2,026 ^ ((1,13 − 1) / 1,13)) ^ 0,5"), "valori del passo");
+    contiene(t, QStringLiteral("calcolo della portata del gas: potenza frazionaria di un numero negativo (codice "
+                               "003-01-000)"),
+             "motivo");
     contiene(t, QStringLiteral("Nessuna estensione calcolata"), "disegno");
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fstream>
 #include <sstream>
 
 #include "StrumentoCalcola.h"
@@ -100,6 +101,53 @@ TEST(ZepaCalcola, FileErroriCreatoConIntestazioneEPoiAccodato) {
     EXPECT_EQ(c.count("098-01-000          ["), 2);  // both runs, header written once
     EXPECT_EQ(c.count("011-01-000          ["), 1);
     EXPECT_EQ(c.count("ZEPA - FILE DI SPECIFICA"), 1);
+}
+
+std::string esempio(const char* file) {
+    std::ifstream f(std::string(ZEPA_ESEMPI "/") + file);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(ZepaCalcola, QuantitaNonPositiveNonDannoUnaZona) {
+    // A physical quantity of zero or below, given in a case file, goes the road
+    // of a text that is no number: the same messages and results, no zone.
+    struct {
+        const char* file;
+        const char* campo;
+    } casi[] = {
+        {"gas-propano.caso", "T_TemperaturaAmbiente"}, {"gas-propano.caso", "T_ricambi"},
+        {"gas-propano.caso", "T_volume"},              {"gas-propano.caso", "T_PortataAria"},
+        {"gas-propano.caso", "T_FattoreEfficacia"},    {"gas-propano.caso", "T_FattoreSicurezza"},
+        {"gas-propano.caso", "T_LEL"},                 {"gas-propano.caso", "T_LELp"},
+        {"gas-propano.caso", "t_MassaMolecolare"},     {"gas-propano.caso", "T_CpCv"},
+        {"gas-propano.caso", "T_stato_1"},             {"gas-propano.caso", "T_stato_2"},
+        {"gas-propano.caso", "T_stato_3"},             {"gas-propano.caso", "T_area_1"},
+        {"gas-propano.caso", "T_area_0"},              {"gas-propano.caso", "T_Xo"},
+        {"liquido-toluene.caso", "T_stato_lne_1"},     {"liquido-toluene.caso", "T_stato_lne_4"},
+        {"liquido-toluene.caso", "T_stato_lne_7"},     {"liquido-toluene.caso", "T_DensAsso"},
+        {"liquido-toluene.caso", "T_densità"},         {"liquido-toluene.caso", "T_TensioneVapore"},
+        {"liquido-toluene.caso", "T_stato_lne_5"},     {"liquido-toluene.caso", "T_stato_lne_6"},
+        {"liquido-toluene.caso", "T_ricambi"},         {"liquido-toluene.caso", "T_volume"},
+        {"liquido-toluene.caso", "T_PortataAria"},     {"liquido-toluene.caso", "T_TemperaturaAmbiente"},
+    };
+    const QStringList args{"--separatore", "."};
+    for (const auto& c : casi) {
+        const std::string base = esempio(c.file) + "\n" + c.campo + "=";
+        const auto testo = esegui(args, base + "abc\n");
+        std::vector<std::string> valori{"0", "-0.03"};
+        if (std::string_view(c.campo) == "T_CpCv") valori.push_back("1");
+        for (const std::string& v : valori) {
+            const auto u = esegui(args, base + v + "\n");
+            const std::string dove = std::string(c.file) + ' ' + c.campo + '=' + v;
+            EXPECT_EQ(u.stato, 1) << dove;
+            EXPECT_EQ(valore(u.out, "T_zona"), "") << dove;
+            EXPECT_EQ(u.out, testo.out) << dove;
+            EXPECT_EQ(u.err, testo.err) << dove;
+            EXPECT_NE(u.err, "") << dove;
+        }
+    }
 }
 
 }  // namespace

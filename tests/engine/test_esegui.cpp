@@ -150,11 +150,11 @@ TEST(Esegui, CilindroSonicoConPressione) {
 }
 
 TEST(Esegui, RaggioNonCalcolabileLasciaEstensioneVuota) {
-    // A zero-volume release with a sonic height of 0,00 m: the radius cannot be
-    // computed and must not show as 0,00 m.
+    // A sonic height of 0,00 m: the radius cannot be computed and must not
+    // show as 0,00 m.
     Banco b;
     gas(b.caso);
-    b.caso.T_stato_1 = "0";
+    b.caso.T_stato_1 = "1E-03";
     b.caso.T_area_1 = "1E-30";
     b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
@@ -190,7 +190,7 @@ TEST(Esegui, ModelloFallitoFiniscePerLaViaDelFallimento) {
     // A failed gas model must not let a zero rate classify the place as safe.
     Banco b;
     gas(b.caso);
-    b.caso.T_CpCv = "1";
+    b.caso.T_stato_2 = "9E+04";  // below the ambient pressure: no outflow
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
     EXPECT_EQ(b.caso.T_portata, "");
     EXPECT_EQ(b.caso.T_zona, "");

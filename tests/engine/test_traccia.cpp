@@ -51,9 +51,9 @@ TEST(Traccia, NonCambiaIlCalcolo) {
              gasCalcolato(c);
              c.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
          }},
-        {"gamma 1", [](zepa::CasoCalcolo& c) {
+        {"pressione sotto quella ambiente", [](zepa::CasoCalcolo& c) {
              gasCalcolato(c);
-             c.T_CpCv = "1";
+             c.T_stato_2 = "5E+04";
          }},
         {"portata digitata e cilindro sonico", [](zepa::CasoCalcolo& c) {
              gasCalcolato(c);
@@ -123,20 +123,47 @@ TEST(Traccia, PassiInOrdineConOperandiERisultatiVisualizzati) {
 TEST(Traccia, CalcoloFallitoNominaIlPasso) {
     Banco b;
     gasCalcolato(b.caso);
-    b.caso.T_CpCv = "1";
+    b.caso.T_stato_2 = "5E+04";  // below the ambient pressure: F2 is the root of a negative number
     zepa::Traccia t;
     b.ctx.traccia = &t;
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
     const zepa::Voce* f = t.passoFallito();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->def->chiave, "gas.rc");
-    ASSERT_EQ(f->nOperandi, 1u);
-    EXPECT_EQ(f->operandi[0], 1.0);
+    EXPECT_EQ(f->def->chiave, "gas.F2");
+    ASSERT_EQ(f->nOperandi, 2u);
+    EXPECT_EQ(f->operandi[0], 101300.0 / 5e4);
+    EXPECT_EQ(f->operandi[1], 1.13);
     const std::string errori = testi(t, TipoVoce::Errore);
-    EXPECT_NE(errori.find("calcolo della portata del gas: divisione per zero (codice 003-01-000)"), std::string::npos)
+    EXPECT_NE(errori.find("calcolo della portata del gas: potenza frazionaria di un numero negativo (codice "
+                          "003-01-000)"),
+              std::string::npos)
         << errori;
     EXPECT_NE(errori.find("il campo T_portata è vuoto"), std::string::npos) << errori;
     EXPECT_NE(errori.find("(codice 098-01-000)"), std::string::npos) << errori;
+}
+
+// A datum outside its domain is named with its field and text.
+TEST(Traccia, DatoNonUtilizzabile) {
+    Banco b;
+    gasCalcolato(b.caso);
+    b.caso.T_CpCv = "1";
+    zepa::Traccia t;
+    b.ctx.traccia = &t;
+    // The substance check stops the run before any step.
+    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::SostanzaIncompleta);
+    EXPECT_NE(testi(t, TipoVoce::Errore).find("rapporto Cp/Cv"), std::string::npos);
+
+    Banco c;
+    gasCalcolato(c.caso);
+    c.caso.T_stato_3 = "-5";
+    zepa::Traccia u;
+    c.ctx.traccia = &u;
+    EXPECT_EQ(zepa::Esegui_Click(c.ctx), EsitoCalcolo::Fallito);
+    EXPECT_NE(testi(u, TipoVoce::Errore)
+                  .find("temperatura assoluta d'efflusso T: il campo T_stato_3 contiene «-5», che non è un numero "
+                        "maggiore di zero"),
+              std::string::npos)
+        << testi(u, TipoVoce::Errore);
 }
 
 TEST(Traccia, NumeriDelleFrasi) {
