@@ -16,6 +16,7 @@
 #include "Argomenti.h"
 #include "Attendi.h"
 #include "Caratteri.h"
+#include "ComandoNota.h"
 #include "DatiEmissione.h"
 #include "Elementi.h"
 #include "ImmagineAvvio.h"
@@ -61,6 +62,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
+    aperturaNota_ = AperturaConIlDesktop();
 
     costruisci();
     collegaComandi();
