@@ -105,7 +105,8 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         if (const auto ge = indice(gradiEmissione, d.grado)) {
             std::size_t gradoVent = b;
             std::size_t frase = 0;
-            std::string condizione = "nessuna condizione sul tempo di persistenza";
+            std::string condizione;  // for the record only
+            if (tr) condizione = "nessuna condizione sul tempo di persistenza";
             if (*ge == 1 || *ge == 2) {
                 const double limite = *ge == 1 ? 600.0 : 3600.0;
                 const double fattore = banda == Banda::Basso ? (*ge == 1 ? 0.6 : 0.5) : 1.0;

@@ -82,8 +82,9 @@ private:
     double dato(const DefGrandezza& def, const std::string& t, Dominio d = Dominio::Positivo) {
         return calcolo::dato(ctx_, def, t, d);
     }
-    void modello(std::string testo) {
-        if (Traccia* tr = ctx_.traccia) tr->modello(std::move(testo));
+    // A literal: without a record no string is built.
+    void modello(std::string_view testo) {
+        if (Traccia* tr = ctx_.traccia) tr->modello(std::string(testo));
     }
     // A result written as displayed text; later steps read that text back.
     void scrivi(std::string& campo, std::string testo, const DefGrandezza& def) {
@@ -206,8 +207,9 @@ private:
             scrivi(caso_.T_estensione_lne_altezza,
                    testo(e ? std::optional(e->basso) : std::nullopt, Formato::DueDecimali, sep_), gr::Hvis);
         } else {
-            modello("nessun metodo di estensione scelto (testo «" + metodo +
-                    "»): l'estensione non si calcola, l'altezza resta 0");
+            if (Traccia* tr = ctx_.traccia)
+                tr->modello("nessun metodo di estensione scelto (testo «" + metodo +
+                            "»): l'estensione non si calcola, l'altezza resta 0");
         }
     }
 
