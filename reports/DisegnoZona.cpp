@@ -168,18 +168,19 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
         p.drawEllipse(f.pt(cx, cy), g.raggioPozza * s * u, g.raggioPozza * s * u);
     }
     sorgente(f, cx, cy);
+    // The labels stand outside the circle, so that a small zone stays legible.
     p.setPen(quote);
     p.setFont(normale);
     f.quota(cx, cy, cx + R, cy);
-    f.testo(cx + R / 2, cy - 1, QStringLiteral("r = ") + g.estensione + QStringLiteral(" m"),
-            Qt::AlignHCenter | Qt::AlignBottom);
+    f.testo(cx + R + 1.5, cy, QStringLiteral("r = ") + g.estensione + QStringLiteral(" m"),
+            Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(Qt::black);
-    f.testo(cx, cy + 2, QStringLiteral("sorgente"), Qt::AlignHCenter | Qt::AlignTop);
+    f.testo(cx, cy + R + 1.5, QStringLiteral("sorgente al centro"), Qt::AlignHCenter | Qt::AlignTop);
     if (!g.zona.isEmpty()) {
         QFont nome = normale;
         nome.setBold(true);
         p.setFont(nome);
-        f.testo(cx, cy - std::max(R * 0.55, 4.0), g.zona, Qt::AlignHCenter | Qt::AlignBottom);
+        f.testo(cx, cy - R - 1.5, g.zona, Qt::AlignHCenter | Qt::AlignBottom);
         p.setFont(normale);
     }
 

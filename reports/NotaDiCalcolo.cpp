@@ -353,27 +353,32 @@ void passi(Impaginazione& im, const NotaDiCalcolo& n) {
 void risultati(Impaginazione& im, const NotaDiCalcolo& n) {
     const CasoCalcolo& c = n.caso;
     im.sezione(QStringLiteral("Risultati, come li mostra la finestra"));
+    // The fields a run keeps from earlier runs (Y, the degree, the sentences)
+    // are printed only when this run wrote them.
+    const bool conY = n.traccia.trova("gas.Y") != nullptr;
+    const bool zonaCalcolata = n.traccia.trova("zona.Vmax") != nullptr;
     righe(im, c, {{"Portata [Kg/s]", &CasoCalcolo::T_portata, "T_portata"}});
     if (c.t_stato == statoGas && c.T_stato_1.empty())
-        righe(im, c,
-              {{"Regime emissione", &CasoCalcolo::T_RegimeEmissione, "T_RegimeEmissione"},
-               {"Fattore di espansione Y", &CasoCalcolo::T_y, "T_y"}});
+        righe(im, c, {{"Regime emissione", &CasoCalcolo::T_RegimeEmissione, "T_RegimeEmissione"}});
+    if (conY) righe(im, c, {{"Fattore di espansione Y", &CasoCalcolo::T_y, "T_y"}});
     if (c.t_stato != statoGas)
         righe(im, c, {{"Portata del liquido [kg/s]", &CasoCalcolo::T_PortataLiquido, "T_PortataLiquido"}});
-    righe(im, c,
-          {{"Vz [m3]", &CasoCalcolo::T_Vz, "T_Vz"},
-           {"t [s]", &CasoCalcolo::T_T, "T_T"},
-           {"Grado di ventilazione", &CasoCalcolo::T_GradoVentilazione, "T_GradoVentilazione"},
-           {"Classificazione", &CasoCalcolo::T_zona, "T_zona"}});
+    righe(im, c, {{"Vz [m3]", &CasoCalcolo::T_Vz, "T_Vz"}, {"t [s]", &CasoCalcolo::T_T, "T_T"}});
+    if (zonaCalcolata)
+        righe(im, c, {{"Grado di ventilazione", &CasoCalcolo::T_GradoVentilazione, "T_GradoVentilazione"}});
+    righe(im, c, {{"Classificazione", &CasoCalcolo::T_zona, "T_zona"}});
     im.coppia(QStringLiteral("Estensione orizz./vert. [m]"),
               q(c.T_estensione) + QStringLiteral("  /  ") + q(c.T_estensione_lne_altezza),
               QStringLiteral("T_estensione, T_estensione_lne_altezza"));
+    QStringList frasi;
+    for (const std::string* frase : {&c.T_desc1, &c.T_desc2, &c.T_desc3, &c.T_desc0, &c.t_desc00}) {
+        if (!zonaCalcolata && frase != &c.t_desc00 && frase != &c.T_desc0) continue;
+        if (const QString t = q(*frase).trimmed(); !t.isEmpty()) frasi << t;
+    }
+    if (frasi.isEmpty()) return;
     im.spazio(1.5);
     im.testo(QStringLiteral("La zona e le sue motivazioni"), im.grassetto());
-    for (const std::string* frase : {&c.T_desc1, &c.T_desc2, &c.T_desc3, &c.T_desc0, &c.t_desc00}) {
-        const QString t = q(*frase).trimmed();
-        if (!t.isEmpty()) im.testo(QStringLiteral("•  ") + t, im.normale(), 4);
-    }
+    for (const QString& t : frasi) im.testo(QStringLiteral("•  ") + t, im.normale(), 4);
 }
 
 void fallimento(Impaginazione& im, const NotaDiCalcolo& n) {
@@ -400,13 +405,14 @@ void fallimento(Impaginazione& im, const NotaDiCalcolo& n) {
 
 void disegno(Impaginazione& im, const NotaDiCalcolo& n) {
     const auto g = GeometriaDellaZona(n.caso, n.traccia, n.separatore);
+    constexpr double h = 120;
+    // The heading goes with its drawing onto one page.
+    if (g) im.assicura(h + 28);
     im.sezione(QStringLiteral("Disegno della zona"));
     if (!g) {
         im.testo(QStringLiteral("Nessuna estensione calcolata: nessun disegno."), im.normale());
         return;
     }
-    constexpr double h = 120;
-    im.assicura(h + 12);
     im.testo(QStringLiteral("Pianta e prospetto nella stessa scala; la sorgente al centro; quote in metri."),
              im.piccolo(), 0, QColor(80, 80, 80));
     im.spazio(2);
