@@ -10,6 +10,9 @@ namespace zepa {
 // 1 when the substance check or a failure stopped it, 2 for bad usage or input,
 // 3 when a note (--nota) or drawing (--schema) asked for could not be written.
 // Writing a note or a drawing needs a QGuiApplication.
-int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, std::ostream& err);
+// avanzamento: err is a terminal on which nobody reads out, so a long --tutte
+// shows its progress there.
+int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, std::ostream& err,
+                bool avanzamento = false);
 
 }  // namespace zepa

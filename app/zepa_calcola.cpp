@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string_view>
+#include <unistd.h>
 
 #include "StrumentoCalcola.h"
 
@@ -21,5 +22,7 @@ int main(int argc, char* argv[]) {
     }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return zepa::ZepaCalcola(args, std::cin, std::cout, std::cerr);
+    // Progress only where someone watches standard error and the rows go elsewhere.
+    const bool avanzamento = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
+    return zepa::ZepaCalcola(args, std::cin, std::cout, std::cerr, avanzamento);
 }

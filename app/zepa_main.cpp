@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,15 @@ bool DisplayDisponibile(int argc, char* argv[]) {
     return false;
 }
 
+// --prova-avvio: the start sequence as a user gets it, ended as soon as the
+// main window is shown, with the folders used printed; lets an installation
+// be checked without a person to close the window.
+bool ProvaAvvio(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--prova-avvio") == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -34,10 +44,21 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zepa"));
+    // The desktop entry's name, so that Wayland shells match the window to
+    // the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZEPA_ID_APPLICAZIONE));
 
     zepa::AmbienteQt ambiente;
     const zepa::Installazione installazione;
     auto finestra = zepa::iniziale(ambiente, installazione, QLocale::system());
     if (!finestra) return 1;
+    if (ProvaAvvio(argc, argv)) {
+        std::printf("cartella distribuita: %s\ncartella utente: %s\n",
+                    qPrintable(installazione.cartellaDistribuita()), qPrintable(installazione.cartella()));
+        QTimer::singleShot(0, qApp, [&finestra] {
+            std::printf("finestra principale %s\n", finestra->isVisible() ? "mostrata" : "NON mostrata");
+            QCoreApplication::exit(finestra->isVisible() ? 0 : 1);
+        });
+    }
     return QApplication::exec();
 }

@@ -43,6 +43,9 @@ public:
     QString CopiaDiLavoro() const { return percorso(QStringLiteral("TEMPORANEO.ZPR")); }
     QString Segnaposto() const { return percorso(QStringLiteral("TMP.ZPR")); }
     QString FileTemp() const { return percorso(QStringLiteral("TEMP.ZPR")); }
+    // Held by the running program, so that a second one on the same folder
+    // does not share its working copy and template.
+    QString FileBlocco() const { return percorso(QStringLiteral("ZEPA.LCK")); }
 
     // Workbook templates and the copies the reports save.
     QString ModelloFoglioDati() const { return percorso(QStringLiteral("ZEPA.xlsx")); }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+class QSqlDatabase;
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,8 @@ Valore ValoreDaVariant(const QVariant& v, char separatore);
 // alphabet ("È" = "è", "Д" = "д"); SQLite's own NOCASE folds only A-Z.
 // Available to every query of `Interroga`: `... COLLATE ZEPA_NOCASE`.
 inline constexpr const char* collazioneSenzaMaiuscole = "ZEPA_NOCASE";
+// Registers that collation on a connection of one's own (QSQLITE driver).
+void RegistraCollazioneSenzaMaiuscole(const QSqlDatabase& db);
 
 // Runs one query on a file with the values bound in order. On failure (file
 // missing, not a database, bad table or column) returns nothing and sets
@@ -53,5 +57,33 @@ std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, c
 // Every column of every row of a table, in table order.
 std::optional<RigheTabella> LeggiTabella(const QString& file, const QString& tabella, char separatore,
                                          QString* errore = nullptr);
+
+// One connection that only reads, for the callers that read many tables of
+// one file in a row: the file is opened once, read-only, so that reading can
+// never change it. Closed when the object goes.
+class LetturaBancaDati {
+public:
+    LetturaBancaDati(const QString& file, char separatore);
+    ~LetturaBancaDati();
+    LetturaBancaDati(const LetturaBancaDati&) = delete;
+    LetturaBancaDati& operator=(const LetturaBancaDati&) = delete;
+
+    // False when the file is missing, is not a database or does not open;
+    // errore() says why.
+    bool aperta() const { return aperta_; }
+    const QString& errore() const { return errore_; }
+
+    // As Interroga and LeggiTabella, on this connection.
+    std::optional<RigheTabella> Interroga(const QString& sql, const QVariantList& parametri = {},
+                                          QString* errore = nullptr);
+    std::optional<RigheTabella> LeggiTabella(const QString& tabella, QString* errore = nullptr);
+    bool haTabella(const QString& tabella);
+
+private:
+    QString nome_;
+    char separatore_;
+    bool aperta_ = false;
+    QString errore_;
+};
 
 }  // namespace zepa

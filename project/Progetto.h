@@ -13,6 +13,7 @@
 // write the database at `T_FileDiProgetto()`. No operation throws; failures
 // are reported through `Ambiente` as each operation's own rules say.
 
+#include <QHash>
 #include <QString>
 #include <string>
 #include <vector>
@@ -63,8 +64,9 @@ public:
 
     // The termination: cursors to the placeholder, working copy back over the
     // template (replacing it whole, or not at all), working files and saved
-    // workbooks deleted, the windows closed. Every failure is ignored; it runs
-    // once.
+    // workbooks deleted, the windows closed. It runs once. Every failure is
+    // ignored but one: when the copy back fails, the working copy is kept,
+    // "136-00-000" recorded and a message says where the edits are.
     void ChiudiProgramma();
 
     // Path of the open project database; empty until the first new project.
@@ -78,7 +80,10 @@ public:
     CasoCalcolo& caso() { return caso_; }
 
 private:
-    void falliscePassoNuovoProgetto();
+    // "135-00-000", the failure message (with the detail, if any, below it),
+    // then the termination.
+    void falliscePassoNuovoProgetto(const std::string& dettaglio = {});
+    void RiportaCopiaNonRiuscita(const QString& motivo);
 
     CasoCalcolo& caso_;
     Ambiente& ambiente_;
@@ -88,6 +93,9 @@ private:
     CursoriProgetto cursori_;
     QString fileDiProgetto_;
     std::vector<std::string> elencoSorgenti_;
+    // Row number of the first row of each listed description, by its text
+    // with letter case folded.
+    QHash<QString, qlonglong> righeSorgenti_;
     bool terminazioneInCorso_ = false;
     // Set once this run has made the working copy from the template: only such
     // a copy may replace the template at termination.

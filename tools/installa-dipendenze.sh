@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root and without prompts, every Debian package that building,
-# running and testing ZEPA needs. Packages already present are skipped, so a
-# second run costs only the dpkg queries.
+# running, testing and packaging ZEPA needs. Packages already present are
+# skipped, so a second run costs only the dpkg queries.
 set -euo pipefail
 
 PACCHETTI=(
@@ -14,6 +14,10 @@ PACCHETTI=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
   poppler-utils bc
+  desktop-file-utils appstream man-db dpkg-dev file lintian
+  # Fuzzing: clang and libFuzzer's runtime (libclang_rt.fuzzer comes with
+  # libclang-rt-14-dev on Debian 12).
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev
 )
 
 mancanti=()

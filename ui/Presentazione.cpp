@@ -18,10 +18,12 @@
 #include "Caratteri.h"
 #include "ComandoNota.h"
 #include "DatiEmissione.h"
+#include "EditoriTabelle.h"
 #include "Elementi.h"
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
+#include "OrdineDiLettura.h"
 #include "Progetto.h"
 #include "SezioniPresentazione.h"
 #include "Stato.h"
@@ -60,11 +62,19 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     apriDialogo_ = [this](const RichiestaEmissione& r) {
         return dialoghi_->Richiedi(r.stato, r.tipoSorgente, r.areaForo, r.coefficienteFlusso);
     };
+    editori_ = new EditoriTabelle(DipendenzeEditore{*progetto_, ambiente_, internazionali_.separatore(),
+                                                    [this] {
+                                                        if (esterni_.convertitore) esterni_.convertitore();
+                                                    }},
+                                  this);
+    esterni_.editoreSostanze = [this] { editori_->ApriSostanze(); };
+    esterni_.editoreSorgenti = [this] { editori_->ApriSorgenti(); };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
     aperturaNota_ = AperturaConIlDesktop();
 
     costruisci();
+    OrdinaTabulazione(this);
     collegaComandi();
     collegaCampi();
     collegaCursori();
@@ -194,6 +204,7 @@ Opzioni* Presentazione::opzioni() {
 
 void Presentazione::TerminaProgramma() {
     terminato_ = true;
+    editori_->ChiudiTutti();
     if (Stato* gas = dialoghi_->dialogoGas()) gas->close();
     if (luogo_) luogo_->close();
     if (opzioni_) opzioni_->close();
@@ -203,6 +214,8 @@ void Presentazione::TerminaProgramma() {
 }
 
 void Presentazione::Fine() {
+    // A row still being edited in a table editor would miss the copy back.
+    if (!terminato_ && !progetto_->terminazioneInCorso()) editori_->ConcludiModifiche();
     progetto_->ChiudiProgramma();
     // The termination runs once; a second request (the window manager's close
     // after "&Fine") finds the window already gone.

@@ -28,6 +28,7 @@ namespace zepa {
 
 class Attendi;
 class DatiEmissione;
+class EditoriTabelle;
 class ImmagineAvvio;
 class Luogo;
 class Opzioni;
@@ -104,6 +105,8 @@ public:
     DatiEmissione& datiEmissione() { return *dialoghi_; }
     ApriDialogoEmissione& apriDialogoEmissione() { return apriDialogo_; }
     ComandiEsterni& comandiEsterni() { return esterni_; }
+    // The two reference-table editors behind the "&Modifica" commands.
+    EditoriTabelle& editori() { return *editori_; }
     Attendi* attendi() const { return attendi_; }
     // The open closed-place dialog, nullptr when none is open.
     Luogo* luogo() const;
@@ -151,6 +154,7 @@ private:
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
     std::function<bool(const QString&)> aperturaNota_;
+    EditoriTabelle* editori_ = nullptr;
 
     ImmagineAvvio* immagine_ = nullptr;
     std::vector<QWidget*> sezioni_;

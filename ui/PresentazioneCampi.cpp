@@ -1,12 +1,14 @@
 // The main window's controls and the case: showing the case, taking the
 // user's edits into it, and the reactions of the controls.
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
 
 #include "Argomenti.h"
 #include "Azzeramenti.h"
@@ -129,9 +131,6 @@ void Presentazione::riempiListaDatabase(const std::string& nome) {
     lista->clear();
     for (const std::string& chiave : cursore->chiavi()) lista->addItem(QString::fromStdString(chiave));
     lista->setCurrentIndex(lista->findText(QString::fromStdString(caso_.valore(nome)), Qt::MatchExactly));
-    // Long keys are read whole in the open list, even where the closed list
-    // has to cut them.
-    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0) + 24);
 }
 
 void Presentazione::mostraCampo(const std::string& nome, QWidget* w) {
@@ -205,6 +204,10 @@ void Presentazione::luogoScelto(int indice) {
     if (scelto != "aperto") {
         ApriLuogo();
     } else {
+        // The closed place's dialog no longer has a place to describe: its
+        // later "A&pplica" would write a closed place's air changes under
+        // "aperto".
+        if (luogo_) luogo_->close();
         // An open place changes its air 0.03 times a second.
         caso_.T_ricambi = TestoSemplice(0.03, separatore());
         caso_.T_volume.clear();
@@ -232,6 +235,9 @@ void Presentazione::ApriLuogo() {
 void Presentazione::descrizioneScelta(int indice) {
     auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
     const std::string descrizione = lista->itemText(indice).toStdString();
+    // The stored source brings its own place and air changes: a closed-place
+    // dialog still open for the previous source would write over them.
+    if (luogo_) luogo_->close();
     AzzeraDatiSorgente();
     progetto_->CaricaSorgente(descrizione);
     AggiornaCampi();
@@ -242,8 +248,25 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
     auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
     const QSignalBlocker blocco(lista);
     lista->clear();
-    for (const std::string& d : descrizioni) lista->addItem(QString::fromStdString(d));
+    // All at once: a plant's thousands of sources are one insertion, not one each.
+    QStringList voci;
+    voci.reserve(static_cast<qsizetype>(descrizioni.size()));
+    for (const std::string& d : descrizioni) voci << QString::fromStdString(d);
+    lista->addItems(voci);
     lista->setCurrentIndex(-1);
+    // Whole descriptions in the open list, as the database lists show their
+    // keys. Only the longest few are measured: measuring thousands would
+    // hold the window up, and the widest text is among the longest.
+    std::vector<const QString*> lunghe;
+    lunghe.reserve(static_cast<std::size_t>(voci.size()));
+    for (const QString& v : voci) lunghe.push_back(&v);
+    const std::size_t misurate = std::min<std::size_t>(lunghe.size(), 64);
+    std::partial_sort(lunghe.begin(), lunghe.begin() + static_cast<std::ptrdiff_t>(misurate), lunghe.end(),
+                      [](const QString* a, const QString* b) { return a->size() > b->size(); });
+    const QFontMetrics metriche(lista->view()->font());
+    int larghezza = 0;
+    for (std::size_t i = 0; i < misurate; ++i) larghezza = std::max(larghezza, metriche.horizontalAdvance(*lunghe[i]));
+    lista->view()->setMinimumWidth(larghezza + 24);
     lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
 }
 

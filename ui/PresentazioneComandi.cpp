@@ -7,6 +7,7 @@
 #include "Argomenti.h"
 #include "ComandoNota.h"
 #include "ControlliInserimento.h"
+#include "EditoriTabelle.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -83,7 +84,11 @@ void Presentazione::collegaComandi() {
     coppia(c.Revisioni, c.C_menu_revisioni, [this] { Esegui(esterni_.revisioni); });
 }
 
-void Presentazione::NuovoProgetto() { progetto_->NuovoProgetto(); }
+void Presentazione::NuovoProgetto() {
+    // The editors work on the working copy the new project replaces.
+    editori_->ChiudiTutti();
+    progetto_->NuovoProgetto();
+}
 
 void Presentazione::NotaDiCalcolo_Click() {
     const QString percorso = progetto_->installazione().percorso(QString::fromLatin1(nomeFileNota));
