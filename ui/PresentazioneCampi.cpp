@@ -1,5 +1,6 @@
 // The main window's controls and the case: showing the case, taking the
 // user's edits into it, and the reactions of the controls.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
