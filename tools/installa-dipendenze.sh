@@ -14,6 +14,7 @@ PACCHETTI=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
   libreoffice-calc-nogui
+  poppler-utils bc
   desktop-file-utils appstream man-db dpkg-dev file lintian
   # Fuzzing: clang and libFuzzer's runtime (libclang_rt.fuzzer comes with
   # libclang-rt-14-dev on Debian 12).

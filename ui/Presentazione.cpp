@@ -16,6 +16,7 @@
 #include "Argomenti.h"
 #include "Attendi.h"
 #include "Caratteri.h"
+#include "ComandoNota.h"
 #include "DatiEmissione.h"
 #include "EditoriTabelle.h"
 #include "Elementi.h"
@@ -83,6 +84,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     esterni_.revisioni = [this] { guida_->ApriRevisione(); };
     // Also what the table editors call for their converter caption and picture.
     esterni_.convertitore = [this] { guida_->ApriConvertitore(); };
+    aperturaNota_ = AperturaConIlDesktop();
 
     costruisci();
     OrdinaTabulazione(this);

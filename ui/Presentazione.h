@@ -93,6 +93,11 @@ public:
     EsitoCalcolo Esegui_Click();
 
     void NuovoProgetto();
+    // "&Visualizza" -> "nota di calcolo (PDF)": the note of the current
+    // calculation in the installation folder, opened in the PDF viewer.
+    void NotaDiCalcolo_Click();
+    // How the note reaches the viewer (tests put a recorder in place).
+    std::function<bool(const QString&)>& aperturaNota() { return aperturaNota_; }
     // "&Fine": the termination, which ends with the window closed.
     void Fine();
 
@@ -155,6 +160,7 @@ private:
     std::unique_ptr<DatiEmissione> dialoghi_;
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
+    std::function<bool(const QString&)> aperturaNota_;
     EditoriTabelle* editori_ = nullptr;
     std::unique_ptr<ApriDocumento> apertura_;
     std::unique_ptr<Rapporti> rapporti_;
