@@ -13,9 +13,10 @@ BUILD=${ZEPA_BUILD_FUZZ:-build-fuzz}
 
 lanciatore=()
 if command -v ccache >/dev/null; then lanciatore=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-# Only the libraries behind the readers: no windows, tests or benchmarks.
+# Only the libraries behind the readers (the tool also writes workbooks): no
+# windows, tests or benchmarks.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-      -DZEPA_FUZZ=ON -DZEPA_TESTS=OFF -DZEPA_BENCHMARKS=OFF "-DZEPA_CARTELLE=engine;env;data;project;app" \
+      -DZEPA_FUZZ=ON -DZEPA_TESTS=OFF -DZEPA_BENCHMARKS=OFF "-DZEPA_CARTELLE=engine;env;data;project;reports;app" \
       "${lanciatore[@]}" >/dev/null
 cmake --build "$BUILD" --target zepa_fuzz
 
