@@ -1,10 +1,9 @@
 #include "ComandoNota.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <array>
 #include <string_view>
 
+#include "ApriDocumento.h"
 #include "Esegui.h"
 #include "NotaDiCalcolo.h"
 #include "Traccia.h"
@@ -31,7 +30,8 @@ constexpr std::array<std::string CasoCalcolo::*, 10> risultati{
 }  // namespace
 
 AperturaDocumento AperturaConIlDesktop() {
-    return [](const QString& percorso) { return QDesktopServices::openUrl(QUrl::fromLocalFile(percorso)); };
+    // The same opener as the workbooks', so every document opens one way.
+    return [](const QString& percorso) { return ApriConProgrammaPredefinito{}.Apri(percorso); };
 }
 
 bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separatore, const QString& percorso,
