@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -533,7 +534,17 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
 
     zip_error_t ze;
     zip_error_init(&ze);
-    zip_source_t* s = zip_source_buffer_create(dati_.constData(), static_cast<zip_uint64_t>(dati_.size()), 0, &ze);
+    // The archive is rewritten in a buffer libzip owns, a copy of the file.
+    // When the first rewritten part lies past the middle of the archive,
+    // libzip 1.7 keeps the head of the old buffer for the new one and later
+    // frees that head as its own: on a buffer it does not own (the file as
+    // read) that is a free of foreign memory, a crash when such a workbook is
+    // saved.
+    const auto bytes = static_cast<std::size_t>(dati_.size());
+    void* copia = std::malloc(bytes);
+    if (copia) std::memcpy(copia, dati_.constData(), bytes);
+    zip_source_t* s = copia ? zip_source_buffer_create(copia, bytes, 1, &ze) : nullptr;
+    if (!s) std::free(copia);
     zip_t* z = s ? zip_open_from_source(s, 0, &ze) : nullptr;
     if (!z) {
         if (s) zip_source_free(s);

@@ -132,6 +132,39 @@ TEST_F(CartellaXlsxTest, IlRestoDelModelloResta) {
     EXPECT_FALSE(dopo.valoriFormule);
 }
 
+// A workbook whose rewritten parts (the sheet, the workbook part) lie past the
+// middle of the archive, behind a large part the fill leaves alone, as a
+// picture or a theme stored first leaves them. Saving it once crashed in the
+// zip library.
+TEST_F(CartellaXlsxTest, PartiRiscritteInCodaAllArchivio) {
+    const QString modello = QStringLiteral(ZEPA_DATI_REPORTS "/parti-in-coda.xlsx");
+    auto c = apri(modello);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->Imposta(1, 2, 1, "7,5", ','));
+    std::string errore;
+    ASSERT_TRUE(c->Salva(file("coda.xlsx"), errore)) << errore;
+    ASSERT_TRUE(c->Salva(file("coda.xlsx"), errore)) << errore;
+    // The copy, with the same layout, is itself a template that saves.
+    auto copia = apri(file("coda.xlsx"));
+    ASSERT_TRUE(copia);
+    ASSERT_TRUE(copia->ImpostaTesto(1, 2, 2, "di nuovo"));
+    ASSERT_TRUE(copia->Salva(file("coda2.xlsx"), errore)) << errore;
+
+    const CartellaLetta prima = LeggiXlsx(modello);
+    const CartellaLetta dopo = LeggiXlsx(file("coda2.xlsx"));
+    ASSERT_TRUE(prima.letta && dopo.letta) << prima.errore << dopo.errore;
+    ASSERT_NE(dopo.cella(1, "A2"), nullptr);
+    EXPECT_EQ(dopo.cella(1, "A2")->tipo, "numero");
+    EXPECT_DOUBLE_EQ(dopo.cella(1, "A2")->valore.toDouble(), 7.5);
+    ASSERT_NE(dopo.cella(1, "B2"), nullptr);
+    EXPECT_EQ(dopo.cella(1, "B2")->valore.toString(), QStringLiteral("di nuovo"));
+    ASSERT_NE(dopo.cella(1, "C1"), nullptr);
+    EXPECT_EQ(dopo.cella(1, "C1")->valore.toString(), QStringLiteral("=A2*2"));
+    const QString grande = QStringLiteral("docProps/custom.xml");
+    EXPECT_FALSE(prima.parti.value(grande).toString().isEmpty());
+    EXPECT_EQ(dopo.parti.value(grande), prima.parti.value(grande));
+}
+
 // Cells and rows the sheet does not hold yet are created in order, before,
 // between and after the existing ones.
 TEST_F(CartellaXlsxTest, CelleNuoveInOrdine) {
