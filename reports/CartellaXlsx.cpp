@@ -24,6 +24,10 @@ namespace {
 // The sheet size limits of the format.
 constexpr int righeMassime = 1048576;
 constexpr int colonneMassime = 16384;
+// The largest part read, uncompressed: far beyond any sheet a template or its
+// filling holds, and a bound on what a damaged or hostile file can make the
+// program allocate.
+constexpr zip_uint64_t parteMassima = zip_uint64_t{256} << 20;
 
 // Reads "AB10" into column and row; false for anything else.
 bool LeggiNomeCella(std::string_view nome, int& riga, int& colonna) {
@@ -322,15 +326,23 @@ std::string CartellaXlsx::NomeCella(int riga, int colonna) {
 }
 
 bool CartellaXlsx::leggiParte(const std::string& nome, std::string& contenuto) const {
+    // The size a zip states for a part is the file's word, not a fact: the
+    // part is read as it comes and holds no more than the data it yields
+    // (a damaged header once made a 14 KB file ask for 3.5 GB).
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(archivio_->zip, nome.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) return false;
+    if (zip_stat(archivio_->zip, nome.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 ||
+        st.size > parteMassima)
+        return false;
     zip_file_t* f = zip_fopen(archivio_->zip, nome.c_str(), 0);
     if (!f) return false;
-    contenuto.resize(static_cast<std::size_t>(st.size));
-    const zip_int64_t letti = zip_fread(f, contenuto.data(), st.size);
+    contenuto.clear();
+    char blocco[1 << 16];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(f, blocco, sizeof blocco)) > 0 && contenuto.size() + static_cast<std::size_t>(n) <= st.size)
+        contenuto.append(blocco, static_cast<std::size_t>(n));
     zip_fclose(f);
-    return letti >= 0 && static_cast<zip_uint64_t>(letti) == st.size;
+    return n == 0 && contenuto.size() == st.size;
 }
 
 std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::string& errore) {

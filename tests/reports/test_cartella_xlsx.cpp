@@ -225,6 +225,17 @@ TEST_F(CartellaXlsxTest, FileCheNonSonoCartelle) {
     }
 }
 
+// A part whose stated size is impossible (2^62 bytes in its zip64 field, for
+// 477 bytes of data) is an unreadable part, not an allocation of that size.
+TEST_F(CartellaXlsxTest, DimensioneDichiarataNonCreduta) {
+    auto c = apri(QStringLiteral(ZEPA_DATI_REPORTS "/dimensione-impossibile.xlsx"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->NumeroFogli(), 1);
+    EXPECT_FALSE(c->HaFoglio(1));
+    EXPECT_EQ(c->UltimaRiga(1), -1);
+    EXPECT_FALSE(c->ImpostaTesto(1, 1, 1, "x"));
+}
+
 // A copy that cannot be replaced stays as it was, and nothing is left behind.
 TEST_F(CartellaXlsxTest, SalvataggioFallitoLasciaLaCopia) {
     auto c = apri(modelloFoglioDati);
