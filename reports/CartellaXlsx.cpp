@@ -203,7 +203,10 @@ struct CartellaXlsx::Foglio {
                 if (c.attribute("r")) {
                     if (!LeggiNomeCella(c.attribute("r").value(), rr, cc) || rr != ir) return false;
                 } else {
+                    // A position implied past the last column has no name
+                    // to write back: the sheet is not one the format allows.
                     cc = ultimaColonna + 1;
+                    if (cc > colonneMassime) return false;
                     c.append_attribute("r") = NomeCella(ir, cc).c_str();
                 }
                 ultimaColonna = cc;

@@ -225,15 +225,22 @@ TEST_F(CartellaXlsxTest, FileCheNonSonoCartelle) {
     }
 }
 
-// A part whose stated size is impossible (2^62 bytes in its zip64 field, for
-// 477 bytes of data) is an unreadable part, not an allocation of that size.
-TEST_F(CartellaXlsxTest, DimensioneDichiarataNonCreduta) {
-    auto c = apri(QStringLiteral(ZEPA_DATI_REPORTS "/dimensione-impossibile.xlsx"));
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->NumeroFogli(), 1);
-    EXPECT_FALSE(c->HaFoglio(1));
-    EXPECT_EQ(c->UltimaRiga(1), -1);
-    EXPECT_FALSE(c->ImpostaTesto(1, 1, 1, "x"));
+// Workbooks whose sheet cannot be read as the format allows: the sheet is
+// refused, never filled into a copy that no reader (this one included) could
+// open, nor read at a cost its stated size dictates.
+TEST_F(CartellaXlsxTest, FogliIlleggibiliRifiutati) {
+    const char* const modelli[] = {
+        "dimensione-impossibile.xlsx",  // the sheet's zip64 field states 2^62 bytes for 477
+        "colonna-oltre-il-limite.xlsx",  // a cell whose implied position lies past column XFD
+    };
+    for (const char* nome : modelli) {
+        auto c = apri(QStringLiteral(ZEPA_DATI_REPORTS "/") + QLatin1String(nome));
+        ASSERT_TRUE(c) << nome;
+        EXPECT_EQ(c->NumeroFogli(), 1) << nome;
+        EXPECT_FALSE(c->HaFoglio(1)) << nome;
+        EXPECT_EQ(c->UltimaRiga(1), -1) << nome;
+        EXPECT_FALSE(c->ImpostaTesto(1, 1, 1, "x")) << nome;
+    }
 }
 
 // A copy that cannot be replaced stays as it was, and nothing is left behind.
