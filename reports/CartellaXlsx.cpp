@@ -396,11 +396,18 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
     if (c->leggiParte(relazioni, xml) && rel.load_buffer(xml.data(), xml.size()))
         for (pugi::xml_node r : rel.document_element().children())
             destinazioni[r.attribute("Id").value()] = RisolviDestinazione(cartellaParte, r.attribute("Target").value());
+    // A part is one sheet: a second sheet on a part already taken, or on the
+    // workbook part, is unreadable, since saving would keep the edits of only
+    // one of them and lose the others without a word.
     if (pugi::xml_node fogli = FiglioLocale(cartella.document_element(), "sheets"))
         for (pugi::xml_node f : fogli.children()) {
             if (NomeLocale(f) != "sheet") continue;
             const auto it = destinazioni.find(AttributoId(f).value());
-            c->fogli_.push_back(it == destinazioni.end() ? std::string() : it->second);
+            std::string parte = it == destinazioni.end() ? std::string() : it->second;
+            if (parte == c->parteCartella_ ||
+                std::find(c->fogli_.begin(), c->fogli_.end(), parte) != c->fogli_.end())
+                parte.clear();
+            c->fogli_.push_back(std::move(parte));
         }
     return c;
 }

@@ -225,21 +225,27 @@ TEST_F(CartellaXlsxTest, FileCheNonSonoCartelle) {
     }
 }
 
-// Workbooks whose sheet cannot be read as the format allows: the sheet is
-// refused, never filled into a copy that no reader (this one included) could
-// open, nor read at a cost its stated size dictates.
+// Workbooks with a sheet that cannot be read as the format allows, or not
+// filled without losing edits: the sheet is refused, never filled into a copy
+// that no reader (this one included) could open or that lacks some edits, nor
+// read at a cost its stated size dictates.
 TEST_F(CartellaXlsxTest, FogliIlleggibiliRifiutati) {
-    const char* const modelli[] = {
-        "dimensione-impossibile.xlsx",  // the sheet's zip64 field states 2^62 bytes for 477
-        "colonna-oltre-il-limite.xlsx",  // a cell whose implied position lies past column XFD
+    const struct {
+        const char* nome;
+        int fogli, illeggibile;
+    } casi[] = {
+        {"dimensione-impossibile.xlsx", 1, 1},  // the sheet's zip64 field states 2^62 bytes for 477
+        {"colonna-oltre-il-limite.xlsx", 1, 1},  // a cell whose implied position lies past column XFD
+        {"due-fogli-una-parte.xlsx", 2, 2},      // both sheets name one part
+        {"cartella-come-foglio.xlsx", 1, 1},     // the sheet is the workbook part itself
     };
-    for (const char* nome : modelli) {
-        auto c = apri(QStringLiteral(ZEPA_DATI_REPORTS "/") + QLatin1String(nome));
-        ASSERT_TRUE(c) << nome;
-        EXPECT_EQ(c->NumeroFogli(), 1) << nome;
-        EXPECT_FALSE(c->HaFoglio(1)) << nome;
-        EXPECT_EQ(c->UltimaRiga(1), -1) << nome;
-        EXPECT_FALSE(c->ImpostaTesto(1, 1, 1, "x")) << nome;
+    for (const auto& k : casi) {
+        auto c = apri(QStringLiteral(ZEPA_DATI_REPORTS "/") + QLatin1String(k.nome));
+        ASSERT_TRUE(c) << k.nome;
+        EXPECT_EQ(c->NumeroFogli(), k.fogli) << k.nome;
+        for (int n = 1; n <= k.fogli; ++n) EXPECT_EQ(c->HaFoglio(n), n != k.illeggibile) << k.nome << " " << n;
+        EXPECT_EQ(c->UltimaRiga(k.illeggibile), -1) << k.nome;
+        EXPECT_FALSE(c->ImpostaTesto(k.illeggibile, 1, 1, "x")) << k.nome;
     }
 }
 
