@@ -76,7 +76,8 @@ constexpr int fogliControllati = 8;
 
 struct Esito {
     bool salvata = false;
-    int copiata[fogliToccati + 1] = {};  // per touched sheet, the row given row 1's format (0 for none)
+    bool compilato[fogliToccati + 1] = {};  // per sheet, whether the edits went in
+    int copiata[fogliToccati + 1] = {};     // per sheet, the row given row 1's format (0 for none)
 };
 
 // Fills the workbook at ingresso as a template is filled and saves it at
@@ -115,6 +116,7 @@ inline Esito Esercita(const QString& ingresso, const QString& uscita, bool modif
                 esito.copiata[n] = a;
             }
             for (const Modifica& m : Modifiche()) Verifica(Applica(*c, n, m) == ok);
+            esito.compilato[n] = ok;
             Verifica(!c->ImpostaNumero(n, 1, 1, std::numeric_limits<double>::quiet_NaN()));
             if (ok) Verifica(c->UltimaRiga(n) == rigaMassima);
         }

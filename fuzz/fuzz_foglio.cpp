@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const zepa::fuzz::Esito esito = zepa::fuzz::Esercita(ingresso, compilata, true);
     // The same sheet saves with and without edits, or neither way.
     Verifica(copia.salvata == esito.salvata);
-    if (!esito.salvata || esito.copiata[1] == 0) return 0;  // sheet 1 did not read as a sheet
+    if (!esito.salvata || !esito.compilato[1]) return 0;  // sheet 1 did not read as a sheet
 
     std::set<std::string> toccate;
     for (const auto& m : zepa::fuzz::Modifiche()) toccate.insert(zepa::CartellaXlsx::NomeCella(m.riga, m.colonna));
