@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "AmbienteTerminale.h"
+#include "AvanzamentoTerminale.h"
 #include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
 #include "Esegui.h"
@@ -86,11 +87,25 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
 
 // The stored sources of a project database: one, printed like a case file's
 // results, or all of them as rows.
-int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err) {
+int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, bool conAvanzamento) {
+    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    if (a.tutte) {
+        // Every message of the run passes through the progress line, which
+        // wipes itself before each.
+        std::optional<AvanzamentoTerminale> avanzamento;
+        if (conAvanzamento) avanzamento.emplace(err);
+        std::ostream& messaggi = avanzamento ? avanzamento->flusso() : err;
+        AmbienteTerminale ambiente(messaggi);
+        if (!a.fileErrori.isEmpty()) ambiente.usaFileErrori(a.fileErrori);
+        AvanzamentoClassifica mostra;
+        if (avanzamento) {
+            mostra = [&avanzamento](std::size_t fatte, std::size_t totale) { (*avanzamento)(fatte, totale); };
+        }
+        return ClassificaProgetto(a.progetto, ambiente, separatore, out, messaggi, mostra);
+    }
+
     AmbienteTerminale ambiente(err);
     if (!a.fileErrori.isEmpty()) ambiente.usaFileErrori(a.fileErrori);
-    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
-    if (a.tutte) return ClassificaProgetto(a.progetto, ambiente, separatore, out, err);
 
     std::string errore;
     std::optional<CasoCalcolo> caso = CasoDaProgetto(a.progetto, a.sorgente, ambiente, separatore, errore);
@@ -106,7 +121,7 @@ int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err) 
 
 }  // namespace
 
-int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, std::ostream& err, bool avanzamento) {
     if (args.contains(QLatin1String("--aiuto")) || args.contains(QLatin1String("-h")) ||
         args.contains(QLatin1String("--help"))) {
         out << uso;
@@ -115,7 +130,7 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
     const auto a = leggiArgomenti(args, err);
     if (!a) return 2;
 
-    if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err);
+    if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err, avanzamento);
 
     CasoCalcolo caso;
     EsitoLettura lettura;

@@ -27,9 +27,10 @@ void Imposta(QString* destinazione, const QString& testo) {
 }
 
 int ConfrontaSenzaMaiuscole(void*, int n1, const void* s1, int n2, const void* s2) {
-    // SQLite hands the texts over in the native UTF-16, lengths in bytes.
-    const QString a = QString::fromUtf16(static_cast<const char16_t*>(s1), n1 / 2);
-    const QString b = QString::fromUtf16(static_cast<const char16_t*>(s2), n2 / 2);
+    // SQLite hands the texts over in the native UTF-16, lengths in bytes;
+    // they are compared where they lie, since a lookup calls this once a row.
+    const QStringView a(static_cast<const char16_t*>(s1), n1 / 2);
+    const QStringView b(static_cast<const char16_t*>(s2), n2 / 2);
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
@@ -72,14 +73,54 @@ Valore ValoreDaVariant(const QVariant& v, char separatore) {
     return {v.toString().toStdString(), false};
 }
 
+namespace {
+
+// Runs one query on an open connection; the rows as the program reads them.
+std::optional<RigheTabella> EseguiSu(const QSqlDatabase& db, const QString& sql, const QVariantList& parametri,
+                                     char separatore, QString* errore) {
+    std::optional<RigheTabella> esito;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant& p : parametri) q.addBindValue(p);
+        ok = q.exec();
+    }
+    if (!ok) {
+        Imposta(errore, q.lastError().text());
+        return esito;
+    }
+    RigheTabella r;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) r.colonne << rec.fieldName(i);
+    while (q.next()) {
+        std::vector<Valore> riga;
+        riga.reserve(static_cast<std::size_t>(rec.count()));
+        for (int i = 0; i < rec.count(); ++i) riga.push_back(ValoreDaVariant(q.value(i), separatore));
+        r.righe.push_back(std::move(riga));
+    }
+    if (q.lastError().isValid()) {
+        Imposta(errore, q.lastError().text());
+    } else {
+        esito = std::move(r);
+    }
+    q.finish();
+    return esito;
+}
+
+// Opening a missing file would create an empty database in its place.
+bool FileEsistente(const QString& file, QString* errore) {
+    const QFileInfo info(file);
+    if (info.exists() && info.isFile()) return true;
+    Imposta(errore, QStringLiteral("file non trovato: %1").arg(file));
+    return false;
+}
+
+}  // namespace
+
 std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, const QVariantList& parametri,
                                       char separatore, QString* errore) {
-    // Opening a missing file would create an empty database in its place.
-    const QFileInfo info(file);
-    if (!info.exists() || !info.isFile()) {
-        Imposta(errore, QStringLiteral("file non trovato: %1").arg(file));
-        return std::nullopt;
-    }
+    if (!FileEsistente(file, errore)) return std::nullopt;
 
     const QString nome = NuovoNomeConnessione();
     std::optional<RigheTabella> esito;
@@ -92,32 +133,7 @@ std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, c
             Imposta(errore, db.lastError().text());
         } else {
             RegistraCollazione(db);
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            bool ok = q.prepare(sql);
-            if (ok) {
-                for (const QVariant& p : parametri) q.addBindValue(p);
-                ok = q.exec();
-            }
-            if (!ok) {
-                Imposta(errore, q.lastError().text());
-            } else {
-                RigheTabella r;
-                const QSqlRecord rec = q.record();
-                for (int i = 0; i < rec.count(); ++i) r.colonne << rec.fieldName(i);
-                while (q.next()) {
-                    std::vector<Valore> riga;
-                    riga.reserve(static_cast<std::size_t>(rec.count()));
-                    for (int i = 0; i < rec.count(); ++i) riga.push_back(ValoreDaVariant(q.value(i), separatore));
-                    r.righe.push_back(std::move(riga));
-                }
-                if (q.lastError().isValid()) {
-                    Imposta(errore, q.lastError().text());
-                } else {
-                    esito = std::move(r);
-                }
-            }
-            q.finish();
+            esito = EseguiSu(db, sql, parametri, separatore, errore);
         }
         db.close();
     }
@@ -128,6 +144,55 @@ std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, c
 std::optional<RigheTabella> LeggiTabella(const QString& file, const QString& tabella, char separatore,
                                          QString* errore) {
     return Interroga(file, QStringLiteral("SELECT * FROM %1").arg(Identificatore(tabella)), {}, separatore, errore);
+}
+
+LetturaBancaDati::LetturaBancaDati(const QString& file, char separatore)
+    : nome_(NuovoNomeConnessione()), separatore_(separatore) {
+    if (!FileEsistente(file, &errore_)) return;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome_);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        errore_ = db.lastError().text();
+        return;
+    }
+    RegistraCollazione(db);
+    // SQLite reads the header only at the first statement: a file that is not
+    // a database is found out here, not at the first table.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next()) {
+        errore_ = q.lastError().text();
+        return;
+    }
+    aperta_ = true;
+}
+
+LetturaBancaDati::~LetturaBancaDati() {
+    if (QSqlDatabase::contains(nome_)) {
+        QSqlDatabase::database(nome_, false).close();
+        QSqlDatabase::removeDatabase(nome_);
+    }
+}
+
+std::optional<RigheTabella> LetturaBancaDati::Interroga(const QString& sql, const QVariantList& parametri,
+                                                        QString* errore) {
+    if (!aperta_) {
+        Imposta(errore, errore_);
+        return std::nullopt;
+    }
+    return EseguiSu(QSqlDatabase::database(nome_, false), sql, parametri, separatore_, errore);
+}
+
+std::optional<RigheTabella> LetturaBancaDati::LeggiTabella(const QString& tabella, QString* errore) {
+    return Interroga(QStringLiteral("SELECT * FROM %1").arg(Identificatore(tabella)), {}, errore);
+}
+
+bool LetturaBancaDati::haTabella(const QString& tabella) {
+    // Names are found without regard to letter case, as the queries find them.
+    const std::optional<RigheTabella> r = Interroga(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"),
+        {tabella});
+    return r && !r->righe.empty();
 }
 
 }  // namespace zepa

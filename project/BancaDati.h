@@ -54,4 +54,32 @@ std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, c
 std::optional<RigheTabella> LeggiTabella(const QString& file, const QString& tabella, char separatore,
                                          QString* errore = nullptr);
 
+// One connection that only reads, for the callers that read many tables of
+// one file in a row: the file is opened once, read-only, so that reading can
+// never change it. Closed when the object goes.
+class LetturaBancaDati {
+public:
+    LetturaBancaDati(const QString& file, char separatore);
+    ~LetturaBancaDati();
+    LetturaBancaDati(const LetturaBancaDati&) = delete;
+    LetturaBancaDati& operator=(const LetturaBancaDati&) = delete;
+
+    // False when the file is missing, is not a database or does not open;
+    // errore() says why.
+    bool aperta() const { return aperta_; }
+    const QString& errore() const { return errore_; }
+
+    // As Interroga and LeggiTabella, on this connection.
+    std::optional<RigheTabella> Interroga(const QString& sql, const QVariantList& parametri = {},
+                                          QString* errore = nullptr);
+    std::optional<RigheTabella> LeggiTabella(const QString& tabella, QString* errore = nullptr);
+    bool haTabella(const QString& tabella);
+
+private:
+    QString nome_;
+    char separatore_;
+    bool aperta_ = false;
+    QString errore_;
+};
+
 }  // namespace zepa

@@ -1,70 +1,13 @@
 #include "CalcoloProgetto.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <QHash>
 #include <ostream>
-#include <set>
-#include <vector>
 
-#include "Azzeramenti.h"
-#include "CopiaSicura.h"
 #include "Esegui.h"
-#include "FinestraProgetto.h"
-#include "Installazione.h"
-#include "Progetto.h"
 
 namespace zepa {
 
 namespace {
-
-// Passes everything on and remembers whether a code was recorded, which is
-// how the lifecycle reports its failures.
-class AmbienteOsservato : public Ambiente {
-public:
-    explicit AmbienteOsservato(Ambiente& dentro) : dentro_(dentro) {}
-    Risposta messaggio(const std::string& testo, Icona icona, Pulsanti pulsanti) override {
-        return dentro_.messaggio(testo, icona, pulsanti);
-    }
-    void beep() override { dentro_.beep(); }
-    void ScriviErrore(const std::string& codice) override {
-        codici.push_back(codice);
-        dentro_.ScriviErrore(codice);
-    }
-    std::vector<std::string> codici;
-
-private:
-    Ambiente& dentro_;
-};
-
-// A temporary installation whose template and placeholder are copies of the
-// given file, so that the file itself is never written.
-class ProgettoTemporaneo {
-public:
-    ProgettoTemporaneo(const QString& file, Ambiente& ambiente, char separatore)
-        : ambiente_(ambiente),
-          installazione_(cartella_.path(), QString()),
-          progetto_(caso_, ambiente_, finestra_, installazione_, separatore) {
-        pronto_ = cartella_.isValid() && SostituisciFile(file, installazione_.Modello()) &&
-                  SostituisciFile(file, installazione_.Segnaposto());
-        if (!pronto_) return;
-        progetto_.NuovoProgetto();
-        pronto_ = !progetto_.terminazioneInCorso();
-    }
-
-    bool pronto() const { return pronto_; }
-    Progetto& progetto() { return progetto_; }
-    CasoCalcolo& caso() { return caso_; }
-    AmbienteOsservato& ambiente() { return ambiente_; }
-
-private:
-    QTemporaryDir cartella_;
-    AmbienteOsservato ambiente_;
-    Installazione installazione_;
-    FinestraAssente finestra_;
-    CasoCalcolo caso_;
-    Progetto progetto_;
-    bool pronto_ = false;
-};
 
 std::string CampoCsv(const std::string& testo) {
     if (testo.find_first_of(";\"\n\r") == std::string::npos) return testo;
@@ -76,71 +19,118 @@ std::string CampoCsv(const std::string& testo) {
     return s + '"';
 }
 
+std::string Riga(std::size_t riga) { return "riga " + std::to_string(riga) + " della tabella PROGETTO"; }
+
 }  // namespace
 
-void ConfermaDatiProposti(CasoCalcolo& caso) {
-    if (!caso.T_sorgenteeeeee.empty()) caso.T_area_1 = caso.T_sorgenteeeeee;
-    if (!caso.T_sorgenteeeeeeeeee.empty()) caso.T_area_0 = caso.T_sorgenteeeeeeeeee;
-}
-
-std::optional<CasoCalcolo> CasoDaProgetto(const QString& file, const std::string& descrizione, Ambiente& ambiente,
+std::optional<CasoCalcolo> CasoDaProgetto(const QString& file, const std::string& descrizione, Ambiente&,
                                           char separatore, std::string& errore) {
-    ProgettoTemporaneo p(file, ambiente, separatore);
-    if (!p.pronto()) {
-        errore = "il file " + file.toStdString() + " non si apre come progetto";
+    LetturaProgetto progetto(file, separatore);
+    if (!progetto.pronta()) {
+        errore = progetto.errore();
         return std::nullopt;
     }
-    AzzeraDatiSorgente(p.caso());
-    p.progetto().CaricaSorgente(descrizione);
-    if (!p.ambiente().codici.empty()) {
-        errore = "la sorgente \"" + descrizione + "\" non si carica";
-        return std::nullopt;
-    }
-    if (p.caso().T_DescrizioneSorgente.empty()) {
+    const std::optional<std::size_t> riga = descrizione.empty() ? std::nullopt : progetto.TrovaSorgente(descrizione);
+    if (!riga) {
         errore = "nessuna sorgente \"" + descrizione + "\" nel progetto";
         return std::nullopt;
     }
-    ConfermaDatiProposti(p.caso());
-    return p.caso();
+    CasoCalcolo caso;
+    std::string motivo;
+    if (!progetto.Caso(*riga, caso, &motivo)) {
+        errore = "la sorgente \"" + descrizione + "\" non si carica: " + motivo;
+        return std::nullopt;
+    }
+    return caso;
 }
 
-int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
-                       std::ostream& err) {
-    std::vector<std::string> descrizioni;
-    {
-        ProgettoTemporaneo p(file, ambiente, separatore);
-        if (!p.pronto()) {
-            err << "zepa-calcola: il file " << file.toStdString() << " non si apre come progetto\n";
-            return 2;
-        }
-        descrizioni = p.progetto().elencoSorgenti();
+int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
+                       const std::function<void(const SorgenteClassificata&)>& perSorgente,
+                       const AvanzamentoClassifica& avanzamento) {
+    LetturaProgetto progetto(file, separatore);
+    if (!progetto.pronta()) {
+        err << "zepa-calcola: " << progetto.errore() << '\n';
+        return 2;
     }
 
-    out << "Sorgente;Sostanza;Stato;Grado di emissione;Portata [kg/s];Vz [m3];t [s];Grado di ventilazione;"
-           "Classificazione;Estensione orizzontale [m];Estensione verticale [m]\n";
     int esito = 0;
-    std::set<std::string> viste;
-    for (const std::string& d : descrizioni) {
-        // A repeated description loads its first row again.
-        if (!viste.insert(d).second) continue;
-        std::string errore;
-        std::optional<CasoCalcolo> caso = CasoDaProgetto(file, d, ambiente, separatore, errore);
-        if (!caso) {
-            err << "zepa-calcola: " << errore << '\n';
-            out << CampoCsv(d) << std::string(10, ';') << '\n';
+    // First row of each description, compared as the window's lookup does.
+    QHash<QString, std::size_t> viste;
+    SorgenteClassificata s;
+    for (std::size_t i = 0; i < progetto.righe(); ++i) {
+        if (avanzamento) avanzamento(i, progetto.righe());
+        s.riga = i + 1;
+        const Valore& descrizione = progetto.descrizione(i);
+        if (descrizione.vuoto()) {
+            err << "zepa-calcola: " << Riga(s.riga) << ": la sorgente non ha descrizione (\"Sorgente\" vuota) e non "
+                << "viene classificata\n";
             esito = 1;
             continue;
         }
-        Contesto ctx{*caso, ambiente, separatore};
-        if (Esegui_Click(ctx) != EsitoCalcolo::Completato) esito = 1;
-        const CasoCalcolo& c = *caso;
-        for (const std::string* campo :
-             {&c.T_DescrizioneSorgente, &c.cmb_Sostanza, &c.t_stato, &c.t_GradoEmissione, &c.T_portata, &c.T_Vz, &c.T_T,
-              &c.T_GradoVentilazione, &c.T_zona, &c.T_estensione}) {
-            out << CampoCsv(*campo) << ';';
+        const QString chiave = QString::fromStdString(descrizione.testo).toCaseFolded();
+        if (const auto prima = viste.constFind(chiave); prima != viste.cend()) {
+            err << "zepa-calcola: avviso: " << Riga(s.riga) << ": la descrizione \"" << descrizione.testo
+                << "\" ripete quella della riga " << prima.value() << ", che sola viene classificata\n";
+            continue;
         }
-        out << CampoCsv(c.T_estensione_lne_altezza) << '\n';
+        viste.insert(chiave, s.riga);
+
+        s.motivo.clear();
+        if (!progetto.Caso(i, s.caso, &s.motivo)) {
+            err << "zepa-calcola: " << Riga(s.riga) << ": la sorgente \"" << descrizione.testo
+                << "\" non si carica: " << s.motivo << '\n';
+            s.esito = SorgenteClassificata::Esito::NonCaricata;
+            esito = 1;
+        } else {
+            Contesto ctx{s.caso, ambiente, separatore};
+            if (Esegui_Click(ctx) == EsitoCalcolo::Completato) {
+                s.esito = SorgenteClassificata::Esito::Classificata;
+            } else {
+                err << "zepa-calcola: " << Riga(s.riga) << ": la sorgente \"" << descrizione.testo
+                    << "\" non è stata classificata\n";
+                s.esito = SorgenteClassificata::Esito::NonConclusa;
+                esito = 1;
+            }
+        }
+        perSorgente(s);
     }
+    if (avanzamento) avanzamento(progetto.righe(), progetto.righe());
+    return esito;
+}
+
+int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
+                       std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+    bool intestata = false;
+    auto intesta = [&] {
+        if (intestata) return;
+        intestata = true;
+        out << "Sorgente;Sostanza;Stato;Grado di emissione;Portata [kg/s];Vz [m3];t [s];Grado di ventilazione;"
+               "Classificazione;Estensione orizzontale [m];Estensione verticale [m]\n";
+    };
+    const int esito = ClassificaSorgenti(
+        file, ambiente, separatore, err,
+        [&](const SorgenteClassificata& s) {
+            intesta();
+            const CasoCalcolo& c = s.caso;
+            out << CampoCsv(c.T_DescrizioneSorgente);
+            if (s.esito == SorgenteClassificata::Esito::NonCaricata) {
+                out << std::string(10, ';') << '\n';
+                return;
+            }
+            for (const std::string* campo : {&c.cmb_Sostanza, &c.t_stato, &c.t_GradoEmissione}) {
+                out << ';' << CampoCsv(*campo);
+            }
+            // Whatever a stopped calculation left in a result is no result.
+            const bool classificata = s.esito == SorgenteClassificata::Esito::Classificata;
+            for (const std::string* campo : {&c.T_portata, &c.T_Vz, &c.T_T, &c.T_GradoVentilazione, &c.T_zona,
+                                             &c.T_estensione, &c.T_estensione_lne_altezza}) {
+                out << ';' << (classificata ? CampoCsv(*campo) : std::string{});
+            }
+            out << '\n';
+        },
+        avanzamento);
+    // A project without rows still has its header; a file that is no project has none.
+    if (esito != 2) intesta();
     return esito;
 }
 

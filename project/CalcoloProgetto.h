@@ -4,22 +4,22 @@
 //
 // Command-line side: `zepa-calcola --progetto FILE --sorgente DESCRIZIONE`
 // calls `CasoDaProgetto` and then runs the engine on the case as usual;
-// `--tutte` calls `ClassificaProgetto`. The given file is only read: the
-// lifecycle runs on a copy of it in a temporary folder.
+// `--tutte` calls `ClassificaProgetto`. Reports (a data sheet of the whole
+// project) call `ClassificaSorgenti` and get each source's computed case. The
+// given file is only read, once, read-only (`LetturaProgetto`).
 
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "Ambiente.h"
 #include "CasoCalcolo.h"
+#include "LetturaProgetto.h"
 
 namespace zepa {
-
-// What the release-data dialogs propose when they open: the hole area and the
-// discharge coefficient of the chosen source type, confirmed as they are.
-void ConfermaDatiProposti(CasoCalcolo& caso);
 
 // The case of one stored source, as the main window holds it right after the
 // user picked it from a new project on that file, with the proposed hole data
@@ -28,11 +28,40 @@ void ConfermaDatiProposti(CasoCalcolo& caso);
 std::optional<CasoCalcolo> CasoDaProgetto(const QString& file, const std::string& descrizione, Ambiente& ambiente,
                                           char separatore, std::string& errore);
 
-// Classifies every stored source, each from a fresh project, and writes one
-// ";"-separated row per distinct description after a header row. Returns 0
-// when every calculation completed, 1 when one did not, 2 when the file does
-// not open as a project.
+// One stored source as the classification of a whole project leaves it.
+struct SorgenteClassificata {
+    enum class Esito {
+        Classificata,  // the calculation completed
+        NonConclusa,   // loaded, but the calculation stopped (its messages went to the Ambiente)
+        NonCaricata,   // the row does not load or lacks a required input: motivo says which column
+    };
+    std::size_t riga = 0;  // in PROGETTO, from 1
+    Esito esito = Esito::Classificata;
+    std::string motivo;
+    // The case after the calculation; as far as it was loaded when the row
+    // did not load. Only a classified source's results are results.
+    CasoCalcolo caso;
+};
+
+// After each stored row: how many rows are done, out of how many.
+using AvanzamentoClassifica = std::function<void(std::size_t fatte, std::size_t totale)>;
+
+// Classifies every stored source in table order, each from the state of a new
+// project on that file, and hands each to perSorgente as soon as it is done.
+// A row without a description is reported on err and skipped; a row whose
+// description repeats an earlier one (letter case aside) gets a warning and is
+// skipped, since the window loads the first of them for both. Returns 0 when
+// every distinct source was classified, 1 when one was not (no description,
+// not loaded, or the calculation did not complete), 2 when the file does not
+// open as a project (message on err naming what is wrong, nothing classified).
+int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
+                       const std::function<void(const SorgenteClassificata&)>& perSorgente,
+                       const AvanzamentoClassifica& avanzamento = {});
+
+// As ClassificaSorgenti, writing one ";"-separated row per source after a
+// header row: description, substance, state, grade, then the results. A
+// source that was not classified keeps its result columns empty.
 int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
-                       std::ostream& err);
+                       std::ostream& err, const AvanzamentoClassifica& avanzamento = {});
 
 }  // namespace zepa

@@ -7,9 +7,18 @@
 namespace zepa {
 
 CursoreRecord::CursoreRecord(QString tabella, QString colonnaChiave, char separatore, QObject* parent)
-    : QObject(parent), tabella_(std::move(tabella)), colonnaChiave_(std::move(colonnaChiave)), separatore_(separatore) {}
+    : QObject(parent),
+      tabella_(std::move(tabella)),
+      colonnaChiave_(std::move(colonnaChiave)),
+      separatore_(separatore) {}
 
 bool CursoreRecord::Riapri(const QString& file) {
+    QString errore;
+    std::optional<RigheTabella> letto = LeggiTabella(file, tabella_, separatore_, &errore);
+    return RiapriDa(file, std::move(letto), errore);
+}
+
+bool CursoreRecord::RiapriDa(const QString& file, std::optional<RigheTabella> letto, const QString& errore) {
     file_ = file;
     errore_.clear();
     emit rigaInCambio();
@@ -19,10 +28,8 @@ bool CursoreRecord::Riapri(const QString& file) {
     colonnaChiaveIndice_ = -1;
     corrente_ = -1;
 
-    QString errore;
-    std::optional<RigheTabella> letto = LeggiTabella(file, tabella_, separatore_, &errore);
     if (!letto) {
-        errore_ = errore;
+        errore_ = errore.isEmpty() ? QStringLiteral("tabella %1 non letta").arg(tabella_) : errore;
     } else if (letto->indiceColonna(colonnaChiave_) < 0) {
         errore_ = QStringLiteral("colonna %1 assente nella tabella %2").arg(colonnaChiave_, tabella_);
     } else {

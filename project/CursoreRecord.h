@@ -12,8 +12,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "BancaDati.h"
 
 namespace zepa {
 
@@ -33,6 +36,9 @@ public:
     // key column) the cursor holds no rows, no row is current, and the error
     // text says why.
     bool Riapri(const QString& file);
+    // As Riapri, with the table already read from that file by the caller
+    // (nothing: the read failed, for the reason in errore).
+    bool RiapriDa(const QString& file, std::optional<RigheTabella> letto, const QString& errore);
     const QString& errore() const { return errore_; }
 
     int righe() const { return static_cast<int>(righe_.size()); }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "BancaDati.h"
+
 namespace zepa {
 
 CursoriProgetto::CursoriProgetto(CasoCalcolo& caso, char separatore)
@@ -10,7 +12,8 @@ CursoriProgetto::CursoriProgetto(CasoCalcolo& caso, char separatore)
       t_sorgente(QStringLiteral("TIPO SORGENTE"), QStringLiteral("Tipo"), separatore),
       t_GradoEmissione(QStringLiteral("GRADO EMISSIONE"), QStringLiteral("Grado di emissione"), separatore),
       t_fattoreEfficaciaDescrizione(QStringLiteral("FATTORE EFFICACIA"), QStringLiteral("Descrizione"), separatore),
-      caso_(caso) {
+      caso_(caso),
+      separatore_(separatore) {
     T_Sostanza.setObjectName(QStringLiteral("T_Sostanza"));
     t_stato.setObjectName(QStringLiteral("t_stato"));
     t_sorgente.setObjectName(QStringLiteral("t_sorgente"));
@@ -62,13 +65,28 @@ std::array<CursoreRecord*, 5> CursoriProgetto::inOrdineDiCollegamento() {
 }
 
 bool CursoriProgetto::Riapri(const QString& file) {
+    return Riapri(file, [this, &file](const QString& tabella, QString* errore) {
+        return LeggiTabella(file, tabella, separatore_, errore);
+    });
+}
+
+bool CursoriProgetto::Riapri(const QString& file, const LettoreTabella& leggi, QString* errore) {
     for (CursoreRecord* c : inOrdineDiCollegamento()) {
-        if (!c->Riapri(file)) return false;
+        QString motivo;
+        std::optional<RigheTabella> letto = leggi(c->tabella(), &motivo);
+        if (!c->RiapriDa(file, std::move(letto), motivo)) {
+            if (errore != nullptr) *errore = c->errore();
+            return false;
+        }
         // A bound field without its column would silently stay empty.
         for (const auto& [cursore, colonne] : colonneLegate_) {
             if (cursore != c) continue;
             for (const QString& colonna : colonne) {
-                if (!c->haColonna(colonna)) return false;
+                if (c->haColonna(colonna)) continue;
+                if (errore != nullptr) {
+                    *errore = QStringLiteral("colonna \"%1\" assente nella tabella %2").arg(colonna, c->tabella());
+                }
+                return false;
             }
         }
     }

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +43,10 @@ public:
     // that fails (file, table, or a column a field is bound to) and returns
     // false.
     bool Riapri(const QString& file);
+    // The same, each table read by leggi (one connection for the five, say);
+    // on failure errore says which table or column is at fault.
+    using LettoreTabella = std::function<std::optional<RigheTabella>(const QString& tabella, QString* errore)>;
+    bool Riapri(const QString& file, const LettoreTabella& leggi, QString* errore = nullptr);
 
     // The cursor behind a database list of the case (`cmb_Sostanza`, ...);
     // nullptr for another name.
@@ -56,6 +62,7 @@ private:
     void collega(CursoreRecord& cursore, std::string campoDidascalia, std::vector<Legame> legami);
 
     CasoCalcolo& caso_;
+    char separatore_;
     std::vector<std::pair<const CursoreRecord*, QStringList>> colonneLegate_;
 };
 

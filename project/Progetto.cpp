@@ -1,13 +1,13 @@
 #include "Progetto.h"
 
 #include <QFile>
-#include <algorithm>
-#include <array>
 #include <utility>
 
 #include "Azzeramenti.h"
 #include "BancaDati.h"
+#include "CaricamentoSorgente.h"
 #include "CopiaSicura.h"
+#include "LetturaIntestazione.h"
 
 namespace zepa {
 
@@ -17,71 +17,6 @@ constexpr const char* codiceCollega = "026-00-000";
 constexpr const char* codiceCaricaSorgente = "029-04-000";
 constexpr const char* codiceElencoSorgenti = "030-04-000";
 constexpr const char* codiceNuovoProgetto = "135-00-000";
-
-// How a column of PROGETTO reaches its field of the case.
-enum class Genere {
-    Testo,       // the text as it is
-    ListaDati,   // shown text of a database list; its cursor follows
-    ListaFissa,  // item of a plain list, chosen by its text
-};
-
-struct ColonnaProgetto {
-    const char* colonna;
-    const char* campo;
-    Genere genere;
-};
-
-// In the order in which a stored source is read: a factor follows its list,
-// so that the stored factor stands over the one of the row just made current.
-constexpr std::array<ColonnaProgetto, 29> colonneProgetto{{
-    {"Area", "T_area", Genere::Testo},
-    {"Disegno", "T_Disegno", Genere::Testo},
-    {"Sostanza", "cmb_Sostanza", Genere::ListaDati},
-    {"Stato", "cmb_Stato", Genere::ListaDati},
-    {"Sorgente Tipo", "cmb_Sorgente", Genere::ListaDati},
-    {"Livello Suolo", "C_livelloSuolo", Genere::ListaFissa},
-    {"Grado d'emissione", "cmb_GradoEmissione", Genere::ListaDati},
-    {"Fattore di sicurezza", "T_FattoreSicurezza", Genere::Testo},
-    {"Ricambi d'aria", "T_ricambi", Genere::Testo},
-    {"Portata d'aria", "T_PortataAria", Genere::Testo},
-    {"Volume d'aria", "T_volume", Genere::Testo},
-    {"Luogo", "c_luogo", Genere::ListaFissa},
-    {"Ventilazione descrizione", "cmb_Ventilazione", Genere::ListaDati},
-    {"Ventilazione fattore efficacia", "T_FattoreEfficacia", Genere::Testo},
-    {"Ventilazione disponibilità", "C_DispVent", Genere::ListaFissa},
-    {"Temperatura ambiente", "T_TemperaturaAmbiente", Genere::Testo},
-    {"Concentrazione media", "T_Xo", Genere::Testo},
-    {"Portata sf", "T_stato_1", Genere::Testo},
-    {"Pressione", "T_stato_2", Genere::Testo},
-    {"Temperatura d'efflusso", "T_stato_3", Genere::Testo},
-    {"FlagTeffTa", "T_flagTeffTa", Genere::Testo},
-    {"Estensione tipo", "T_ConfiguraEstensione", Genere::Testo},
-    {"Portata del liquido", "T_stato_lne_1", Genere::Testo},
-    {"Altezza del liquido", "T_stato_lne_2", Genere::Testo},
-    {"Altezza del foro", "T_stato_lne_3", Genere::Testo},
-    {"Pressione sul liquido", "T_stato_lne_4", Genere::Testo},
-    {"Tempo di permanenza", "T_stato_lne_5", Genere::Testo},
-    {"Profondità della pozza", "T_stato_lne_6", Genere::Testo},
-    {"Temperatura lne", "T_stato_lne_7", Genere::Testo},
-}};
-
-bool VoceDiLista(std::string_view lista, std::string_view testo) {
-    static constexpr std::array<std::string_view, 2> livello{"Sì", "No"};
-    static constexpr std::array<std::string_view, 2> luogo{"aperto", "chiuso"};
-    static constexpr std::array<std::string_view, 3> disponibilita{"buona", "adeguata", "scarsa"};
-    auto contiene = [testo](const auto& voci) { return std::find(voci.begin(), voci.end(), testo) != voci.end(); };
-    if (lista == "C_livelloSuolo") return contiene(livello);
-    if (lista == "c_luogo") return contiene(luogo);
-    if (lista == "C_DispVent") return contiene(disponibilita);
-    return false;
-}
-
-std::string SenzaSpaziEsterni(const std::string& s) {
-    const auto inizio = s.find_first_not_of(' ');
-    if (inizio == std::string::npos) return {};
-    const auto fine = s.find_last_not_of(' ');
-    return s.substr(inizio, fine - inizio + 1);
-}
 
 }  // namespace
 
@@ -166,16 +101,35 @@ void Progetto::CaricaElencoSorgenti() {
     elencoSorgenti_.clear();
     caso_.T_DescrizioneSorgente.clear();
 
+    righeSorgenti_.clear();
+
+    // Only the descriptions, with where each row lies, so that a plant's
+    // thousands of rows are listed without reading all their columns, and a
+    // pick reads its own row instead of the whole table.
+    const QString sorgente = Identificatore(QStringLiteral("Sorgente"));
+    const QString progetto = Identificatore(QStringLiteral("PROGETTO"));
+    std::optional<RigheTabella> r =
+        Interroga(fileDiProgetto_, QStringLiteral("SELECT %1, rowid FROM %2").arg(sorgente, progetto), {}, separatore_);
+    // A table without row numbers is listed all the same.
+    if (!r)
+        r = Interroga(fileDiProgetto_, QStringLiteral("SELECT %1 FROM %2").arg(sorgente, progetto), {}, separatore_);
     bool riuscito = false;
-    if (std::optional<RigheTabella> r = LeggiTabella(fileDiProgetto_, QStringLiteral("PROGETTO"), separatore_)) {
+    if (r) {
         const int colonna = r->indiceColonna(QStringLiteral("Sorgente"));
+        const int posizione = r->colonne.size() > 1 ? 1 : -1;
         riuscito = colonna >= 0;
         for (std::size_t i = 0; riuscito && i < r->righe.size(); ++i) {
             const Valore& v = r->righe[i][static_cast<std::size_t>(colonna)];
             if (v.nullo) {
                 riuscito = false;
-            } else {
-                elencoSorgenti_.push_back(v.testo);
+                continue;
+            }
+            elencoSorgenti_.push_back(v.testo);
+            if (posizione < 0) continue;
+            // The first row of a description is the one a pick loads.
+            const QString chiave = QString::fromStdString(v.testo).toCaseFolded();
+            if (!righeSorgenti_.contains(chiave)) {
+                righeSorgenti_.insert(chiave, QString::fromStdString(r->righe[i][1].testo).toLongLong());
             }
         }
     }
@@ -193,11 +147,27 @@ void Progetto::CaricaSorgente(std::string descrizione) {
 
     // The description is bound, never spliced: any text finds its own rows.
     // Letter case does not count, in any alphabet.
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE %3")
-                            .arg(Identificatore(QStringLiteral("PROGETTO")), Identificatore(QStringLiteral("Sorgente")),
-                                 QString::fromLatin1(collazioneSenzaMaiuscole));
-    std::optional<RigheTabella> r =
-        Interroga(fileDiProgetto_, sql, {QString::fromStdString(descrizione)}, separatore_);
+    const QString progetto = Identificatore(QStringLiteral("PROGETTO"));
+    const QString sorgente = Identificatore(QStringLiteral("Sorgente"));
+    const QString collazione = QString::fromLatin1(collazioneSenzaMaiuscole);
+    const QString cercata = QString::fromStdString(descrizione);
+    std::optional<RigheTabella> r;
+    // A listed description: its row, if it still holds that description.
+    if (const auto riga = righeSorgenti_.constFind(cercata.toCaseFolded()); riga != righeSorgenti_.cend()) {
+        r = Interroga(fileDiProgetto_,
+                      QStringLiteral("SELECT * FROM %1 WHERE rowid = ? AND %2 = ? COLLATE %3")
+                          .arg(progetto, sorgente, collazione),
+                      {riga.value(), cercata}, separatore_);
+        if (r && r->righe.empty()) r.reset();
+    }
+    // Otherwise the whole table; texts equal but for letter case have as many
+    // characters, a count that spares most rows the comparison.
+    if (!r) {
+        r = Interroga(fileDiProgetto_,
+                      QStringLiteral("SELECT * FROM %1 WHERE length(%2) = length(?) AND %2 = ? COLLATE %3")
+                          .arg(progetto, sorgente, collazione),
+                      {cercata, cercata}, separatore_);
+    }
     if (!r) {
         ambiente_.ScriviErrore(codiceCaricaSorgente);
         return;
@@ -208,54 +178,10 @@ void Progetto::CaricaSorgente(std::string descrizione) {
         return;
     }
 
-    const std::vector<Valore>& riga = r->righe.front();
-    caso_.T_DescrizioneSorgente = riga[static_cast<std::size_t>(r->indiceColonna(QStringLiteral("Sorgente")))].testo;
-
-    bool riuscito = true;
-    for (const ColonnaProgetto& c : colonneProgetto) {
-        const int indice = r->indiceColonna(QString::fromUtf8(c.colonna));
-        if (indice < 0) {
-            riuscito = false;
-            break;
-        }
-        const Valore& v = riga[static_cast<std::size_t>(indice)];
-        if (v.vuoto()) continue;
-
-        switch (c.genere) {
-            case Genere::Testo: {
-                std::string& campo = *caso_.campo(c.campo);
-                // These two are edits the user could make, and an edit of
-                // either empties the results.
-                const bool azzera = (campo != v.testo) && (std::string_view(c.campo) == "T_TemperaturaAmbiente" ||
-                                                          std::string_view(c.campo) == "T_Xo");
-                campo = v.testo;
-                if (azzera) caso_.AzzeraRisultati();
-                break;
-            }
-            case Genere::ListaDati: {
-                // The shown name and the current row must agree, or the case
-                // would compute with another row's data. A name its table no
-                // longer holds is not shown, so the required-field check asks
-                // for a choice.
-                CursoreRecord* cursore = cursori_.perLista(c.campo);
-                const bool trovato = cursore->TrovaChiave(v.testo);
-                caso_.imposta(c.campo, trovato ? v.testo : std::string{});
-                break;
-            }
-            case Genere::ListaFissa: {
-                const std::string testo =
-                    std::string_view(c.campo) == "c_luogo" ? SenzaSpaziEsterni(v.testo) : v.testo;
-                if (!VoceDiLista(c.campo, testo)) {
-                    riuscito = false;
-                    break;
-                }
-                caso_.imposta(c.campo, testo);
-                break;
-            }
-        }
-        if (!riuscito) break;
+    // The rules the classification of a whole project follows too.
+    if (!CaricaRigaSorgente(ColonneSorgente(r->colonne), r->righe.front(), caso_, cursori_)) {
+        ambiente_.ScriviErrore(codiceCaricaSorgente);
     }
-    if (!riuscito) ambiente_.ScriviErrore(codiceCaricaSorgente);
     finestra_.AggiornaCampi();
 }
 
@@ -267,27 +193,9 @@ bool Progetto::LeggiIntestazione(const QString& file) {
     if (!r) return false;
     if (r->righe.empty()) return true;
 
-    const std::vector<Valore>& riga = r->righe.front();
-    const std::array<std::pair<const char*, std::string*>, 5> colonne{{
-        {"Impianto", &intestazione.impianto},
-        {"Società", &intestazione.societa},
-        {"Data", &intestazione.data},
-        {"Revisione", &intestazione.revisione},
-        {"Esecutore", &intestazione.esecutore},
-    }};
-    for (const auto& [colonna, campo] : colonne) {
-        const int indice = r->indiceColonna(QString::fromUtf8(colonna));
-        if (indice < 0) return false;
-        const Valore& v = riga[static_cast<std::size_t>(indice)];
-        if (!v.vuoto()) *campo = v.testo;
-    }
+    if (!IntestazioneDa(*r, intestazione)) return false;
     finestra_.ImpostaIntestazioneOpzioni(intestazione);
-
-    caso_.T_societa = intestazione.societa;
-    caso_.T_Impianto = intestazione.impianto;
-    caso_.T_Data = intestazione.data;
-    caso_.T_Revisione = intestazione.revisione;
-    caso_.T_Esecutore = intestazione.esecutore;
+    CopiaIntestazione(intestazione, caso_);
     finestra_.AggiornaCampi();
     return true;
 }

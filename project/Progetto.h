@@ -13,6 +13,7 @@
 // write the database at `T_FileDiProgetto()`. No operation throws; failures
 // are reported through `Ambiente` as each operation's own rules say.
 
+#include <QHash>
 #include <QString>
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ private:
     CursoriProgetto cursori_;
     QString fileDiProgetto_;
     std::vector<std::string> elencoSorgenti_;
+    // Row number of the first row of each listed description, by its text
+    // with letter case folded.
+    QHash<QString, qlonglong> righeSorgenti_;
     bool terminazioneInCorso_ = false;
     // Set once this run has made the working copy from the template: only such
     // a copy may replace the template at termination.

@@ -3,30 +3,57 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <streambuf>
 
 #include "AmbienteRegistrato.h"
 #include "Azzeramenti.h"
+#include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
 #include "FinestraRegistrata.h"
 #include "Installazione.h"
 #include "Progetto.h"
+#include "ProgettoGrande.h"
 
 namespace {
 
-// The shipped template and placeholder copied into a fresh user folder: the
-// size and content a user's new project really has.
+const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
+
+// Large projects made once per run from the shipped template; 0 stands for
+// the template itself.
+QString Progetto(int sorgenti) {
+    static QTemporaryDir dir;
+    static std::map<int, QString> fatti;
+    if (sorgenti == 0) return modelloDistribuito;
+    auto [it, nuovo] = fatti.try_emplace(sorgenti, dir.filePath(QStringLiteral("p%1.zpr").arg(sorgenti)));
+    if (nuovo && !zepa::bench::CreaProgettoGrande(modelloDistribuito, it->second, sorgenti)) it->second.clear();
+    return it->second;
+}
+
+// A fresh user folder whose template is the given project: the size and
+// content a user's new project really has.
 struct Cartella {
-    Cartella() {
+    explicit Cartella(const QString& modello) {
         inst = zepa::Installazione(dir.filePath("zepa"), QStringLiteral(ZEPA_SHARE_DIR));
-        pronta = dir.isValid() && QFile::exists(inst.cartellaDistribuita() + "/ZEPA.ZPR") && inst.PreparaCartella();
+        pronta = dir.isValid() && !modello.isEmpty() && QFile::exists(modello) && inst.PreparaCartella() &&
+                 QFile::remove(inst.Modello()) && QFile::copy(modello, inst.Modello());
     }
     QTemporaryDir dir;
     zepa::Installazione inst{QString(), QString()};
     bool pronta = false;
 };
 
+// Counts what is written and keeps nothing.
+class Scarico : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 void NuovoProgetto(benchmark::State& state) {
-    Cartella c;
+    Cartella c(Progetto(static_cast<int>(state.range(0))));
     if (!c.pronta) {
         state.SkipWithError("template not built");
         return;
@@ -39,12 +66,21 @@ void NuovoProgetto(benchmark::State& state) {
         progetto.NuovoProgetto();
         benchmark::DoNotOptimize(progetto.elencoSorgenti().data());
     }
+    state.counters["sorgenti"] = static_cast<double>(progetto.elencoSorgenti().size());
     if (!ambiente.eventi.empty()) state.SkipWithError("the new project reported a failure");
 }
-BENCHMARK(NuovoProgetto)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(NuovoProgetto)
+    ->ArgName("sorgenti")
+    ->Arg(0)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
+// Picking a stored source in a new project: the sources of the list taken in
+// turn, spread over the whole table.
 void CaricaSorgente(benchmark::State& state) {
-    Cartella c;
+    Cartella c(Progetto(static_cast<int>(state.range(0))));
     if (!c.pronta) {
         state.SkipWithError("template not built");
         return;
@@ -62,12 +98,47 @@ void CaricaSorgente(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         zepa::AzzeraDatiSorgente(caso);
-        progetto.CaricaSorgente(descrizioni[i++ % descrizioni.size()]);
+        progetto.CaricaSorgente(descrizioni[(i++ * 997) % descrizioni.size()]);
         benchmark::DoNotOptimize(caso.T_area.data());
     }
     if (!ambiente.eventi.empty()) state.SkipWithError("loading reported a failure");
 }
-BENCHMARK(CaricaSorgente)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CaricaSorgente)
+    ->ArgName("sorgenti")
+    ->Arg(0)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// zepa-calcola --progetto FILE --tutte, everything included but the process
+// start: reading the project, every source loaded and classified, the rows
+// written.
+void Tutte(benchmark::State& state) {
+    const QString file = Progetto(static_cast<int>(state.range(0)));
+    if (file.isEmpty() || !QFile::exists(file)) {
+        state.SkipWithError("template not built");
+        return;
+    }
+    Scarico scarico;
+    std::ostream nulla(&scarico);
+    zepa::test::AmbienteRegistrato ambiente;
+    int esito = 0;
+    for (auto _ : state) esito = zepa::ClassificaProgetto(file, ambiente, ',', nulla, nulla);
+    if (esito != 0) state.SkipWithError("a source was not classified");
+    state.counters["per_sorgente"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Tutte)
+    ->ArgName("sorgenti")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,0 +1,56 @@
+#pragma once
+
+// The rules by which a stored row of PROGETTO becomes the calculation case:
+// the one implementation that the window's `CaricaSorgente` and the
+// classification of a whole project (`LetturaProgetto`) share, so that a
+// source loads the same way in both.
+//
+// A stored name makes its row current in its cursor (a name the table does
+// not hold is not shown); an empty value leaves its field as it is; a stored
+// factor comes after its list and stands over the factor of the row just made
+// current; a plain list takes only one of its items ("Luogo" without the
+// blanks around it); the ambient temperature and the initial concentration
+// empty the results when they change, as editing them does.
+
+#include <QStringList>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "BancaDati.h"
+#include "CasoCalcolo.h"
+#include "CursoriProgetto.h"
+
+namespace zepa {
+
+// Where each column of PROGETTO stands in a row read from it, found once per
+// query so that loading many rows does not look the names up again.
+class ColonneSorgente {
+public:
+    static constexpr std::size_t numero = 29;  // "Area" to "Temperatura lne"
+
+    explicit ColonneSorgente(const QStringList& colonne);
+
+    // Index of "Sorgente"; -1 when the query has no such column.
+    int sorgente() const { return sorgente_; }
+    // Name of the first column that the load needs and the query lacks
+    // ("Sorgente" first); empty when every column is there.
+    QString mancante() const;
+
+private:
+    friend bool CaricaRigaSorgente(const ColonneSorgente&, const std::vector<Valore>&, CasoCalcolo&,
+                                   CursoriProgetto&, std::string*);
+    int sorgente_ = -1;
+    std::array<int, numero> indici_{};
+};
+
+// Loads one stored row into the case, with the cursors bound to the same
+// case: the description first, then every column in the order of the table.
+// False at the first column that is missing or holds a value its plain list
+// does not have; the columns before it keep their new values, the later ones
+// are not loaded; colonna, when given, gets the failing column's name.
+bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore>& riga, CasoCalcolo& caso,
+                        CursoriProgetto& cursori, std::string* colonna = nullptr);
+
+}  // namespace zepa
