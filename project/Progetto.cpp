@@ -1,5 +1,6 @@
 #include "Progetto.h"
 
+#include <QDir>
 #include <QFile>
 #include <utility>
 
@@ -20,9 +21,9 @@ constexpr const char* codiceNuovoProgetto = "135-00-000";
 
 }  // namespace
 
-std::string TitoloConProgetto() {
+std::string TitoloConProgetto(const std::string& progetto) {
     return "ZEPA - il programma per la classificazione delle aree pericolose" + std::string(30, ' ') +
-           "< Progetto: nuovo progetto" + ">";
+           "< Progetto: " + progetto + ">";
 }
 
 Progetto::Progetto(CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
@@ -46,6 +47,11 @@ void Progetto::NuovoProgetto() {
         return;
     }
     copiaDiLavoroFatta_ = true;
+    fileAperto_.clear();
+    CompletaApertura();
+}
+
+void Progetto::CompletaApertura() {
     if (!CollegaDatiProgetto(fileDiProgetto_, true)) return;
 
     // The list puts the description back, unless it failed; what it shows
@@ -60,7 +66,8 @@ void Progetto::NuovoProgetto() {
     finestra_.ChiudiAttendi();
     finestra_.SpostaFuoco("T_area");
     finestra_.AbilitaSalvaCalcolo(false);
-    finestra_.ImpostaTitolo(TitoloConProgetto());
+    finestra_.ImpostaTitolo(fileAperto_.isEmpty() ? TitoloConProgetto()
+                                                  : TitoloConProgetto(QDir::toNativeSeparators(fileAperto_).toStdString()));
 }
 
 void Progetto::falliscePassoNuovoProgetto() {

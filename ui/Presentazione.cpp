@@ -80,10 +80,10 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     });
 
     // Never enabled: these commands have no operation behind them.
-    for (QAction* a : {comandi_.PrgEsistente, comandi_.PrgSalva, comandi_.Stampa_reportCEICompleto,
-                       comandi_.Stampa_RelazioneCalcoloCompleto, comandi_.C_menu_PrgApriEsistente,
-                       comandi_.C_menu_PrgSalva, comandi_.C_menu_PrgCEIExcel, comandi_.C_menu_PrgRelCalc})
+    for (QAction* a : {comandi_.Stampa_reportCEICompleto, comandi_.Stampa_RelazioneCalcoloCompleto,
+                       comandi_.C_menu_PrgCEIExcel, comandi_.C_menu_PrgRelCalc})
         a->setEnabled(false);
+    sceltaFile_ = [this](DialogoFileProgetto d) { return ScegliFileProgetto(d); };
 }
 
 Presentazione::~Presentazione() = default;
@@ -154,7 +154,8 @@ void Presentazione::MostraSezioniDati(bool visibili) {
         m->menuAction()->setEnabled(visibili);
         for (QAction* a : m->actions()) a->setEnabled(visibili);
     }
-    for (QAction* a : {comandi_.Configura, comandi_.C_menu_calcolo, comandi_.C_menu_CalcSalva,
+    for (QAction* a : {comandi_.Configura, comandi_.PrgSalva, comandi_.C_menu_PrgSalva, comandi_.C_menu_calcolo,
+                       comandi_.C_menu_CalcSalva,
                        comandi_.C_menu_ModificaSostanze, comandi_.C_menu_ModificaSorgenti, comandi_.C_menu_stampaCEI,
                        comandi_.C_menu_stampaZEPA, comandi_.C_menu_configura})
         a->setEnabled(visibili);
@@ -201,6 +202,7 @@ void Presentazione::TerminaProgramma() {
 }
 
 void Presentazione::Fine() {
+    if (!terminato_ && !ConfermaModificheProgetto()) return;
     progetto_->ChiudiProgramma();
     // The termination runs once; a second request (the window manager's close
     // after "&Fine") finds the window already gone.

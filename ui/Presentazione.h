@@ -46,6 +46,12 @@ struct ComandiEsterni {
     std::function<void()> revisioni;
 };
 
+// The two file dialogs of the project commands. The window asks through a
+// replaceable function, so that tests answer in place of the user: the
+// chosen path, or an empty text when the user cancels.
+enum class DialogoFileProgetto { Apri, SalvaConNome };
+using SceltaFileProgetto = std::function<QString(DialogoFileProgetto)>;
+
 // The main window: it owns the calculation case and the project, shows the
 // case in its controls and keeps the two in step. Controls edit the case as
 // the user types or picks; operations that change the case by name go through
@@ -89,8 +95,26 @@ public:
     EsitoCalcolo Esegui_Click();
 
     void NuovoProgetto();
-    // "&Fine": the termination, which ends with the window closed.
+    // "&Fine": the termination, which ends with the window closed; with an
+    // open project file changed since it was saved, only after the user
+    // answered "Salvare le modifiche al progetto?" with Yes (and the save
+    // succeeded) or No.
     void Fine();
+
+    // "&Salva calcolo": the description is required, then the case is stored
+    // in the project's working copy.
+    void SalvaCalcolo_Click();
+    // "Apri progetto &esistente": a project file chosen in the file dialog
+    // becomes the open project.
+    void ApriProgettoEsistente_Click();
+    // "Sal&va progetto": to the open project file, or to one chosen in
+    // "Salva progetto con nome". True when saved.
+    bool SalvaProgetto_Click();
+    // Asks about unsaved changes of the open project file: true when the
+    // caller may go on (saved, or the user said No), false on Cancel or when
+    // the save failed.
+    bool ConfermaModificheProgetto();
+    SceltaFileProgetto& sceltaFileProgetto() { return sceltaFile_; }
 
     Progetto& progetto() { return *progetto_; }
     const ComandiPresentazione& comandi() const { return comandi_; }
@@ -134,7 +158,7 @@ private:
     void riempiListaDatabase(const std::string& nome);
     void ApriLuogo();
     void Configura_Click();
-    void SalvaCalcolo_Click();
+    QString ScegliFileProgetto(DialogoFileProgetto dialogo);
 
     Ambiente& ambiente_;
     QLocale locale_;
@@ -145,6 +169,7 @@ private:
     std::unique_ptr<DatiEmissione> dialoghi_;
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
+    SceltaFileProgetto sceltaFile_;
 
     ImmagineAvvio* immagine_ = nullptr;
     std::vector<QWidget*> sezioni_;
