@@ -14,6 +14,8 @@
 #include "CasoCalcolo.h"
 #include "Esegui.h"
 #include "LetturaCaso.h"
+#include "LetturaProgetto.h"
+#include "MemoriaSorgente.h"
 #include "Separatore.h"
 
 namespace zepa {
@@ -34,7 +36,10 @@ constexpr std::string_view uso =
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --sorgente DESCRIZIONE\n"
     "Classifica la sorgente memorizzata con quella descrizione nel database di progetto.\n"
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --tutte\n"
-    "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n";
+    "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n"
+    "       zepa-calcola [--separatore , | .] --progetto FILE --salva-sorgente CASO [--sostituisci]\n"
+    "Memorizza il caso del file CASO come sorgente del progetto, sotto la sua T_DescrizioneSorgente;\n"
+    "una descrizione già memorizzata è sostituita solo con --sostituisci.\n";
 
 struct Argomenti {
     std::optional<char> separatore;
@@ -43,6 +48,8 @@ struct Argomenti {
     QString progetto;
     std::string sorgente;
     bool tutte = false;
+    QString salvaSorgente;
+    bool sostituisci = false;
 };
 
 std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& err) {
@@ -65,6 +72,10 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.sorgente = args[++i].toStdString();
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
+        } else if (x == QLatin1String("--salva-sorgente") && haValore) {
+            a.salvaSorgente = args[++i];
+        } else if (x == QLatin1String("--sostituisci")) {
+            a.sostituisci = true;
         } else if (x.startsWith(QLatin1String("-")) && x != QLatin1String("-")) {
             err << "zepa-calcola: opzione non riconosciuta o incompleta: " << x.toStdString() << '\n' << uso;
             return std::nullopt;
@@ -77,12 +88,77 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
     }
     // A project names its source or asks for all of them, and excludes a case file.
     const bool daProgetto = !a.progetto.isEmpty();
-    if ((a.tutte || !a.sorgente.empty()) != daProgetto || (a.tutte && !a.sorgente.empty()) ||
-        (daProgetto && !a.fileCaso.isEmpty())) {
-        err << "zepa-calcola: --progetto vuole --sorgente oppure --tutte, e nessun file di caso\n" << uso;
+    const int richieste = (a.tutte ? 1 : 0) + (a.sorgente.empty() ? 0 : 1) + (a.salvaSorgente.isEmpty() ? 0 : 1);
+    if ((richieste > 0) != daProgetto || richieste > 1 || (daProgetto && !a.fileCaso.isEmpty()) ||
+        (a.sostituisci && a.salvaSorgente.isEmpty())) {
+        err << "zepa-calcola: --progetto vuole una sola tra --sorgente, --tutte e --salva-sorgente, e nessun file di "
+               "caso\n"
+            << uso;
         return std::nullopt;
     }
     return a;
+}
+
+// A case file stored as a source of a project database, by the rules of
+// "&Salva calcolo"; a description already stored only with --sostituisci.
+int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
+    CasoCalcolo caso;
+    std::ifstream f(a.salvaSorgente.toStdString());
+    if (!f) {
+        err << "zepa-calcola: impossibile aprire " << a.salvaSorgente.toStdString() << '\n';
+        return 2;
+    }
+    const EsitoLettura lettura = LeggiCaso(f, caso);
+    if (!lettura.ok) {
+        err << "zepa-calcola: " << lettura.errore << "; nessuna sorgente memorizzata\n";
+        return 2;
+    }
+    if (caso.T_DescrizioneSorgente.empty()) {
+        err << "zepa-calcola: il caso non ha T_DescrizioneSorgente; nessuna sorgente memorizzata\n";
+        return 2;
+    }
+    // A case file names its choices by the cursors' captions; the window
+    // stores what its lists show, which is the same name.
+    for (const auto& [lista, didascalia] : {std::pair{&caso.cmb_Sostanza, &caso.T_Sostanza},
+                                            std::pair{&caso.cmb_Stato, &caso.t_stato},
+                                            std::pair{&caso.cmb_Sorgente, &caso.t_sorgente},
+                                            std::pair{&caso.cmb_GradoEmissione, &caso.t_GradoEmissione},
+                                            std::pair{&caso.cmb_Ventilazione, &caso.t_fattoreEfficaciaDescrizione}}) {
+        if (lista->empty()) *lista = *didascalia;
+    }
+    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    {
+        // Only into a project: a file the window could not open is left alone.
+        const LetturaProgetto progetto(a.progetto, separatore);
+        if (!progetto.pronta()) {
+            err << "zepa-calcola: " << progetto.errore() << "; nessuna sorgente memorizzata\n";
+            return 2;
+        }
+    }
+    QString motivo;
+    const EsitoMemoria esito = MemorizzaSorgente(a.progetto, caso, a.sostituisci, separatore, &motivo);
+    switch (esito) {
+    case EsitoMemoria::GiaMemorizzata:
+        err << "zepa-calcola: la sorgente \"" << caso.T_DescrizioneSorgente
+            << "\" è già memorizzata nel progetto; per sostituirla: --sostituisci\n";
+        return 1;
+    case EsitoMemoria::Fallita:
+        err << "zepa-calcola: sorgente non memorizzata: " << motivo.toStdString() << '\n';
+        return 1;
+    case EsitoMemoria::Memorizzata: out << "memorizzata=" << caso.T_DescrizioneSorgente << '\n'; break;
+    case EsitoMemoria::Sostituita: out << "sostituita=" << caso.T_DescrizioneSorgente << '\n'; break;
+    }
+    // Stored, but a name the project's tables do not hold would leave its
+    // list empty when loaded: say so, as the classification would.
+    LetturaProgetto progetto(a.progetto, separatore);
+    const std::optional<std::size_t> riga = progetto.TrovaSorgente(caso.T_DescrizioneSorgente);
+    CasoCalcolo letto;
+    std::string perche;
+    if (!riga || !progetto.Caso(*riga, letto, &perche)) {
+        err << "avviso: la sorgente memorizzata non si può classificare: " << perche << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 // The stored sources of a project database: one, printed like a case file's
@@ -130,6 +206,7 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
     const auto a = leggiArgomenti(args, err);
     if (!a) return 2;
 
+    if (!a->salvaSorgente.isEmpty()) return salvaSorgente(*a, out, err);
     if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err, avanzamento);
 
     CasoCalcolo caso;
