@@ -1,5 +1,6 @@
 #include "StrumentoCalcola.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <array>
 #include <fstream>
@@ -12,7 +13,10 @@
 #include "AvanzamentoTerminale.h"
 #include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
+#include "CompilazioneModelli.h"
 #include "Esegui.h"
+#include "FoglioDatiProgetto.h"
+#include "Installazione.h"
 #include "LetturaCaso.h"
 #include "LetturaProgetto.h"
 #include "MemoriaSorgente.h"
@@ -39,7 +43,12 @@ constexpr std::string_view uso =
     "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n"
     "       zepa-calcola [--separatore , | .] --progetto FILE --salva-sorgente CASO [--sostituisci]\n"
     "Memorizza il caso del file CASO come sorgente del progetto, sotto la sua T_DescrizioneSorgente;\n"
-    "una descrizione già memorizzata è sostituita solo con --sostituisci.\n";
+    "una descrizione già memorizzata è sostituita solo con --sostituisci.\n"
+    "Opzioni dei fogli di calcolo (xlsx), dopo un calcolo concluso:\n"
+    "  --foglio-dati FILE  scrive il foglio dati secondo norme CEI; con --tutte, una riga per sorgente\n"
+    "  --report FILE       scrive il report di calcolo dello stato della sostanza (non con --tutte)\n"
+    "  --modelli CARTELLA  cartella dei modelli (predefinita: la cartella di installazione, altrimenti\n"
+    "                      share/zepa del programma)\n";
 
 struct Argomenti {
     std::optional<char> separatore;
@@ -50,6 +59,9 @@ struct Argomenti {
     bool tutte = false;
     QString salvaSorgente;
     bool sostituisci = false;
+    QString foglioDati;
+    QString report;
+    QString modelli;
 };
 
 std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& err) {
@@ -70,6 +82,12 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.progetto = args[++i];
         } else if (x == QLatin1String("--sorgente") && haValore) {
             a.sorgente = args[++i].toStdString();
+        } else if (x == QLatin1String("--foglio-dati") && haValore) {
+            a.foglioDati = args[++i];
+        } else if (x == QLatin1String("--report") && haValore) {
+            a.report = args[++i];
+        } else if (x == QLatin1String("--modelli") && haValore) {
+            a.modelli = args[++i];
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
         } else if (x == QLatin1String("--salva-sorgente") && haValore) {
@@ -94,6 +112,14 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
         err << "zepa-calcola: --progetto vuole una sola tra --sorgente, --tutte e --salva-sorgente, e nessun file di "
                "caso\n"
             << uso;
+        return std::nullopt;
+    }
+    if (!a.salvaSorgente.isEmpty() && (!a.foglioDati.isEmpty() || !a.report.isEmpty())) {
+        err << "zepa-calcola: --salva-sorgente non calcola e non scrive fogli di calcolo\n" << uso;
+        return std::nullopt;
+    }
+    if (a.tutte && !a.report.isEmpty()) {
+        err << "zepa-calcola: il report di calcolo riguarda una sorgente sola, non --tutte\n" << uso;
         return std::nullopt;
     }
     return a;
@@ -161,6 +187,74 @@ int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// A template from the given folder, else from the installation folder, else
+// from the shipped folder of the program.
+QString Modello(const Argomenti& a, QString (Installazione::*modello)() const) {
+    if (!a.modelli.isEmpty()) return (Installazione(a.modelli, QString()).*modello)();
+    const Installazione installazione;
+    const QString proprio = (installazione.*modello)();
+    if (QFileInfo(proprio).isFile() || installazione.cartellaDistribuita().isEmpty()) return proprio;
+    return (Installazione(installazione.cartellaDistribuita(), QString()).*modello)();
+}
+
+bool Scritto(EsitoScrittura esito, const std::string& errore, const QString& file, std::ostream& err) {
+    if (esito == EsitoScrittura::Riuscita) return true;
+    err << "zepa-calcola: " << file.toStdString() << " non scritto: " << errore << '\n';
+    return false;
+}
+
+// The workbooks asked for, of the case just computed. False after a message
+// when one could not be written.
+bool ScriviCartelle(const Argomenti& a, const CasoCalcolo& caso, char separatore, std::ostream& err) {
+    if (a.foglioDati.isEmpty() && a.report.isEmpty()) return true;
+    // As in the window: no workbook without a classification to show.
+    if (caso.T_zona.empty()) {
+        err << "zepa-calcola: calcolo non concluso, nessun foglio di calcolo scritto\n";
+        return false;
+    }
+    bool ok = true;
+    std::string errore;
+    if (!a.foglioDati.isEmpty()) {
+        ok = Scritto(ScriviFoglioDati(caso, Modello(a, &Installazione::ModelloFoglioDati), a.foglioDati, separatore,
+                                      errore),
+                     errore, a.foglioDati, err);
+    }
+    if (!a.report.isEmpty()) {
+        EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
+        if (caso.t_stato == statoGas) {
+            esito = ScriviReportGas(caso, Modello(a, &Installazione::ModelloReportGas), a.report, separatore, errore);
+        } else if (caso.t_stato == statoLiquido) {
+            esito = ScriviReportLiquido(caso, Modello(a, &Installazione::ModelloReportLiquido), a.report, separatore,
+                                        errore);
+        } else {
+            errore = "nessun report di calcolo per lo stato \"" + caso.t_stato + "\"";
+        }
+        ok = Scritto(esito, errore, a.report, err) && ok;
+    }
+    return ok;
+}
+
+// Every stored source that classifies in one data sheet; the others are
+// named on err and left out.
+int ClassificaProgettoInFoglio(const Argomenti& a, Ambiente& ambiente, char separatore, std::ostream& out,
+                               std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+    RaccoltaFoglioProgetto raccolta;
+    const int esito = ClassificaProgetto(a.progetto, ambiente, separatore, out, err, avanzamento,
+                                         [&raccolta](const SorgenteClassificata& s) { raccolta(s); });
+    if (esito == 2) return esito;
+    for (const std::string& esclusa : raccolta.escluse())
+        err << "zepa-calcola: sorgente esclusa dal foglio dati: " << esclusa << '\n';
+    if (raccolta.casi().empty()) {
+        err << "zepa-calcola: nessuna sorgente calcolata, " << a.foglioDati.toStdString() << " non scritto\n";
+        return 1;
+    }
+    std::string errore;
+    const bool ok = Scritto(ScriviFoglioDatiProgetto(raccolta.casi(), Modello(a, &Installazione::ModelloFoglioDati),
+                                                     a.foglioDati, separatore, errore),
+                            errore, a.foglioDati, err);
+    return ok ? esito : 1;
+}
+
 // The stored sources of a project database: one, printed like a case file's
 // results, or all of them as rows.
 int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, bool conAvanzamento) {
@@ -177,6 +271,7 @@ int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, 
         if (avanzamento) {
             mostra = [&avanzamento](std::size_t fatte, std::size_t totale) { (*avanzamento)(fatte, totale); };
         }
+        if (!a.foglioDati.isEmpty()) return ClassificaProgettoInFoglio(a, ambiente, separatore, out, messaggi, mostra);
         return ClassificaProgetto(a.progetto, ambiente, separatore, out, messaggi, mostra);
     }
 
@@ -192,7 +287,8 @@ int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, 
     Contesto ctx{*caso, ambiente, separatore};
     const EsitoCalcolo esito = Esegui_Click(ctx);
     for (std::string_view nome : risultati) out << nome << '=' << caso->valore(nome) << '\n';
-    return esito == EsitoCalcolo::Completato ? 0 : 1;
+    const bool scritte = ScriviCartelle(a, *caso, separatore, err);
+    return esito == EsitoCalcolo::Completato && scritte ? 0 : 1;
 }
 
 }  // namespace
@@ -228,11 +324,13 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
 
     AmbienteTerminale ambiente(err);
     if (!a->fileErrori.isEmpty()) ambiente.usaFileErrori(a->fileErrori);
-    Contesto ctx{caso, ambiente, a->separatore.value_or(SeparatoreDecimale(QLocale::system()))};
+    const char separatore = a->separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    Contesto ctx{caso, ambiente, separatore};
     const EsitoCalcolo esito = Esegui_Click(ctx);
 
     for (std::string_view nome : risultati) out << nome << '=' << caso.valore(nome) << '\n';
-    return esito == EsitoCalcolo::Completato ? 0 : 1;
+    const bool scritte = ScriviCartelle(*a, caso, separatore, err);
+    return esito == EsitoCalcolo::Completato && scritte ? 0 : 1;
 }
 
 }  // namespace zepa

@@ -45,11 +45,11 @@ public:
     QString FileTemp() const { return percorso(QStringLiteral("TEMP.ZPR")); }
 
     // Workbook templates and the copies the reports save.
-    QString ModelloFoglioDati() const { return percorso(QStringLiteral("ZEPA.xlsx")); }
-    QString ModelloReportGas() const { return percorso(QStringLiteral("ZEPA_SC.xlsx")); }
+    QString ModelloFoglioDati() const { return percorso(QStringLiteral("zepa.xlsx")); }
+    QString ModelloReportGas() const { return percorso(QStringLiteral("zepa_SC.xlsx")); }
     QString ModelloReportLiquido() const { return percorso(QStringLiteral("ZEPA_LIQ_NE.xlsx")); }
-    QString FoglioDatiSalvato() const { return percorso(QStringLiteral("ZEPA_.xlsx")); }
-    QString ReportGasSalvato() const { return percorso(QStringLiteral("ZEPA_SF.xlsx")); }
+    QString FoglioDatiSalvato() const { return percorso(QStringLiteral("zepa_.xlsx")); }
+    QString ReportGasSalvato() const { return percorso(QStringLiteral("zepa_sf.xlsx")); }
     QString ReportLiquidoSalvato() const { return percorso(QStringLiteral("ZEPA_LNE.xlsx")); }
 
     // Help text of a topic by its base name ("h_AreaForo" -> .../h_AreaForo.txt).

@@ -99,7 +99,8 @@ int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore,
 }
 
 int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
-                       std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+                       std::ostream& err, const AvanzamentoClassifica& avanzamento,
+                       const std::function<void(const SorgenteClassificata&)>& ogniSorgente) {
     bool intestata = false;
     auto intesta = [&] {
         if (intestata) return;
@@ -115,6 +116,7 @@ int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore,
             out << CampoCsv(c.T_DescrizioneSorgente);
             if (s.esito == SorgenteClassificata::Esito::NonCaricata) {
                 out << std::string(10, ';') << '\n';
+                if (ogniSorgente) ogniSorgente(s);
                 return;
             }
             for (const std::string* campo : {&c.cmb_Sostanza, &c.t_stato, &c.t_GradoEmissione}) {
@@ -127,6 +129,7 @@ int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore,
                 out << ';' << (classificata ? CampoCsv(*campo) : std::string{});
             }
             out << '\n';
+            if (ogniSorgente) ogniSorgente(s);
         },
         avanzamento);
     // A project without rows still has its header; a file that is no project has none.

@@ -14,6 +14,7 @@ PACCHETTI=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
   desktop-file-utils appstream man-db dpkg-dev file lintian
+  libreoffice-calc-nogui
 )
 
 mancanti=()

@@ -21,7 +21,9 @@
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
+#include "FoglioDatiProgetto.h"
 #include "Progetto.h"
+#include "Rapporti.h"
 #include "SezioniPresentazione.h"
 #include "Stato.h"
 
@@ -59,6 +61,13 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     apriDialogo_ = [this](const RichiestaEmissione& r) {
         return dialoghi_->Richiedi(r.stato, r.tipoSorgente, r.areaForo, r.coefficienteFlusso);
     };
+    apertura_ = std::make_unique<ApriConProgrammaPredefinito>();
+    rapporti_ = std::make_unique<Rapporti>(caso_, ambiente_, *this, progetto_->installazione(),
+                                           internazionali_.separatore(), *apertura_);
+    foglioProgetto_ = std::make_unique<FoglioProgetto>(ambiente_, *this, progetto_->installazione(),
+                                                       internazionali_.separatore(), *apertura_);
+    esterni_.foglioDati = [this] { rapporti_->CompilaFoglioDati(); };
+    esterni_.reportCalcolo = [this] { rapporti_->ProduciReportCalcolo(); };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
 
@@ -80,9 +89,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     });
 
     // Never enabled: these commands have no operation behind them.
-    for (QAction* a : {comandi_.Stampa_reportCEICompleto, comandi_.Stampa_RelazioneCalcoloCompleto,
-                       comandi_.C_menu_PrgCEIExcel, comandi_.C_menu_PrgRelCalc})
-        a->setEnabled(false);
+    for (QAction* a : {comandi_.Stampa_RelazioneCalcoloCompleto, comandi_.C_menu_PrgRelCalc}) a->setEnabled(false);
     sceltaFile_ = [this](DialogoFileProgetto d) { return ScegliFileProgetto(d); };
 }
 
@@ -160,6 +167,7 @@ void Presentazione::MostraSezioniDati(bool visibili) {
                        comandi_.C_menu_stampaZEPA, comandi_.C_menu_configura})
         a->setEnabled(visibili);
     immagine_->setVisible(!visibili);
+    AbilitaFoglioDatiProgetto(visibili && !progetto_->elencoSorgenti().empty());
 }
 
 void Presentazione::MostraAttendi(const std::string& passo) { attendi_->mostra(passo); }

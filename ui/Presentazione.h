@@ -26,12 +26,15 @@ class QGroupBox;
 
 namespace zepa {
 
+class ApriDocumento;
+class FoglioProgetto;
 class Attendi;
 class DatiEmissione;
 class ImmagineAvvio;
 class Luogo;
 class Opzioni;
 class Progetto;
+class Rapporti;
 
 // Commands whose windows come from other parts of the program; each is
 // connected when that part joins. Unset, the command does nothing.
@@ -115,6 +118,10 @@ public:
     // the save failed.
     bool ConfermaModificheProgetto();
     SceltaFileProgetto& sceltaFileProgetto() { return sceltaFile_; }
+    // "Salva e visualizza il foglio dati per il progetto corrente": every
+    // stored source of the working copy in one data sheet.
+    void FoglioDatiProgetto_Click();
+    FoglioProgetto& foglioProgetto() { return *foglioProgetto_; }
 
     Progetto& progetto() { return *progetto_; }
     const ComandiPresentazione& comandi() const { return comandi_; }
@@ -123,6 +130,8 @@ public:
     DatiEmissione& datiEmissione() { return *dialoghi_; }
     ApriDialogoEmissione& apriDialogoEmissione() { return apriDialogo_; }
     ComandiEsterni& comandiEsterni() { return esterni_; }
+    // The data sheet and the calculation report ("&Visualizza").
+    Rapporti& rapporti() { return *rapporti_; }
     Attendi* attendi() const { return attendi_; }
     // The open closed-place dialog, nullptr when none is open.
     Luogo* luogo() const;
@@ -159,6 +168,8 @@ private:
     void ApriLuogo();
     void Configura_Click();
     QString ScegliFileProgetto(DialogoFileProgetto dialogo);
+    // The project data sheet needs a project with a stored source.
+    void AbilitaFoglioDatiProgetto(bool sorgentiMemorizzate);
 
     Ambiente& ambiente_;
     QLocale locale_;
@@ -170,6 +181,9 @@ private:
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
     SceltaFileProgetto sceltaFile_;
+    std::unique_ptr<ApriDocumento> apertura_;
+    std::unique_ptr<Rapporti> rapporti_;
+    std::unique_ptr<FoglioProgetto> foglioProgetto_;
 
     ImmagineAvvio* immagine_ = nullptr;
     std::vector<QWidget*> sezioni_;

@@ -245,6 +245,7 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
     for (const std::string& d : descrizioni) lista->addItem(QString::fromStdString(d));
     lista->setCurrentIndex(-1);
     lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
+    AbilitaFoglioDatiProgetto(!progetto_->T_FileDiProgetto().isEmpty() && !descrizioni.empty());
 }
 
 void Presentazione::AzzeraInserimento() {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "FoglioDatiProgetto.h"
 #include "Presentazione.h"
 #include "Progetto.h"
 
@@ -71,6 +72,16 @@ bool Presentazione::ConfermaModificheProgetto() {
     case Risposta::No: return true;
     default: return false;
     }
+}
+
+void Presentazione::AbilitaFoglioDatiProgetto(bool sorgentiMemorizzate) {
+    comandi_.Stampa_reportCEICompleto->setEnabled(sorgentiMemorizzate);
+    comandi_.C_menu_PrgCEIExcel->setEnabled(sorgentiMemorizzate);
+}
+
+void Presentazione::FoglioDatiProgetto_Click() {
+    if (progetto_->T_FileDiProgetto().isEmpty() || progetto_->elencoSorgenti().empty()) return;
+    foglioProgetto_->Produci(progetto_->T_FileDiProgetto());
 }
 
 }  // namespace zepa

@@ -34,9 +34,10 @@ constexpr const char* sempreAttivi[] = {"PrgNuovo", "PrgEsistente", "Fine", "Con
 constexpr const char* conProgetto[] = {"PrgSalva", "Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel",
                                        "completa", "Configura", "C_menu_PrgSalva", "C_menu_calcolo",
                                        "C_menu_ModificaSostanze", "C_menu_ModificaSorgenti", "C_menu_stampaCEI",
-                                       "C_menu_stampaZEPA", "C_menu_configura"};
-constexpr const char* maiAttivi[] = {"Stampa_reportCEICompleto", "Stampa_RelazioneCalcoloCompleto",
-                                     "C_menu_PrgCEIExcel", "C_menu_PrgRelCalc"};
+                                       "C_menu_stampaZEPA", "C_menu_configura",
+                                       // the shipped template holds stored sources
+                                       "Stampa_reportCEICompleto", "C_menu_PrgCEIExcel"};
+constexpr const char* maiAttivi[] = {"Stampa_RelazioneCalcoloCompleto", "C_menu_PrgRelCalc"};
 
 TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     Presentazione& f = finestra();

@@ -1,0 +1,57 @@
+#pragma once
+
+// The main window's workbook commands: the data sheet ("foglio dati (secondo
+// norme &CEI)") and the calculation report ("report di calcolo"), each filled
+// from the case, saved as a copy in the installation folder and opened for the
+// user.
+//
+// Window side: build one `Rapporti` with the window's case, environment and
+// please-wait window, and connect the two commands to `CompilaFoglioDati` and
+// `ProduciReportCalcolo`. The filling itself is `CompilazioneModelli`, which
+// zepa-calcola shares.
+
+#include "Ambiente.h"
+#include "ApriDocumento.h"
+#include "CasoCalcolo.h"
+#include "CompilazioneModelli.h"
+#include "FinestraProgetto.h"
+#include "Installazione.h"
+
+namespace zepa {
+
+class Rapporti {
+public:
+    Rapporti(const CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
+             char separatore, ApriDocumento& apertura);
+
+    // Tests record the openings instead of starting a program.
+    void ImpostaApertura(ApriDocumento& apertura) { apertura_ = &apertura; }
+
+    // The data sheet: checks that a calculation was made, fills and saves the
+    // copy, opens it. A failed fill or save tells the user, records
+    // "083-00-000" and opens nothing, not even an earlier copy.
+    void CompilaFoglioDati();
+    // Opens the saved data sheet; false (after the message and "095-04-000")
+    // when it is missing or no program takes it.
+    bool MostraFoglioDati();
+
+    // The calculation report of the case's state, filled, saved and opened.
+    void ProduciReportCalcolo();
+    EsitoScrittura CompilaReportGas();
+    EsitoScrittura CompilaReportLiquido();
+    bool MostraReportGas();
+    bool MostraReportLiquido();
+
+private:
+    bool mostra(const QString& copia, const char* messaggio, const char* codice);
+    void falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio);
+
+    const CasoCalcolo& caso_;
+    Ambiente& ambiente_;
+    FinestraProgetto& finestra_;
+    Installazione installazione_;
+    char separatore_;
+    ApriDocumento* apertura_;
+};
+
+}  // namespace zepa

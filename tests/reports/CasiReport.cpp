@@ -1,0 +1,102 @@
+#include "CasiReport.h"
+
+#include <string_view>
+
+#include "AmbienteRegistrato.h"
+#include "CasiTipo.h"
+#include "Esegui.h"
+
+namespace zepa::test {
+
+namespace {
+
+void Intestazione(CasoCalcolo& c) {
+    c.T_societa = "Impianti Rossi S.p.A.";
+    c.T_Impianto = "Unità di distillazione U-100";
+    c.T_Data = "16/12/2026";
+    c.T_Revisione = "B";
+    c.T_Esecutore = "ing. Bianchi";
+    c.T_area = "Area stoccaggio GPL";
+    c.T_Disegno = "P&ID 100-02 rev. 3";
+}
+
+// The shared cases are written with decimal commas.
+void ConSeparatore(CasoCalcolo& c, char separatore) {
+    if (separatore == ',') return;
+    for (std::string_view nome : CasoCalcolo::nomi()) {
+        std::string* t = c.campo(nome);
+        if (nome == "T_DescrizioneSorgente" || nome.substr(0, 6) == "T_desc" || nome == "t_desc00") continue;
+        for (char& ch : *t)
+            if (ch == ',') ch = separatore;
+    }
+}
+
+CasoCalcolo Calcolato(CasoCalcolo c, char separatore) {
+    ConSeparatore(c, separatore);
+    AmbienteRegistrato ambiente;
+    Contesto ctx{c, ambiente, separatore};
+    Esegui_Click(ctx);
+    return c;
+}
+
+void PropanoCompleto(CasoCalcolo& c) {
+    test::Propano(c);
+    Intestazione(c);
+    c.T_DescrizioneSorgente = "Flangia FL-12, linea propano";
+    c.T_Sostanza = c.T_sostanzaaaa = c.cmb_Sostanza = "propano";
+    c.T_composizione = "C3H8";
+    c.T_Tinfiammabilita = "-104";
+    c.T_densita = "1,52";
+    c.T_Tebollizione = "-42";
+    c.T_Taccensione = "470";
+    c.T_Gruppo = "IIA T1";
+    c.t_sorgente = "Flangia con guarnizione in fibra compressa";
+    c.T_gradoEmissioneeee = c.t_GradoEmissione;
+    c.t_fattoreEfficaciaDescrizione = "ventilazione naturale all'aperto";
+}
+
+}  // namespace
+
+CasoCalcolo GasCalcolato(char separatore) {
+    CasoCalcolo c;
+    PropanoCompleto(c);
+    c.T_stato_2 = "3E+05";
+    c.T_stato_3 = "293";
+    c.T_area_1 = "2,5E-06";
+    c.T_area_0 = "0,61";
+    return Calcolato(c, separatore);
+}
+
+CasoCalcolo GasDigitato(char separatore) {
+    CasoCalcolo c;
+    PropanoCompleto(c);
+    c.T_stato_1 = "1E-03";
+    c.T_area_1 = "2,5E-06";
+    c.T_area_0 = "0,61";
+    return Calcolato(c, separatore);
+}
+
+CasoCalcolo Liquido(char separatore) {
+    CasoCalcolo c;
+    test::Toluene(c);
+    Intestazione(c);
+    c.T_DescrizioneSorgente = "Tenuta pompa P-204";
+    c.T_Sostanza = c.T_sostanzaaaa = c.cmb_Sostanza = "toluene";
+    c.T_composizione = "C7H8";
+    c.T_Tinfiammabilita = "4";
+    c.T_Tebollizione = "111";
+    c.T_Taccensione = "480";
+    c.T_Gruppo = "IIA T1";
+    c.T_CpCv = "1,06";
+    c.t_sorgente = "Tenuta meccanica singola di pompa";
+    c.T_gradoEmissioneeee = c.t_GradoEmissione;
+    c.t_fattoreEfficaciaDescrizione = "ventilazione naturale all'aperto";
+    c.T_stato_lne_1 = "0,02";
+    c.T_stato_lne_7 = "303";
+    c.T_stato_lne_4 = "2E+05";
+    c.T_area_1 = "1E-05";
+    c.T_area_0 = "0,6";
+    return Calcolato(c, separatore);
+}
+
+}  // namespace zepa::test

@@ -1,0 +1,246 @@
+// The window's workbook commands without widgets: please-wait steps, messages,
+// codes, the copies in the installation folder and what is opened.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "AmbienteRegistrato.h"
+#include "CasiReport.h"
+#include "Esegui.h"
+#include "LetturaXlsx.h"
+#include "Rapporti.h"
+
+namespace zepa::test {
+namespace {
+
+using Evento = AmbienteRegistrato::Evento;
+
+class FinestraRegistrata : public FinestraAssente {
+public:
+    void MostraAttendi(const std::string& passo) override { passi.push_back(passo); }
+    void ChiudiAttendi() override { passi.push_back("<chiusa>"); }
+    std::vector<std::string> passi;
+};
+
+class AperturaRegistrata : public ApriDocumento {
+public:
+    bool Apri(const QString& percorso) override {
+        aperti.push_back(percorso);
+        return riesce;
+    }
+    std::vector<QString> aperti;
+    bool riesce = true;
+};
+
+QByteArray Contenuto(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const char* const nonLeggibile = "Attenzione, non è stato possibile leggere il file Excel.\n"
+                                 "L'operazione non potrà essere eseguita";
+
+class ComandiRapporti : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        inst = Installazione(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
+        ASSERT_TRUE(inst.PreparaCartella());
+        ASSERT_TRUE(QFileInfo::exists(inst.ModelloReportGas()));
+    }
+    Rapporti rapporti() { return Rapporti(caso, ambiente, finestra, inst, ',', apertura); }
+    void azzera() {
+        ambiente.eventi.clear();
+        finestra.passi.clear();
+        apertura.aperti.clear();
+    }
+
+    QTemporaryDir dir;
+    Installazione inst{QString(), QString()};
+    CasoCalcolo caso;
+    AmbienteRegistrato ambiente;
+    FinestraRegistrata finestra;
+    AperturaRegistrata apertura;
+};
+
+TEST_F(ComandiRapporti, SenzaCalcoloSoloIlMessaggio) {
+    rapporti().CompilaFoglioDati();
+    rapporti().ProduciReportCalcolo();
+    EXPECT_EQ(ambiente.eventi,
+              (std::vector<Evento>{
+                  {Evento::Tipo::Messaggio,
+                   "Attenzione!\nper visualizzare il foglio dati è necessario eseguire il calcolo. Scegliere il "
+                   "comando CALCOLO -> ESEGUI.",
+                   Icona::Informazione, Pulsanti::Ok},
+                  {Evento::Tipo::Messaggio,
+                   "Attenzione!\nper visualizzare il report di calcolo è necessario eseguire il calcolo. Scegliere "
+                   "il comando CALCOLO -> ESEGUI.",
+                   Icona::Informazione, Pulsanti::Ok}}));
+    EXPECT_TRUE(finestra.passi.empty());
+    EXPECT_TRUE(apertura.aperti.empty());
+    for (const QString& f : {inst.FoglioDatiSalvato(), inst.ReportGasSalvato(), inst.ReportLiquidoSalvato()})
+        EXPECT_FALSE(QFileInfo::exists(f));
+}
+
+TEST_F(ComandiRapporti, ProduconoEApronoLeCopie) {
+    caso = GasCalcolato(',');
+    rapporti().CompilaFoglioDati();
+    EXPECT_EQ(finestra.passi, (std::vector<std::string>{"...scrittura dei dati...", "...visualizzazione dei dati...",
+                                                        "<chiusa>"}));
+    EXPECT_EQ(apertura.aperti, std::vector<QString>{inst.FoglioDatiSalvato()});
+
+    azzera();
+    rapporti().ProduciReportCalcolo();
+    EXPECT_EQ(finestra.passi,
+              (std::vector<std::string>{"...scrittura del report di calcolo...",
+                                        "...visualizzazione della report di calcolo...", "...visualizza i dati...",
+                                        "<chiusa>"}));
+    EXPECT_EQ(apertura.aperti, std::vector<QString>{inst.ReportGasSalvato()});
+
+    azzera();
+    caso = Liquido(',');
+    rapporti().ProduciReportCalcolo();
+    EXPECT_EQ(finestra.passi,
+              (std::vector<std::string>{"...scrittura del report di calcolo...",
+                                        "...visualizzazione del report di calcolo...", "...visualizza i dati...",
+                                        "<chiusa>"}));
+    EXPECT_EQ(apertura.aperti, std::vector<QString>{inst.ReportLiquidoSalvato()});
+    EXPECT_TRUE(ambiente.eventi.empty());
+    // The gas copy stays beside the liquid one.
+    EXPECT_TRUE(QFileInfo::exists(inst.ReportGasSalvato()));
+    const CartellaLetta l = LeggiXlsx(inst.ReportLiquidoSalvato());
+    ASSERT_NE(l.cella(3, "B26"), nullptr) << l.errore;
+    EXPECT_EQ(l.cella(3, "B26")->valore.toString().toStdString(), caso.T_zona);
+}
+
+// A state the reports do not know: the please-wait window opens and closes.
+TEST_F(ComandiRapporti, StatoSconosciutoNonProduceNulla) {
+    caso = GasCalcolato(',');
+    caso.t_stato = "miscela";
+    rapporti().ProduciReportCalcolo();
+    EXPECT_EQ(finestra.passi, (std::vector<std::string>{"...scrittura del report di calcolo...", "<chiusa>"}));
+    EXPECT_TRUE(ambiente.eventi.empty());
+    EXPECT_TRUE(apertura.aperti.empty());
+}
+
+// A fill or save that fails tells the user, records the code and opens
+// nothing: not even the copy an earlier production left, which stays whole.
+TEST_F(ComandiRapporti, ProduzioneFallitaNonApreLaCopiaVecchia) {
+    const auto rimuovi = [](const QString& f) { return [f] { QFile::remove(f); }; };
+    const auto unFoglio = [this](const QString& f) {
+        return [f, this] {
+            QFile::remove(f);
+            QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/zepa.xlsx"), f);  // two sheets only
+        };
+    };
+    const auto cartellaAlPosto = [](const QString& f) {
+        return [f] {
+            QFile::remove(f);
+            QDir().mkpath(f + QStringLiteral("/dentro"));
+        };
+    };
+    const struct {
+        const char* nome;
+        bool liquido;
+        bool foglioDati;
+        std::function<void()> guasto;
+        QString copia;
+        const char* codice;
+        bool copiaPrecedente;
+    } casi[] = {
+        {"foglio dati senza modello", false, true, rimuovi(inst.ModelloFoglioDati()), inst.FoglioDatiSalvato(),
+         "083-00-000", true},
+        {"foglio dati non sostituibile", false, true, cartellaAlPosto(inst.FoglioDatiSalvato()),
+         inst.FoglioDatiSalvato(), "083-00-000", false},
+        {"report gas senza modello", false, false, rimuovi(inst.ModelloReportGas()), inst.ReportGasSalvato(),
+         "001-00-000", true},
+        {"report liquido senza terzo foglio", true, false, unFoglio(inst.ModelloReportLiquido()),
+         inst.ReportLiquidoSalvato(), "002-00-000", true},
+        {"report gas non sostituibile", false, false, cartellaAlPosto(inst.ReportGasSalvato()),
+         inst.ReportGasSalvato(), "082-00-000", false},
+    };
+    for (const auto& k : casi) {
+        azzera();
+        caso = k.liquido ? Liquido(',') : GasCalcolato(',');
+        Rapporti r = rapporti();
+        const auto produci = [&] { k.foglioDati ? r.CompilaFoglioDati() : r.ProduciReportCalcolo(); };
+        produci();  // an earlier production of the run
+        ASSERT_TRUE(ambiente.eventi.empty()) << k.nome;
+        const QByteArray vecchia = Contenuto(k.copia);
+        ASSERT_FALSE(vecchia.isEmpty()) << k.nome;
+        k.guasto();
+        azzera();
+        caso.T_DescrizioneSorgente = "un'altra sorgente";
+        produci();
+        EXPECT_EQ(ambiente.messaggi(), std::vector<std::string>{nonLeggibile}) << k.nome;
+        EXPECT_EQ(ambiente.codici(), std::vector<std::string>{k.codice}) << k.nome;
+        ASSERT_FALSE(ambiente.eventi.empty());
+        EXPECT_EQ(ambiente.eventi.front().icona, Icona::Errore) << k.nome;
+        EXPECT_TRUE(apertura.aperti.empty()) << k.nome;
+        ASSERT_FALSE(finestra.passi.empty());
+        EXPECT_EQ(finestra.passi.back(), "<chiusa>") << k.nome;
+        if (k.copiaPrecedente) {
+            EXPECT_EQ(Contenuto(k.copia), vecchia) << k.nome;
+        }
+        ASSERT_TRUE(inst.PreparaCartella());  // the templates back for the next case
+        QDir(k.copia).removeRecursively();
+    }
+}
+
+TEST_F(ComandiRapporti, CopiaCheNonSiApre) {
+    apertura.riesce = false;
+    const struct {
+        CasoCalcolo caso;
+        bool foglioDati;
+        const char* messaggio;
+        const char* codice;
+    } casi[] = {
+        {GasCalcolato(','), true, "Attenzione, non è stato possibile leggere il file Excel (modulo CEI).", "095-04-000"},
+        {GasCalcolato(','), false,
+         "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di gas in singola "
+         "fase).",
+         "096-04-000"},
+        {Liquido(','), false,
+         "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di liquido che non "
+         "evapora in emissione).",
+         "097-04-000"},
+    };
+    for (const auto& k : casi) {
+        azzera();
+        caso = k.caso;
+        k.foglioDati ? rapporti().CompilaFoglioDati() : rapporti().ProduciReportCalcolo();
+        EXPECT_EQ(ambiente.eventi,
+                  (std::vector<Evento>{{Evento::Tipo::Messaggio,
+                                        std::string(k.messaggio) + "\nL'operazione non potrà essere eseguita",
+                                        Icona::Errore, Pulsanti::Ok},
+                                       {Evento::Tipo::Errore, k.codice, Icona::Nessuna, Pulsanti::Ok}}));
+        EXPECT_EQ(finestra.passi.back(), "<chiusa>");
+    }
+    // A copy that is gone cannot be shown either, whatever the opener says.
+    apertura.riesce = true;
+    azzera();
+    QFile::remove(inst.FoglioDatiSalvato());
+    EXPECT_FALSE(rapporti().MostraFoglioDati());
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"095-04-000"});
+    EXPECT_TRUE(apertura.aperti.empty());
+}
+
+TEST_F(ComandiRapporti, DueProduzioniUnaCopia) {
+    caso = GasCalcolato(',');
+    rapporti().CompilaFoglioDati();
+    caso.T_DescrizioneSorgente = "seconda sorgente";
+    rapporti().CompilaFoglioDati();
+    EXPECT_TRUE(ambiente.eventi.empty());
+    const QStringList copie = QDir(inst.cartella()).entryList({QStringLiteral("*.xlsx*")}, QDir::Files);
+    EXPECT_EQ(copie.filter(QStringLiteral("zepa_.")), QStringList{QStringLiteral("zepa_.xlsx")});
+    const CartellaLetta l = LeggiXlsx(inst.FoglioDatiSalvato());
+    ASSERT_NE(l.cella(2, "B10"), nullptr) << l.errore;
+    EXPECT_EQ(l.cella(2, "B10")->valore.toString(), QStringLiteral("seconda sorgente"));
+}
+
+}  // namespace
+}  // namespace zepa::test
