@@ -12,9 +12,14 @@ namespace zepa {
 // first bad line (no '=', or a name the case does not hold) it stops and says
 // which line, leaving `errore` set; the case may then be half filled and must
 // not be computed.
+// Results are outputs: a result given in the file is not taken (the field
+// keeps the text of a case no calculation has touched), and `avviso` names
+// the results that were dropped, so that a caller never echoes as computed a
+// value it was handed.
 struct EsitoLettura {
     bool ok = true;
     std::string errore;
+    std::string avviso;
 };
 EsitoLettura LeggiCaso(std::istream& in, CasoCalcolo& caso);
 

@@ -17,9 +17,11 @@
 #include "Esegui.h"
 #include "FoglioDatiProgetto.h"
 #include "Installazione.h"
+#include "DisegnoZona.h"
 #include "LetturaCaso.h"
 #include "LetturaProgetto.h"
 #include "MemoriaSorgente.h"
+#include "NotaDiCalcolo.h"
 #include "Separatore.h"
 
 namespace zepa {
@@ -48,7 +50,9 @@ constexpr std::string_view uso =
     "  --foglio-dati FILE  scrive il foglio dati secondo norme CEI; con --tutte, una riga per sorgente\n"
     "  --report FILE       scrive il report di calcolo dello stato della sostanza (non con --tutte)\n"
     "  --modelli CARTELLA  cartella dei modelli (predefinita: la cartella di installazione, altrimenti\n"
-    "                      share/zepa del programma)\n";
+    "                      share/zepa del programma)\n"
+    "Con un caso o una sorgente: --nota FILE.pdf scrive la nota di calcolo (ogni formula con i suoi numeri),\n"
+    "--schema FILE.svg il disegno in scala della zona.\n";
 
 struct Argomenti {
     std::optional<char> separatore;
@@ -62,6 +66,8 @@ struct Argomenti {
     QString foglioDati;
     QString report;
     QString modelli;
+    QString nota;    // the calculation note, PDF
+    QString schema;  // the drawing of the zone, SVG
 };
 
 std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& err) {
@@ -88,6 +94,10 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.report = args[++i];
         } else if (x == QLatin1String("--modelli") && haValore) {
             a.modelli = args[++i];
+        } else if (x == QLatin1String("--nota") && haValore) {
+            a.nota = args[++i];
+        } else if (x == QLatin1String("--schema") && haValore) {
+            a.schema = args[++i];
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
         } else if (x == QLatin1String("--salva-sorgente") && haValore) {
@@ -120,6 +130,10 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
     }
     if (a.tutte && !a.report.isEmpty()) {
         err << "zepa-calcola: il report di calcolo riguarda una sorgente sola, non --tutte\n" << uso;
+        return std::nullopt;
+    }
+    if (a.tutte && (!a.nota.isEmpty() || !a.schema.isEmpty())) {
+        err << "zepa-calcola: --nota e --schema valgono per un caso o una sorgente, non con --tutte\n" << uso;
         return std::nullopt;
     }
     return a;
@@ -255,6 +269,39 @@ int ClassificaProgettoInFoglio(const Argomenti& a, Ambiente& ambiente, char sepa
     return ok ? esito : 1;
 }
 
+// One run with its results printed, and the note and the drawing written
+// from the record of that very run when asked for. A note or drawing that
+// cannot be written makes the status 3.
+int calcolaEScrivi(const Argomenti& a, CasoCalcolo& caso, Ambiente& ambiente, char separatore, std::ostream& out,
+                   std::ostream& err) {
+    Traccia traccia;
+    const bool registra = !a.nota.isEmpty() || !a.schema.isEmpty();
+    Contesto ctx{caso, ambiente, separatore, registra ? &traccia : nullptr};
+    const EsitoCalcolo esito = Esegui_Click(ctx);
+    for (std::string_view nome : risultati) out << nome << '=' << caso.valore(nome) << '\n';
+    int stato = esito == EsitoCalcolo::Completato ? 0 : 1;
+    if (!ScriviCartelle(a, caso, separatore, err) && stato == 0) stato = 1;
+
+    QString errore;
+    if (!a.nota.isEmpty() && !NotaDiCalcolo{caso, traccia, esito, separatore}.Scrivi(a.nota, &errore)) {
+        err << "zepa-calcola: impossibile scrivere la nota " << a.nota.toStdString() << ": " << errore.toStdString()
+            << '\n';
+        stato = 3;
+    }
+    if (!a.schema.isEmpty()) {
+        const auto g = GeometriaDellaZona(caso, traccia, separatore);
+        if (!g) {
+            err << "zepa-calcola: nessuna estensione calcolata, schema " << a.schema.toStdString() << " non scritto\n";
+            stato = 3;
+        } else if (!ScriviSchemaZona(a.schema, *g, separatore, &errore)) {
+            err << "zepa-calcola: impossibile scrivere lo schema " << a.schema.toStdString() << ": "
+                << errore.toStdString() << '\n';
+            stato = 3;
+        }
+    }
+    return stato;
+}
+
 // The stored sources of a project database: one, printed like a case file's
 // results, or all of them as rows.
 int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, bool conAvanzamento) {
@@ -284,11 +331,7 @@ int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, 
         err << "zepa-calcola: " << errore << "; nessun calcolo eseguito\n";
         return 2;
     }
-    Contesto ctx{*caso, ambiente, separatore};
-    const EsitoCalcolo esito = Esegui_Click(ctx);
-    for (std::string_view nome : risultati) out << nome << '=' << caso->valore(nome) << '\n';
-    const bool scritte = ScriviCartelle(a, *caso, separatore, err);
-    return esito == EsitoCalcolo::Completato && scritte ? 0 : 1;
+    return calcolaEScrivi(a, *caso, ambiente, separatore, out, err);
 }
 
 }  // namespace
@@ -321,16 +364,12 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
         err << "zepa-calcola: " << lettura.errore << "; nessun calcolo eseguito\n";
         return 2;
     }
+    if (!lettura.avviso.empty()) err << "zepa-calcola: avviso: " << lettura.avviso << '\n';
 
     AmbienteTerminale ambiente(err);
     if (!a->fileErrori.isEmpty()) ambiente.usaFileErrori(a->fileErrori);
-    const char separatore = a->separatore.value_or(SeparatoreDecimale(QLocale::system()));
-    Contesto ctx{caso, ambiente, separatore};
-    const EsitoCalcolo esito = Esegui_Click(ctx);
-
-    for (std::string_view nome : risultati) out << nome << '=' << caso.valore(nome) << '\n';
-    const bool scritte = ScriviCartelle(*a, caso, separatore, err);
-    return esito == EsitoCalcolo::Completato && scritte ? 0 : 1;
+    return calcolaEScrivi(*a, caso, ambiente, a->separatore.value_or(SeparatoreDecimale(QLocale::system())), out,
+                          err);
 }
 
 }  // namespace zepa

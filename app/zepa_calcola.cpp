@@ -1,11 +1,25 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <iostream>
+#include <memory>
+#include <string_view>
 #include <unistd.h>
 
 #include "StrumentoCalcola.h"
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The note and the drawing need fonts, hence a GUI application; a tool
+    // for scripts needs no display for them.
+    bool disegna = false;
+    for (int i = 1; i < argc; ++i)
+        disegna = disegna || std::string_view(argv[i]) == "--nota" || std::string_view(argv[i]) == "--schema";
+    std::unique_ptr<QCoreApplication> app;
+    if (disegna) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     // Progress only where someone watches standard error and the rows go elsewhere.

@@ -5,21 +5,23 @@
 -- by volume and in kg/m3 at 293 K and 101300 Pa
 -- (LEL % / 100 * M * 101300 / (8314 * 293)); vapour pressure at 20 C in Pa,
 -- NULL where the substance is above its critical temperature at 20 C; ideal-gas
--- Cp/Cv at about 20 C. Flash point NULL for gases. Sources: FONTI.md.
+-- Cp/Cv at about 20 C. Flash point NULL for gases. LEL %, ignition temperature,
+-- group and class from IEC/EN 60079-20-1 where it lists the substance and the
+-- value is confirmed; FONTI.md gives the source of each value.
 
 INSERT INTO "SOSTANZE" ("Sostanza", "Composizione", "Temperatura di infiammabilità", "Densità relativa", "Densità assoluta", "Massa molecolare", "LEL %", "LEL", "Temperatura di ebollizione", "Tensione di vapore", "Temperatura di accensione", "Gruppo e Classe", "Rapporto Cp/Cv") VALUES
-('metano', 'CH4', NULL, 0.554, 423, 16.04, 5, 0.03335, -161.5, NULL, 600, 'IIA T1', 1.31),
-('gas naturale', 'CH4 ~92%, C2H6 ~5%, C3H8 ~1%, N2+CO2 ~2% (in volume)', NULL, 0.599, 450, 17.34, 4.5, 0.03245, -162, NULL, 537, 'IIA T1', 1.29),
+('metano', 'CH4', NULL, 0.554, 423, 16.04, 4.4, 0.02935, -161.5, NULL, 600, 'IIA T1', 1.31),
+('gas naturale', 'CH4 ~92%, C2H6 ~5%, C3H8 ~1%, N2+CO2 ~2% (in volume)', NULL, 0.599, 450, 17.34, 4.3, 0.03101, -162, NULL, 537, 'IIA T1', 1.29),
 ('etano', 'C2H6', NULL, 1.04, 544, 30.07, 3, 0.03751, -88.6, 3760000, 515, 'IIA T1', 1.19),
-('propano', 'C3H8', NULL, 1.52, 581, 44.1, 2.1, 0.03851, -42.1, 836000, 470, 'IIA T1', 1.13),
-('n-butano', 'C4H10 (CH3CH2CH2CH3)', NULL, 2.01, 601, 58.12, 1.8, 0.0435, -0.5, 208000, 372, 'IIA T2', 1.09),
+('propano', 'C3H8', NULL, 1.52, 581, 44.1, 1.7, 0.03118, -42.1, 836000, 470, 'IIA T1', 1.13),
+('n-butano', 'C4H10 (CH3CH2CH2CH3)', NULL, 2.01, 601, 58.12, 1.4, 0.03384, -0.5, 208000, 372, 'IIA T2', 1.09),
 ('isobutano', 'C4H10 (CH(CH3)3)', NULL, 2.01, 594, 58.12, 1.8, 0.0435, -11.7, 302000, 460, 'IIA T1', 1.1),
-('GPL (miscela propano/butano)', 'C3H8 ~50% / C4H10 ~50% (in volume)', NULL, 1.76, 600, 51.11, 1.9, 0.04038, -30, 522000, 372, 'IIA T2', 1.11),
+('GPL (miscela propano/butano)', 'C3H8 ~50% / C4H10 ~50% (in volume)', NULL, 1.76, 600, 51.11, 1.5, 0.03188, -30, 522000, 372, 'IIA T2', 1.11),
 ('idrogeno', 'H2', NULL, 0.0696, 71, 2.016, 4, 0.003353, -252.9, NULL, 560, 'IIC T1', 1.41),
 ('ammoniaca', 'NH3', NULL, 0.588, 682, 17.03, 15, 0.1062, -33.3, 857000, 630, 'IIA T1', 1.31),
-('etilene', 'C2H4', NULL, 0.969, 568, 28.05, 2.7, 0.03149, -103.7, NULL, 440, 'IIB T2', 1.24),
+('etilene', 'C2H4', NULL, 0.969, 568, 28.05, 2.3, 0.02683, -103.7, NULL, 440, 'IIB T2', 1.24),
 ('propilene', 'C3H6', NULL, 1.45, 609, 42.08, 2, 0.035, -47.6, 1020000, 455, 'IIA T1', 1.15),
-('acetilene', 'C2H2', NULL, 0.899, 613, 26.04, 2.5, 0.02707, -84, 4400000, 305, 'IIC T2', 1.23),
+('acetilene', 'C2H2', NULL, 0.899, 613, 26.04, 2.3, 0.02491, -84, 4400000, 305, 'IIC T2', 1.23),
 ('monossido di carbonio', 'CO', NULL, 0.967, 789, 28.01, 12.5, 0.1456, -191.5, NULL, 605, 'IIB T1', 1.4),
 ('acido solfidrico', 'H2S', NULL, 1.18, 949, 34.08, 4, 0.05669, -60.3, 1780000, 260, 'IIB T3', 1.32),
 ('metanolo', 'CH3OH', 11, 1.11, 791, 32.04, 6, 0.07994, 64.7, 12900, 440, 'IIA T2', 1.23),

@@ -14,26 +14,29 @@
 
 namespace zepa::calcolo {
 
-struct Errore {};
+// Why a step failed, for the calculation note; the caller decides the rest.
+struct Errore {
+    const char* motivo = "testo vuoto o non leggibile come numero";
+};
 
 inline double finito(double v) {
-    if (!std::isfinite(v)) throw Errore{};
+    if (!std::isfinite(v)) throw Errore{"risultato fuori dall'intervallo dei numeri rappresentabili"};
     return v;
 }
 
 inline double div(double a, double b) {
-    if (b == 0.0) throw Errore{};
+    if (b == 0.0) throw Errore{"divisione per zero"};
     return finito(a / b);
 }
 
 inline double pot(double base, double esponente) {
-    if (base == 0.0 && esponente < 0.0) throw Errore{};
-    if (base < 0.0 && std::trunc(esponente) != esponente) throw Errore{};
+    if (base == 0.0 && esponente < 0.0) throw Errore{"zero elevato a un esponente negativo"};
+    if (base < 0.0 && std::trunc(esponente) != esponente) throw Errore{"potenza frazionaria di un numero negativo"};
     return finito(std::pow(base, esponente));
 }
 
 inline double ln(double v) {
-    if (v <= 0.0) throw Errore{};
+    if (v <= 0.0) throw Errore{"logaritmo di un numero non positivo"};
     return finito(std::log(v));
 }
 

@@ -24,6 +24,13 @@ constexpr auto nomiCampi = [] {
     return n;
 }();
 
+// The results in the order the case declares them.
+constexpr std::array<std::string_view, 15> risultati{
+    "T_portata",    "T_RegimeEmissione",        "T_y",      "T_PortataLiquido", "T_Vz",
+    "T_T",          "T_GradoVentilazione",      "T_zona",   "T_desc0",          "T_desc1",
+    "T_desc2",      "T_desc3",                  "T_estensione", "T_estensione_lne_altezza", "t_desc00",
+};
+
 const Voce* trova(std::string_view nome) {
     const auto it = std::find_if(voci.begin(), voci.end(), [&](const Voce& v) { return v.nome == nome; });
     return it == voci.end() ? nullptr : &*it;
@@ -32,6 +39,7 @@ const Voce* trova(std::string_view nome) {
 }  // namespace
 
 std::span<const std::string_view> CasoCalcolo::nomi() { return nomiCampi; }
+std::span<const std::string_view> CasoCalcolo::nomiRisultati() { return risultati; }
 
 std::string* CasoCalcolo::campo(std::string_view nome) {
     const Voce* v = trova(nome);

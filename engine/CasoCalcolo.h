@@ -18,6 +18,8 @@ public:
 
     // Names of all fields, in declaration order.
     static std::span<const std::string_view> nomi();
+    // Names of the results, which only a calculation writes, in declaration order.
+    static std::span<const std::string_view> nomiRisultati();
 
     // Access by name; nullptr for a name the case does not hold.
     std::string* campo(std::string_view nome);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "Aritmetica.h"
+#include "Grandezze.h"
+#include "Passi.h"
 
 namespace zepa {
 
@@ -62,12 +64,28 @@ constexpr std::array<std::string_view, 3> disponibilita{"buona", "adeguata", "sc
 }  // namespace
 
 void ClassificaZona(Contesto& ctx, const DatiZona& d) {
+    namespace gr = grandezze;
+    Traccia* const tr = ctx.traccia;
+    const char sep = ctx.separatore;
+    const auto num = [sep](double v) { return TestoNumero(v, sep); };
     std::string zona, grado, desc0, desc1, desc2, desc3;
     try {
-        double vmax = vmaxAperto;
+        double vmax = 0;
         if (d.luogo != "aperto" && d.V0 && *d.V0 != 0.0) {
-            vmax = calcolo::mul(0.7, *d.V0);
-            if (d.Vz > calcolo::div(*d.V0, 8.0)) desc0 = "il volume dell'area pericolosa deve essere esteso a tutto il locale";
+            vmax = calcolo::passo(ctx, gr::zona_Vmax_chiuso, {*d.V0}, [&] { return calcolo::mul(0.7, *d.V0); });
+            const double ottavo = calcolo::passo(ctx, gr::zona_V08, {*d.V0}, [&] { return calcolo::div(*d.V0, 8.0); });
+            if (tr)
+                tr->regola("luogo «" + d.luogo + "» con volume V0 = " + num(*d.V0) + " m³: Vmax = 0,7 × V0 = " +
+                           num(vmax) + " m³; Vz = " + num(d.Vz) + " m³ " +
+                           (d.Vz > ottavo ? "supera" : "non supera") + " V0/8 = " + num(ottavo) + " m³" +
+                           (d.Vz > ottavo ? ": la zona si estende a tutto il locale" : ""));
+            if (d.Vz > ottavo) desc0 = "il volume dell'area pericolosa deve essere esteso a tutto il locale";
+        } else {
+            vmax = calcolo::passo(ctx, gr::zona_Vmax_aperto, {}, [] { return vmaxAperto; });
+            if (tr)
+                tr->regola(d.luogo == "aperto" ? "luogo aperto: Vmax = " + num(vmax) + " m³"
+                                               : "luogo «" + d.luogo + "» senza volume del locale: Vmax = " +
+                                                     num(vmax) + " m³, come all'aperto");
         }
 
         // Vz of exactly 0.5 goes with the band above it: a boundary value never
@@ -75,23 +93,54 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         const Banda banda = d.Vz < limiteVzBasso ? Banda::Alto : d.Vz < vmax ? Banda::Medio : Banda::Basso;
         const auto b = static_cast<std::size_t>(banda);
         desc1 = frasiVz[b];
+        if (tr) {
+            const std::string perche = banda == Banda::Alto ? "Vz < 0,5 m³"
+                                       : banda == Banda::Medio
+                                           ? "0,5 m³ ≤ Vz < Vmax = " + num(vmax) + " m³"
+                                           : "Vz ≥ Vmax = " + num(vmax) + " m³";
+            tr->regola("Vz = " + num(d.Vz) + " m³: " + perche + ", fascia di Vz «" +
+                       std::string(gradiVentilazione[b]) + "»");
+        }
 
         if (const auto ge = indice(gradiEmissione, d.grado)) {
             std::size_t gradoVent = b;
             std::size_t frase = 0;
+            std::string condizione;  // for the record only
+            if (tr) condizione = "nessuna condizione sul tempo di persistenza";
             if (*ge == 1 || *ge == 2) {
                 const double limite = *ge == 1 ? 600.0 : 3600.0;
                 const double fattore = banda == Banda::Basso ? (*ge == 1 ? 0.6 : 0.5) : 1.0;
                 const bool breve = d.t < limite * fattore;
                 frase = *ge == 1 ? (breve ? 1 : 2) : (breve ? 3 : 4);
                 if (banda == Banda::Basso && breve) gradoVent = static_cast<std::size_t>(Banda::Medio);
+                if (tr)
+                    condizione = "t = " + num(d.t) + " s " + (breve ? "<" : "≥") + " " +
+                                 (fattore == 1.0 ? num(limite) + " s"
+                                                 : num(fattore) + " × " + num(limite) + " = " + num(limite * fattore) + " s");
             }
             grado = gradiVentilazione[gradoVent];
             desc2 = frasiPersistenza[frase];
             desc3 = frasiGrado[b];
-            if (const auto disp = indice(disponibilita, d.disponibilita)) zona = zone[gradoVent][*disp][*ge];
+            if (tr)
+                tr->regola("tabella del grado di ventilazione, riga fascia «" + std::string(gradiVentilazione[b]) +
+                           "», grado di emissione «" + d.grado + "», " + condizione + ": grado di ventilazione «" +
+                           grado + "», frase S" + std::to_string(frase) + " sul tempo di persistenza");
+            if (const auto disp = indice(disponibilita, d.disponibilita)) {
+                zona = zone[gradoVent][*disp][*ge];
+                if (tr)
+                    tr->regola("tabella dei tipi di zona, riga grado di ventilazione «" + grado +
+                               "» e disponibilità «" + d.disponibilita + "», colonna grado di emissione «" + d.grado +
+                               "»: «" + zona + "»");
+            } else if (tr) {
+                tr->regola("disponibilità della ventilazione «" + d.disponibilita +
+                           "» fuori dalla tabella dei tipi di zona: nessuna zona");
+            }
+        } else if (tr) {
+            tr->regola("grado di emissione «" + d.grado +
+                       "» fuori dalla tabella del grado di ventilazione: nessun grado e nessuna zona");
         }
-    } catch (const calcolo::Errore&) {
+    } catch (const calcolo::Errore& err) {
+        calcolo::fallito(ctx, "classificazione della zona", "012-01-000", err);
         ctx.ambiente.ScriviErrore("012-01-000");
         return;
     }

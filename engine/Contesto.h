@@ -2,6 +2,7 @@
 
 #include "Ambiente.h"
 #include "CasoCalcolo.h"
+#include "Traccia.h"
 
 namespace zepa {
 
@@ -11,6 +12,8 @@ struct Contesto {
     CasoCalcolo& caso;
     Ambiente& ambiente;
     char separatore;
+    // The record of the steps, for the calculation note; null when nobody asked.
+    Traccia* traccia = nullptr;
 };
 
 }  // namespace zepa

@@ -2,6 +2,8 @@
 
 #include "Aritmetica.h"
 #include "Costanti.h"
+#include "Grandezze.h"
+#include "Passi.h"
 
 namespace zepa {
 
@@ -9,24 +11,45 @@ using namespace calcolo;
 using costanti::pi;
 using costanti::unTerzo;
 using costanti::volumeSferaUnitaria;
+namespace gr = grandezze;
 
 namespace {
 
-// Radius of the sphere of volume Vz.
-double raggioSfera(double Vz) { return pot(div(div(mul(Vz, 3.0), 4.0), pi), unTerzo); }
+// Radius of the sphere of volume Vz, when the first radius gave a smaller sphere.
+double raggioSfera(Contesto& ctx, const DefGrandezza& def, double Vz) {
+    return passo(ctx, def, {Vz, pi, unTerzo}, [&] { return pot(div(div(mul(Vz, 3.0), 4.0), pi), unTerzo); });
+}
+
+void regola(Contesto& ctx, const std::string& testo) {
+    if (Traccia* tr = ctx.traccia) tr->regola(testo);
+}
+
+std::string confronto(Contesto& ctx, double Vs, double Vz, bool corretto) {
+    return "Vs = " + TestoNumero(Vs, ctx.separatore) + " m³ " + (corretto ? "è minore di" : "non è minore di") +
+           " Vz = " + TestoNumero(Vz, ctx.separatore) + " m³" +
+           (corretto ? ": il raggio si corregge con quello della sfera di volume Vz" : ": nessuna correzione");
+}
 
 }  // namespace
 
 std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_view livelloSuolo, double Vz) {
     try {
         const double divisore = livelloSuolo == "Sì" ? 4.0 : 2.0;
-        double r = pot(div(div(mul(3.0, Vz), pi), divisore), unTerzo);
-        if (mul(volumeSferaUnitaria, pot(r, 3.0)) < Vz) {
-            r = raggioSfera(Vz);
+        if (ctx.traccia)
+            regola(ctx, livelloSuolo == "Sì"
+                            ? "emissione a livello del suolo: d = 4"
+                            : "emissione non a livello del suolo (risposta «" + std::string(livelloSuolo) + "»): d = 2");
+        double r = passo(ctx, gr::sfg_r, {Vz, pi, divisore, unTerzo},
+                         [&] { return pot(div(div(mul(3.0, Vz), pi), divisore), unTerzo); });
+        const double Vs = passo(ctx, gr::sfg_V, {pi, r}, [&] { return mul(volumeSferaUnitaria, pot(r, 3.0)); });
+        if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
+        if (Vs < Vz) {
+            r = raggioSfera(ctx, gr::sfg_rc, Vz);
             ctx.caso.t_desc00 = "estensione corretta per ottenere un volume della zona pericolosa uguale di Vz";
         }
         return r;
-    } catch (const Errore&) {
+    } catch (const Errore& err) {
+        fallito(ctx, "estensione sferica", "013-01-000", err);
         ctx.ambiente.ScriviErrore("013-01-000");
         return std::nullopt;
     }
@@ -34,13 +57,16 @@ std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_vie
 
 std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
     try {
-        double r = mul(45.6, pot(G, 0.55));
-        if (mul(volumeSferaUnitaria, pot(r, 3.0)) < Vz) {
-            r = raggioSfera(Vz);
+        double r = passo(ctx, gr::bgt_r, {G}, [&] { return mul(45.6, pot(G, 0.55)); });
+        const double Vs = passo(ctx, gr::bgt_V, {pi, r}, [&] { return mul(volumeSferaUnitaria, pot(r, 3.0)); });
+        if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
+        if (Vs < Vz) {
+            r = raggioSfera(ctx, gr::bgt_rc, Vz);
             ctx.caso.t_desc00 = "estensione corretta per ottenere un volume della zona pericolosa uguale a Vz";
         }
         return r;
-    } catch (const Errore&) {
+    } catch (const Errore& err) {
+        fallito(ctx, "estensione sferica BGT SHA1", "018-01-000", err);
         ctx.ambiente.messaggio(
             "Attenzione! si è verificato un errore nel calcolo dell'estensione con la formula BGT SH 1", Icona::Avviso);
         ctx.ambiente.ScriviErrore("018-01-000");
@@ -50,6 +76,10 @@ std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
 
 AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M, double k, double LELp, double A) {
     if (pt.empty()) {
+        if (Traccia* tr = ctx.traccia)
+            tr->errore("estensione cilindrica (flusso sonico): manca la pressione all'interno del sistema di "
+                       "contenimento (campo T_stato_2 vuoto, portata data direttamente); risultati azzerati "
+                       "(codice 016-01-000)");
         ctx.ambiente.messaggio(
             "Attenzione! \n"
             "il calcolo con estensione in forma cilindrica necessita del valore di PRESSIONE ALL'INTERNO DEL SISTEMA "
@@ -62,12 +92,14 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
         return {std::nullopt, true};
     }
     try {
-        const double p = leggiPositivo(pt, ctx.separatore);
-        const double h = mul(mul(mul(mul(16.5, pot(div(p, 100000.0), 0.5)), pot(M, -0.4)),
-                                 pot(div(mul(LELp, k), 100.0), -1.0)),
-                             pot(A, 0.5));
+        const double p = dato(ctx, gr::p, pt);
+        const double h = passo(ctx, gr::son_h, {p, M, LELp, k, A}, [&] {
+            return mul(mul(mul(mul(16.5, pot(div(p, 100000.0), 0.5)), pot(M, -0.4)), pot(div(mul(LELp, k), 100.0), -1.0)),
+                       pot(A, 0.5));
+        });
         return {h, false};
-    } catch (const Errore&) {
+    } catch (const Errore& err) {
+        fallito(ctx, "altezza del cilindro (flusso sonico)", "016-01-000", err);
         ctx.ambiente.ScriviErrore("016-01-000");
         return {std::nullopt, false};
     }
@@ -75,10 +107,11 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
 
 std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::string_view ht) {
     try {
-        const double Vz = leggi(Vzt, ctx.separatore);
-        const double h = leggi(ht, ctx.separatore);
-        return pot(div(div(Vz, pi), h), 0.5);
-    } catch (const Errore&) {
+        const double Vz = dato(ctx, gr::Vzvis, Vzt, Dominio::Qualsiasi);
+        const double h = dato(ctx, gr::Hvis, ht, Dominio::Qualsiasi);
+        return passo(ctx, gr::cil_r, {Vz, pi, h}, [&] { return pot(div(div(Vz, pi), h), 0.5); });
+    } catch (const Errore& err) {
+        fallito(ctx, "raggio del cilindro", "040-01-000", err);
         ctx.ambiente.ScriviErrore("040-01-000");
         return std::nullopt;
     }
@@ -87,15 +120,17 @@ std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::s
 std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, std::string_view Gt, double M,
                                                                 double k, double LELp) {
     try {
-        const double G = leggiPositivo(Gt, ctx.separatore);
-        const double r = pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55);
-        const double su = mul(0.5, r);
-        const double giu = mul(1.2, r);
+        const double G = dato(ctx, gr::Gvis, Gt);
+        const double r = passo(ctx, gr::sub_r, {G, M, k, LELp},
+                               [&] { return pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55); });
+        const double su = passo(ctx, gr::sub_su, {r}, [&] { return mul(0.5, r); });
+        const double giu = passo(ctx, gr::sub_giu, {r}, [&] { return mul(1.2, r); });
         ctx.caso.t_desc00 = "estensione verticale: verso l'alto = " +
                             Formatta(su, Formato::DueDecimali, ctx.separatore) + "m, verso il basso = " +
                             Formatta(giu, Formato::DueDecimali, ctx.separatore) + "m";
         return EstensioneCilindro{r, giu};
-    } catch (const Errore&) {
+    } catch (const Errore& err) {
+        fallito(ctx, "estensione cilindrica (flusso sub-sonico)", "017-01-000", err);
         ctx.ambiente.messaggio(
             "Attenzione! si è verificato un errore nel calcolo dell'estensione con il metodo dell'estensione "
             "cilindrica",
@@ -112,20 +147,41 @@ std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensio
         const double beta = bassa ? -0.2 : -0.1;
         const double gamma = bassa ? -0.25 : -0.26;
         const double delta = bassa ? 0.67 : 0.7;
+        if (ctx.traccia) {
+            const auto n = [&](double v) { return TestoNumero(v, ctx.separatore); };
+            regola(ctx, "pv = " + n(d.pv) + " Pa " + (bassa ? "≤" : ">") + " 20000 Pa: esponenti α = " + n(alfa) +
+                            ", β = " + n(beta) + ", γe = " + n(gamma) + ", δ = " + n(delta));
+        }
 
-        const double Ap = div(mul(d.ti, div(d.Qliq, d.rho)), d.hm);
-        const double rp = pot(div(Ap, pi), 0.5);
-        double R = mul(mul(mul(mul(pot(div(d.pv, 100000.0), alfa), pot(d.M, beta)), pot(mul(d.LELp, d.k), gamma)),
+        const double Ap = passo(ctx, gr::lne_Ap, {d.ti, d.Qliq, d.rho, d.hm},
+                                [&] { return div(mul(d.ti, div(d.Qliq, d.rho)), d.hm); });
+        const double rp = passo(ctx, gr::lne_rp, {Ap, pi}, [&] { return pot(div(Ap, pi), 0.5); });
+        double R = passo(ctx, gr::lne_R, {d.pv, alfa, d.M, beta, d.LELp, d.k, gamma, Ap, delta}, [&] {
+            return mul(mul(mul(mul(pot(div(d.pv, 100000.0), alfa), pot(d.M, beta)), pot(mul(d.LELp, d.k), gamma)),
                            pot(Ap, delta)),
                        sub(4.0, 0.5));
-        double h = mul(R, 0.4);
-        if (mul(h, mul(pot(R, 2.0), pi)) > d.Vz) return EstensioneLne{R, h};
+        });
+        double h = passo(ctx, gr::lne_h, {R}, [&] { return mul(R, 0.4); });
+        const double Vc = passo(ctx, gr::lne_V, {h, R, pi}, [&] { return mul(h, mul(pot(R, 2.0), pi)); });
+        if (Vc > d.Vz) {
+            if (ctx.traccia)
+                regola(ctx, "Vc = " + TestoNumero(Vc, ctx.separatore) + " m³ è maggiore di Vz = " +
+                                TestoNumero(d.Vz, ctx.separatore) + " m³: nessuna correzione");
+            return EstensioneLne{R, h};
+        }
+        if (ctx.traccia)
+            regola(ctx, "Vc = " + TestoNumero(Vc, ctx.separatore) + " m³ non è maggiore di Vz = " +
+                            TestoNumero(d.Vz, ctx.separatore) +
+                            " m³: altezza e raggio si correggono perché la zona contenga Vz");
 
-        h = div(R, 2.0);
-        R = pot(div(div(add(d.Vz, mul(h, mul(pot(rp, 2.0), pi))), pi), h), 0.5);
+        const double R0 = R;
+        h = passo(ctx, gr::lne_hc, {R0}, [&] { return div(R0, 2.0); });
+        R = passo(ctx, gr::lne_Rc, {d.Vz, h, rp, pi},
+                  [&] { return pot(div(div(add(d.Vz, mul(h, mul(pot(rp, 2.0), pi))), pi), h), 0.5); });
         ctx.caso.t_desc00 = "estensione corretta per ottenere un volume della zona pericolosa uguale a Vz";
         return EstensioneLne{R, h};
-    } catch (const Errore&) {
+    } catch (const Errore& err) {
+        fallito(ctx, "estensione per il liquido", "014-01-000", err);
         ctx.ambiente.messaggio("errore di calcolo nel modulo ESTENSIONELNE", Icona::Nessuna);
         ctx.ambiente.ScriviErrore("014-01-000");
         return std::nullopt;

@@ -2,27 +2,34 @@
 
 #include "Aritmetica.h"
 #include "Costanti.h"
+#include "Grandezze.h"
+#include "Passi.h"
 
 namespace zepa {
 
 using namespace calcolo;
+namespace gr = grandezze;
 
 VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::string_view kt,
                                        std::string_view LELt, std::string_view LELpt, double Ta, double f,
                                        std::string_view Ct, std::string_view X0t) {
-    const char sep = ctx.separatore;
     VolumeIpotetico r;
     try {
-        const double G = leggiPositivo(Gt, sep);
-        const double k = leggiPositivo(kt, sep);
-        const double a = div(G, k);
-        const double b = div(a, leggiPositivo(LELt, sep));
-        const double q = div(mul(Ta, b), costanti::Tref);
-        const double C = leggiPositivo(Ct, sep);
-        r.Vz = div(mul(q, f), C);
-        const double s = div(mul(k, leggiPositivo(LELpt, sep)), leggiPositivo(X0t, sep));
-        r.t = mul(div(ln(s), ln(costanti::baseLogaritmo)), div(-f, C));
-    } catch (const Errore&) {
+        const double G = dato(ctx, gr::Gvis, Gt);
+        const double k = dato(ctx, gr::k, kt);
+        const double a = passo(ctx, gr::vol_a, {G, k}, [&] { return div(G, k); });
+        const double LEL = dato(ctx, gr::LEL, LELt);
+        const double b = passo(ctx, gr::vol_b, {a, LEL}, [&] { return div(a, LEL); });
+        const double q = passo(ctx, gr::vol_q, {Ta, b, costanti::Tref}, [&] { return div(mul(Ta, b), costanti::Tref); });
+        const double C = dato(ctx, gr::C, Ct);
+        r.Vz = passo(ctx, gr::vol_Vz, {q, f, C}, [&] { return div(mul(q, f), C); });
+        const double LELp = dato(ctx, gr::LELp, LELpt);
+        const double X0 = dato(ctx, gr::X0, X0t);
+        const double s = passo(ctx, gr::vol_s, {k, LELp, X0}, [&] { return div(mul(k, LELp), X0); });
+        r.t = passo(ctx, gr::vol_t, {s, costanti::baseLogaritmo, f, C},
+                    [&] { return mul(div(ln(s), ln(costanti::baseLogaritmo)), div(-f, C)); });
+    } catch (const Errore& err) {
+        fallito(ctx, "calcolo del volume ipotetico e del tempo di persistenza", "011-01-000", err);
         ctx.ambiente.ScriviErrore("011-01-000");
     }
     return r;

@@ -13,6 +13,14 @@ namespace {
 
 const std::string valoreNonNumerico = "Attenzione! valore non corretto. Inserire un valore numerico";
 
+void SegnalaCampo(QLabel* etichetta, const std::string& messaggio, Ambiente& ambiente) {
+    ambiente.messaggio("Attenzione!\n" + messaggio +
+                           "\nIl campo sarà evidenziato in arancione per facilitarne l'individuazione",
+                       Icona::Avviso);
+    ImpostaColoreEtichetta(etichetta, ColoreEtichetta::Mancante);
+    ambiente.ScriviErrore("008-01-000");
+}
+
 }  // namespace
 
 QString TestoMostrato(const QWidget* campo) {
@@ -32,12 +40,16 @@ bool VerificaCampoObbligatorio(std::string_view tipo, QLabel* etichetta, const Q
         valido = numero.has_value() && *numero != 0.0;
     }
     if (valido) return true;
+    SegnalaCampo(etichetta, messaggio, ambiente);
+    return false;
+}
 
-    ambiente.messaggio("Attenzione!\n" + messaggio +
-                           "\nIl campo sarà evidenziato in arancione per facilitarne l'individuazione",
-                       Icona::Avviso);
-    ImpostaColoreEtichetta(etichetta, ColoreEtichetta::Mancante);
-    ambiente.ScriviErrore("008-01-000");
+bool VerificaCampoPositivo(QLabel* etichetta, const QWidget* campo, const std::string& messaggio,
+                           const std::string& sottoZero, Ambiente& ambiente, char separatore) {
+    if (!VerificaCampoObbligatorio("N", etichetta, campo, messaggio, ambiente, separatore)) return false;
+    const auto numero = LeggiNumero(TestoMostrato(campo).toStdString(), separatore);
+    if (numero && *numero > 0.0) return true;
+    SegnalaCampo(etichetta, sottoZero, ambiente);
     return false;
 }
 
@@ -65,8 +77,13 @@ bool VerificaConcentrazioneIniziale(const QString& testo, FinestraPrincipale& fi
 bool VerificaTemperaturaAmbiente(const QString& testo, FinestraPrincipale& finestra) {
     const std::string t = testo.toStdString();
     const auto numero = LeggiNumero(t, finestra.separatore());
-    if (!numero) {
-        finestra.ambiente().messaggio(valoreNonNumerico, Icona::Nessuna);
+    // Kelvin start at absolute zero: a temperature not above it is a typo
+    // (degrees Celsius, a stray sign), and the calculation would divide by it.
+    if (!numero || *numero <= 0.0) {
+        finestra.ambiente().messaggio(!numero ? valoreNonNumerico
+                                              : "Attenzione! valore non corretto. La TEMPERATURA AMBIENTE, in gradi "
+                                                "Kelvin, deve essere maggiore di zero",
+                                      Icona::Nessuna);
         finestra.coloraEtichetta("L_TemperaturaAmbiente", ColoreEtichetta::Errato);
         finestra.ambiente().ScriviErrore("009-00-000");
         return false;

@@ -1,7 +1,14 @@
 #include "FiltroTastoNumerico.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 #include <charconv>
 
@@ -38,11 +45,33 @@ bool FiltroNumerico::accetta(const QString& testo) {
     return true;
 }
 
+void FiltroNumerico::menuContestuale(QLineEdit* campo, const QPoint& posizione) {
+    QMenu* menu = campo->createStandardContextMenu();
+    // The stock paste inserts the clipboard unseen: it goes through the
+    // filter first, and pastes only what the filter lets through whole. The
+    // paste item is the one wired to the field's paste (its text is
+    // translated, and it carries no name); Qt wires it by signature.
+    for (QAction* voce : menu->actions()) {
+        const bool incolla = QObject::disconnect(voce, SIGNAL(triggered()), campo, SLOT(paste())) ||
+                             QObject::disconnect(voce, &QAction::triggered, campo, &QLineEdit::paste);
+        if (!incolla) continue;
+        connect(voce, &QAction::triggered, campo, [this, campo] {
+            if (accetta(QGuiApplication::clipboard()->text(QClipboard::Clipboard))) campo->paste();
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(posizione);
+}
+
 bool FiltroNumerico::eventFilter(QObject* oggetto, QEvent* evento) {
     switch (evento->type()) {
     case QEvent::KeyPress: {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab) return false;
+        // Ctrl+V, Shift+Insert: the field pastes the clipboard only when the
+        // filter takes all of it.
+        if (tasto->matches(QKeySequence::Paste))
+            return !accetta(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
         // X11 and Wayland give the Delete key the DEL character, yet it types
         // nothing: it edits, like Backspace and the arrows.
         if (tasto->key() == Qt::Key_Delete) return false;
@@ -54,14 +83,29 @@ bool FiltroNumerico::eventFilter(QObject* oggetto, QEvent* evento) {
         // What an input method composes (a dead key, a full-width digit) is
         // typed text all the same.
         return !accetta(static_cast<QInputMethodEvent*>(evento)->commitString());
+    case QEvent::MouseButtonRelease: {
+        // Where the desktop has a selection, the middle button pastes it on
+        // release.
+        const auto* clic = static_cast<QMouseEvent*>(evento);
+        const QClipboard* appunti = QGuiApplication::clipboard();
+        if (clic->button() != Qt::MiddleButton || !appunti->supportsSelection()) break;
+        return !accetta(appunti->text(QClipboard::Selection));
+    }
+    case QEvent::ContextMenu: {
+        auto* campo = qobject_cast<QLineEdit*>(oggetto);
+        if (!campo || campo->contextMenuPolicy() != Qt::DefaultContextMenu) break;
+        menuContestuale(campo, static_cast<QContextMenuEvent*>(evento)->globalPos());
+        return true;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
         // Dropped text would come in whole, past every key check.
         evento->ignore();
         return true;
-    default: return QObject::eventFilter(oggetto, evento);
+    default: break;
     }
+    return QObject::eventFilter(oggetto, evento);
 }
 
 void InstallaFiltroTastoNumerico(QWidget* campo, std::function<std::string()> codiceSeparatore, Ambiente& ambiente) {

@@ -8,6 +8,8 @@
 #include "Ambiente.h"
 #include "ImpostazioniInternazionali.h"
 
+class QLineEdit;
+class QPoint;
 class QWidget;
 
 namespace zepa {
@@ -23,6 +25,10 @@ void FiltroTastoNumerico(int& KeyAscii, std::string_view T_CodiceSeparatoreDecim
 // key that would type a character, and on every character an input method
 // commits, and drops what it discards. Keys that type nothing (arrows,
 // Delete, Home ...) and focus moves (Tab) pass; dropped text is refused.
+// Pasted text (Ctrl+V, Shift+Insert, the context menu's paste, the
+// middle-click paste of the selection) is judged as typed text, character by
+// character, and taken whole or not at all: a paste cut down to the accepted
+// characters would silently be another number ("1.234,5" -> "1234,5").
 class FiltroNumerico : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +40,8 @@ protected:
 private:
     // True when the filter lets every character of the text through.
     bool accetta(const QString& testo);
+    // The field's context menu, its paste judged like the others.
+    void menuContestuale(QLineEdit* campo, const QPoint& posizione);
 
     std::function<std::string()> codiceSeparatore_;
     Ambiente& ambiente_;

@@ -30,10 +30,18 @@ public:
     static QString CartellaDistribuitaPredefinita();
 
     // Creates the folder and copies into it every shipped file it lacks. An
-    // existing file is never overwritten: the template carries the user's
-    // edits of the reference tables. False when the folder cannot be made or a
-    // missing file cannot be copied; the files copied so far stay.
+    // existing file is never overwritten, except a program file (see below)
+    // whose shipped copy differs: the template and the workbook templates
+    // carry the user's edits. False when the folder cannot be made or a
+    // missing file cannot be copied; the files copied so far stay. A program
+    // file that cannot be refreshed keeps its old copy.
     bool PreparaCartella() const;
+
+    // True for the files that belong to the program and not to the user, so
+    // that a new release replaces them: the help texts (h_*.txt), the
+    // installation's settings file and the instruction course. The path is
+    // relative to the folder.
+    static bool FileDelProgramma(const QString& relativo);
 
     // Absolute path of a file of the folder.
     QString percorso(const QString& nomeFile) const;
@@ -43,6 +51,9 @@ public:
     QString CopiaDiLavoro() const { return percorso(QStringLiteral("TEMPORANEO.ZPR")); }
     QString Segnaposto() const { return percorso(QStringLiteral("TMP.ZPR")); }
     QString FileTemp() const { return percorso(QStringLiteral("TEMP.ZPR")); }
+    // Held by the running program, so that a second one on the same folder
+    // does not share its working copy and template.
+    QString FileBlocco() const { return percorso(QStringLiteral("ZEPA.LCK")); }
 
     // Workbook templates and the copies the reports save.
     QString ModelloFoglioDati() const { return percorso(QStringLiteral("zepa.xlsx")); }
@@ -54,6 +65,8 @@ public:
 
     // Help text of a topic by its base name ("h_AreaForo" -> .../h_AreaForo.txt).
     QString FileArgomento(const QString& nomeBase) const { return percorso(nomeBase + QStringLiteral(".txt")); }
+    // The installation's read-only settings (the address of the web site).
+    QString FileImpostazioni() const { return percorso(QStringLiteral("ZEPA.INI")); }
     // The optional instruction course program.
     QString CorsoIstruzioni() const { return percorso(QStringLiteral("istruzioni/istruzioni")); }
 

@@ -20,6 +20,7 @@
 #include "FileErrori.h"
 #include "FiltroTastoNumerico.h"
 #include "Numeri.h"
+#include "OrdineDiLettura.h"
 
 namespace zepa {
 
@@ -105,6 +106,7 @@ Opzioni::Opzioni(FinestraPrincipale& finestra, QWidget* parent)
     setFixedSize(7485 / 15, 7050 / 15);
     setFont(CarattereProgramma(9.0));
     costruisci();
+    OrdinaTabulazione(this);
     crea();
     if (parent) move(parent->geometry().center() - rect().center());
 }

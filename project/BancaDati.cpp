@@ -49,6 +49,8 @@ void RegistraCollazione(const QSqlDatabase& db) {
 
 }  // namespace
 
+void RegistraCollazioneSenzaMaiuscole(const QSqlDatabase& db) { RegistraCollazione(db); }
+
 int RigheTabella::indiceColonna(const QString& nome) const {
     for (qsizetype i = 0; i < colonne.size(); ++i) {
         if (colonne.at(i).compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+class QSqlDatabase;
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,8 @@ Valore ValoreDaVariant(const QVariant& v, char separatore);
 // alphabet ("È" = "è", "Д" = "д"); SQLite's own NOCASE folds only A-Z.
 // Available to every query of `Interroga`: `... COLLATE ZEPA_NOCASE`.
 inline constexpr const char* collazioneSenzaMaiuscole = "ZEPA_NOCASE";
+// Registers that collation on a connection of one's own (QSQLITE driver).
+void RegistraCollazioneSenzaMaiuscole(const QSqlDatabase& db);
 
 // Runs one query on a file with the values bound in order. On failure (file
 // missing, not a database, bad table or column) returns nothing and sets

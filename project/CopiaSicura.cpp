@@ -1,8 +1,13 @@
 #include "CopiaSicura.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zepa {
 
@@ -42,11 +47,42 @@ bool SostituisciFile(const QString& sorgente, const QString& destinazione, QStri
         Imposta(errore, out.errorString());
         return false;
     }
+    // The rename lives in the folder's entries, which the file's own flush
+    // does not reach. A failure here leaves the replacement made, only not
+    // yet safe from a power cut: nothing to report as a failed copy.
+    SincronizzaCartella(QFileInfo(destinazione).absolutePath());
     // The copy must stay writable whatever the source's permissions: the
     // working copy is edited and the template replaced again at termination.
     QFile::setPermissions(destinazione, QFileInfo(destinazione).permissions() | QFileDevice::ReadOwner |
                                             QFileDevice::WriteOwner);
     return true;
+}
+
+int RimuoviCopieInterrotte(const QString& destinazione) {
+    const QFileInfo info(destinazione);
+    const QString prefisso = info.fileName() + QLatin1Char('.');
+    QDir cartella = info.absoluteDir();
+    int rimossi = 0;
+    const QStringList candidati =
+        cartella.entryList({prefisso + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    for (const QString& nome : candidati) {
+        // The six characters a temporary file name ends with are letters and
+        // digits; "ZEPA.ZPR.backup" or a copy the user made is left alone.
+        const QStringView coda = QStringView(nome).mid(prefisso.size());
+        const bool temporaneo =
+            std::all_of(coda.begin(), coda.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+        if (temporaneo && cartella.remove(nome)) ++rimossi;
+    }
+    return rimossi;
+}
+
+bool SincronizzaCartella(const QString& cartella) {
+    const QByteArray percorso = QFile::encodeName(cartella);
+    const int fd = ::open(percorso.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool riuscito = ::fsync(fd) == 0;
+    ::close(fd);
+    return riuscito;
 }
 
 }  // namespace zepa

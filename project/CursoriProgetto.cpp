@@ -1,5 +1,6 @@
 #include "CursoriProgetto.h"
 
+#include <optional>
 #include <utility>
 
 #include "BancaDati.h"
@@ -91,6 +92,27 @@ bool CursoriProgetto::Riapri(const QString& file, const LettoreTabella& leggi, Q
         }
     }
     return true;
+}
+
+QString CursoriProgetto::DifettoDelleTabelle(const QString& file) const {
+    for (const auto& [cursore, colonne] : colonneLegate_) {
+        const QString& tabella = cursore->tabella();
+        QString errore;
+        // The separator does not matter: only names and row counts are looked at.
+        const std::optional<RigheTabella> r = LeggiTabella(file, tabella, ',', &errore);
+        if (!r) {
+            if (errore.contains(QStringLiteral("no such table"), Qt::CaseInsensitive))
+                return QStringLiteral("manca la tabella %1").arg(tabella);
+            return QStringLiteral("la tabella %1 non si può leggere (%2)").arg(tabella, errore);
+        }
+        QStringList richieste = colonne;
+        richieste.prepend(cursore->colonnaChiave());
+        for (const QString& colonna : richieste)
+            if (r->indiceColonna(colonna) < 0)
+                return QStringLiteral("nella tabella %1 manca la colonna \"%2\"").arg(tabella, colonna);
+        if (r->righe.empty()) return QStringLiteral("la tabella %1 è vuota").arg(tabella);
+    }
+    return {};
 }
 
 CursoreRecord* CursoriProgetto::perLista(std::string_view listaCaso) {

@@ -48,6 +48,12 @@ public:
     using LettoreTabella = std::function<std::optional<RigheTabella>(const QString& tabella, QString* errore)>;
     bool Riapri(const QString& file, const LettoreTabella& leggi, QString* errore = nullptr);
 
+    // Why the cursors could not be attached to a database file, in words for
+    // the user ("la tabella SOSTANZE è vuota"); empty when they could. Every
+    // table needs its key column, the columns its fields are bound to, and at
+    // least one row (a list with nothing to pick). The cursors do not move.
+    QString DifettoDelleTabelle(const QString& file) const;
+
     // The cursor behind a database list of the case (`cmb_Sostanza`, ...);
     // nullptr for another name.
     CursoreRecord* perLista(std::string_view listaCaso);

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "Azzeramenti.h"
@@ -9,6 +12,7 @@
 #include "CaricamentoSorgente.h"
 #include "CopiaSicura.h"
 #include "LetturaIntestazione.h"
+#include "VerificaModello.h"
 
 namespace zepa {
 
@@ -18,6 +22,8 @@ constexpr const char* codiceCollega = "026-00-000";
 constexpr const char* codiceCaricaSorgente = "029-04-000";
 constexpr const char* codiceElencoSorgenti = "030-04-000";
 constexpr const char* codiceNuovoProgetto = "135-00-000";
+// The termination could not copy the working copy back over the template.
+constexpr const char* codiceCopiaNelModello = "136-00-000";
 
 }  // namespace
 
@@ -42,6 +48,13 @@ void Progetto::NuovoProgetto() {
 
     // No cursor may hold the working copy while it is replaced.
     if (!CollegaDatiProgetto(installazione_.Segnaposto(), false)) return;
+    // A damaged template (emptied, overwritten, its substances deleted) would
+    // end the program at the attachment below without a word; say what is
+    // wrong and how to get a working template back, and leave it as it is.
+    if (const QString difetto = DifettoDelModello(installazione_.Modello(), cursori_); !difetto.isEmpty()) {
+        falliscePassoNuovoProgetto(SpiegazioneModelloDanneggiato(installazione_.Modello(), difetto));
+        return;
+    }
     if (!SostituisciFile(installazione_.Modello(), fileDiProgetto_)) {
         falliscePassoNuovoProgetto();
         return;
@@ -70,30 +83,63 @@ void Progetto::CompletaApertura() {
                                                   : TitoloConProgetto(QDir::toNativeSeparators(fileAperto_).toStdString()));
 }
 
-void Progetto::falliscePassoNuovoProgetto() {
+void Progetto::RiportaCopiaNonRiuscita(const QString& motivo) {
+    // On file first: a program killed while the box is up still leaves its trace.
+    ambiente_.ScriviErrore(codiceCopiaNelModello);
+    const QString copia = QDir::toNativeSeparators(fileDiProgetto_);
+    const QString modello = QDir::toNativeSeparators(installazione_.Modello());
+    QString testo;
+    if (QFileInfo(fileDiProgetto_).isFile()) {
+        testo = QStringLiteral(
+                    "Attenzione! non è stato possibile copiare le modifiche delle tabelle nel modello %1 (%2).\n"
+                    "Le modifiche sono conservate nel file %3: al prossimo avvio ZEPA chiederà se riportarle nel "
+                    "modello.")
+                    .arg(modello, motivo, copia);
+    } else {
+        testo = QStringLiteral(
+                    "Attenzione! la copia di lavoro %1 non esiste più: le modifiche delle tabelle di questa sessione "
+                    "non possono essere copiate nel modello %2, che resta com'era.")
+                    .arg(copia, modello);
+    }
+    ambiente_.messaggio(testo.toStdString(), Icona::Avviso, Pulsanti::Ok);
+}
+
+void Progetto::falliscePassoNuovoProgetto(const std::string& dettaglio) {
     // The code goes on file before the box waits for the user, so that a
     // program killed while the box is up still leaves its trace.
     ambiente_.ScriviErrore(codiceNuovoProgetto);
     // The please-wait window would cover the message.
     finestra_.ChiudiAttendi();
-    ambiente_.messaggio(
+    std::string testo =
         "Attenzione, grave errore nell'apertura di un nuovo progetto\n"
-        "L'operazione non potrà essere eseguita e il programma terminerà",
-        Icona::Errore, Pulsanti::Ok);
+        "L'operazione non potrà essere eseguita e il programma terminerà";
+    if (!dettaglio.empty()) testo += "\n\n" + dettaglio;
+    ambiente_.messaggio(testo, Icona::Errore, Pulsanti::Ok);
     ChiudiProgramma();
 }
 
 bool Progetto::CollegaDatiProgetto(const QString& file, bool ritrova) {
     bool riuscito = cursori_.Riapri(file);
     if (riuscito && ritrova) {
-        // A walk needs a first row to start from.
-        auto ritrovaNome = [](CursoreRecord& cursore, std::string& testoLista) {
-            if (cursore.righe() == 0) return false;
-            if (!cursore.TrovaChiave(testoLista)) testoLista.clear();
-            return true;
-        };
-        riuscito = ritrovaNome(cursori_.T_Sostanza, caso_.cmb_Sostanza) &&
-                   ritrovaNome(cursori_.t_sorgente, caso_.cmb_Sorgente);
+        // Every list shows a name and the calculation reads its cursor's row:
+        // each cursor must stand on the row its list shows, or the window
+        // would show "secondo" while computing with "continuo". A name the
+        // table no longer holds: first row, and the list shows nothing, so the
+        // check of the inputs asks for a choice.
+        for (const auto& [lista, cursore] : cursori_.liste()) {
+            std::string& testoLista = *caso_.campo(lista);
+            // The substance and source-type walks need a first row to start
+            // from: those two tables are the ones the editors can empty.
+            if (cursore->righe() == 0) {
+                if (cursore == &cursori_.T_Sostanza || cursore == &cursori_.t_sorgente) {
+                    riuscito = false;
+                    break;
+                }
+                testoLista.clear();
+                continue;
+            }
+            if (!cursore->TrovaChiave(testoLista)) testoLista.clear();
+        }
     }
     finestra_.AggiornaCampi();
     if (riuscito) return true;
@@ -214,10 +260,18 @@ void Progetto::ChiudiProgramma() {
     CollegaDatiProgetto(installazione_.Segnaposto(), false);
     // Only a working copy made from the template in this run may replace it;
     // a file left behind by an earlier run holds nobody's current edits.
+    bool copiaConservata = false;
     if (!fileDiProgetto_.isEmpty() && copiaDiLavoroFatta_) {
-        SostituisciFile(fileDiProgetto_, installazione_.Modello());
+        QString motivo;
+        if (!SostituisciFile(fileDiProgetto_, installazione_.Modello(), &motivo)) {
+            // The working copy is then the only place that holds this run's
+            // edits of the reference tables: it stays, and the next start
+            // offers to bring it into the template.
+            copiaConservata = true;
+            RiportaCopiaNonRiuscita(motivo);
+        }
     }
-    QFile::remove(installazione_.CopiaDiLavoro());
+    if (!copiaConservata) QFile::remove(installazione_.CopiaDiLavoro());
     QFile::remove(installazione_.FileTemp());
     QFile::remove(installazione_.FoglioDatiSalvato());
     QFile::remove(installazione_.ReportGasSalvato());

@@ -65,27 +65,28 @@ public:
 
     // The termination: cursors to the placeholder, working copy back over the
     // template (replacing it whole, or not at all), working files and saved
-    // workbooks deleted, the windows closed. Every failure is ignored; it runs
-    // once.
+    // workbooks deleted, the windows closed. It runs once. Every failure is
+    // ignored but one: when the copy back fails, the working copy is kept,
+    // "136-00-000" recorded and a message says where the edits are.
     void ChiudiProgramma();
 
     // "&Salva calcolo", once the window has checked that the source has a
     // description: stores the case in PROGETTO of the working copy; a
     // description already stored is replaced only if the user says so. The
     // list of stored sources then holds it and the description stays. True
-    // when stored. Failure: message and "150-04-000", nothing changed.
+    // when stored. Failure: message and "160-04-000", nothing changed.
     bool SalvaCalcolo();
 
     // "Apri progetto &esistente": a file that is not a project database is
     // refused, with a message naming it and the problem, and nothing changes
-    // ("151-00-000"). Otherwise the file becomes the working copy as a new
+    // ("161-00-000"). Otherwise the file becomes the working copy as a new
     // project makes it from the template, and is remembered as the open
     // project file.
     bool ApriProgettoEsistente(const QString& file);
 
     // "Sal&va progetto": the working copy replaces the file whole, or not at
     // all; the file is the open project file from then on. Failure: message
-    // and "152-00-000", the file as it was.
+    // and "162-00-000", the file as it was.
     bool SalvaProgetto(const QString& file);
 
     // The open project file; empty for a new project not saved yet.
@@ -104,7 +105,10 @@ public:
     CasoCalcolo& caso() { return caso_; }
 
 private:
-    void falliscePassoNuovoProgetto();
+    // "135-00-000", the failure message (with the detail, if any, below it),
+    // then the termination.
+    void falliscePassoNuovoProgetto(const std::string& dettaglio = {});
+    void RiportaCopiaNonRiuscita(const QString& motivo);
     // The steps after the working copy is in place, shared by the new and the
     // existing project: cursors, stored sources, header, title.
     void CompletaApertura();

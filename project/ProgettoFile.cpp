@@ -13,9 +13,9 @@ namespace zepa {
 
 namespace {
 
-constexpr const char* codiceSalvaCalcolo = "150-04-000";
-constexpr const char* codiceApriProgetto = "151-00-000";
-constexpr const char* codiceSalvaProgetto = "152-00-000";
+constexpr const char* codiceSalvaCalcolo = "160-04-000";
+constexpr const char* codiceApriProgetto = "161-00-000";
+constexpr const char* codiceSalvaProgetto = "162-00-000";
 
 QString Nome(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
 

@@ -11,7 +11,7 @@ namespace zepa {
 
 namespace {
 
-constexpr const char* codiceFoglioProgetto = "153-00-000";
+constexpr const char* codiceFoglioProgetto = "163-00-000";
 
 // The classification of many sources must not stop at a message box per
 // source: their messages are kept for the one message afterwards, their

@@ -53,7 +53,7 @@ public:
 
     // True when the sheet was written and handed to a program. A file that
     // is no project, a sheet that cannot be written or opened: message and
-    // "153-00-000".
+    // "163-00-000".
     bool Produci(const QString& fileProgetto);
 
 private:

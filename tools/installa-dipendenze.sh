@@ -13,8 +13,12 @@ PACCHETTI=(
   sqlite3 libsqlite3-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth python3 python3-openpyxl
-  desktop-file-utils appstream man-db dpkg-dev file lintian
   libreoffice-calc-nogui
+  poppler-utils bc
+  desktop-file-utils appstream man-db dpkg-dev file lintian
+  # Fuzzing: clang and libFuzzer's runtime (libclang_rt.fuzzer comes with
+  # libclang-rt-14-dev on Debian 12).
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev
 )
 
 mancanti=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# warnings as errors, and runs every test. Installs what it needs first.
+# warnings as errors, and runs every test, then every fuzz target for a bounded
+# time (tools/fuzz.sh). Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/installa-dipendenze.sh
@@ -11,3 +12,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir "$BUILD" --output-on-failure -j2
+bash tools/fuzz.sh

@@ -72,6 +72,7 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.Visualizza->setObjectName(QStringLiteral("mnu_Visualizza"));
     c.excel = Voce(c.Visualizza, "excel", QStringLiteral("foglio dati (secondo norme &CEI)"));
     c.completa = Voce(c.Visualizza, "completa", QStringLiteral("report di calcolo"));
+    c.nota = Voce(c.Visualizza, "nota", QStringLiteral("nota di calcolo (PDF)"));
 
     c.Configura = barraMenu->addAction(QStringLiteral("Confi&gura"));
     c.Configura->setObjectName(QStringLiteral("Configura"));

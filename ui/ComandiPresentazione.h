@@ -30,6 +30,7 @@ struct ComandiPresentazione {
     QAction* CalcSalva = nullptr;
     QAction* excel = nullptr;
     QAction* completa = nullptr;
+    QAction* nota = nullptr;  // "nota di calcolo (PDF)"
     QAction* Configura = nullptr;
     QAction* Convertitor = nullptr;
     QAction* Generali = nullptr;

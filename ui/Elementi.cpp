@@ -10,6 +10,7 @@
 
 #include "Caratteri.h"
 #include "EtichettaCliccabile.h"
+#include "ListaAmpia.h"
 
 namespace zepa::elementi {
 
@@ -109,7 +110,7 @@ QPlainTextEdit* TestoSolaLettura(QWidget* parent, const char* nome, QRect r, con
 }
 
 QComboBox* Lista(QWidget* parent, const char* nome, QRect r, bool modificabile) {
-    auto* c = new QComboBox(parent);
+    auto* c = new ListaAmpia(parent);
     c->setObjectName(QString::fromLatin1(nome));
     c->setFont(CarattereProgramma(puntiCampo));
     c->setEditable(modificabile);

@@ -33,6 +33,7 @@ QLineEdit* Campo(QWidget* parent, const char* nome, QRect r);
 // Read-only result or factor field without border, in the given colour.
 QLineEdit* CampoSolaLettura(QWidget* parent, const char* nome, QRect r, const QColor& colore, bool bordo);
 QPlainTextEdit* TestoSolaLettura(QWidget* parent, const char* nome, QRect r, const QColor& colore);
+// A drop-down list whose open list shows its items whole (ListaAmpia).
 QComboBox* Lista(QWidget* parent, const char* nome, QRect r, bool modificabile = false);
 
 QIcon Icona(const QString& nome);

@@ -4,6 +4,9 @@
 #include <exception>
 
 #include "AmbienteQt.h"
+#include "BloccoInstallazione.h"
+#include "CopiaDiLavoroRimasta.h"
+#include "CopiaSicura.h"
 #include "Presentazione.h"
 
 namespace zepa {
@@ -12,11 +15,29 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
                                         const QLocale& locale) {
     try {
         const bool cartellaPronta = installazione.PreparaCartella();
+        // Before the error file: a second start must not wipe the running
+        // program's file, nor touch its working copy.
+        auto blocco = std::make_unique<BloccoInstallazione>(installazione);
+        if (blocco->Prendi() == BloccoInstallazione::Esito::GiaInUso) {
+            ambiente.messaggio(BloccoInstallazione::MessaggioGiaInUso(installazione), Icona::Informazione);
+            return nullptr;
+        }
+        if (blocco->preso()) {
+            // A replacement of the template or of the working copy cut short
+            // (program killed, power cut) leaves its temporary file behind;
+            // with the lock held it is surely no running program's.
+            RimuoviCopieInterrotte(installazione.Modello());
+            RimuoviCopieInterrotte(installazione.CopiaDiLavoro());
+        }
         ambiente.usaFileErrori(installazione.FileErrori());
         ambiente.fileErrori()->CreaFileErrori();
         if (!cartellaPronta) throw std::runtime_error("cartella di installazione non pronta");
+        // Only now is a working copy in the folder surely no running program's.
+        if (blocco->preso()) RecuperaCopiaDiLavoro(installazione, ambiente);
 
         auto finestra = std::make_unique<Presentazione>(ambiente, installazione, locale);
+        // The lock lives as long as the window, which outlives the termination.
+        blocco.release()->setParent(finestra.get());
         QObject::connect(finestra.get(), &Presentazione::programmaTerminato, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         finestra->show();

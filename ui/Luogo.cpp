@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "Argomenti.h"
 #include "Caratteri.h"
@@ -14,6 +16,7 @@
 #include "EtichettaCliccabile.h"
 #include "FiltroTastoNumerico.h"
 #include "Numeri.h"
+#include "OrdineDiLettura.h"
 
 namespace zepa {
 
@@ -98,6 +101,7 @@ Luogo::Luogo(FinestraPrincipale& finestra, QWidget* parent)
     connect(applica, &QPushButton::clicked, this, &Luogo::C_fine_Click);
     connect(annulla, &QPushButton::clicked, this, &QDialog::close);
 
+    OrdinaTabulazione(this);
     if (parent) move(parent->geometry().center() - rect().center());
 }
 
@@ -122,6 +126,9 @@ void Luogo::C_fine_Click() {
     try {
         applica();
     } catch (const std::exception&) {
+        // Nothing has been written: the user corrects the values and confirms
+        // again, told why the button seemed to do nothing.
+        finestra_.ambiente().messaggio("Attenzione! errore di calcolo. Verificare i valori inseriti", Icona::Domanda);
         finestra_.ambiente().ScriviErrore("065-00-000");
     }
 }
@@ -131,8 +138,9 @@ void Luogo::applica() {
     const char sep = finestra_.separatore();
 
     if (!ricambi_->text().isEmpty()) {
-        const bool valido = VerificaCampoObbligatorio("N", etichettaRicambi_, ricambi_,
-                                                      "numero di ricambi non corretto o mancante!", ambiente, sep);
+        const bool valido = VerificaCampoPositivo(etichettaRicambi_, ricambi_, "numero di ricambi non corretto o mancante!",
+                                                  "il numero di ricambi d'aria deve essere maggiore di zero!", ambiente,
+                                                  sep);
         if (!portata_->text().isEmpty() || !volume_->text().isEmpty()) {
             ambiente.messaggio("Attenzione! Rimuovere il valore del ricambio d'aria oppure rimuovere entrambi i valori "
                                "di portata d'aria e di volume",
@@ -148,22 +156,32 @@ void Luogo::applica() {
     }
 
     if (!portata_->text().isEmpty() && !volume_->text().isEmpty()) {
-        const bool portataValida = VerificaCampoObbligatorio(
-            "N", etichettaPortata_, portata_, "portata d'aria non corretta o mancante!", ambiente, sep);
-        const bool volumeValido = VerificaCampoObbligatorio("N", etichettaVolume_, volume_,
-                                                            "volume del locale non corretto o mancante!", ambiente, sep);
+        const bool portataValida =
+            VerificaCampoPositivo(etichettaPortata_, portata_, "portata d'aria non corretta o mancante!",
+                                  "la portata d'aria deve essere maggiore di zero!", ambiente, sep);
+        const bool volumeValido =
+            VerificaCampoPositivo(etichettaVolume_, volume_, "volume del locale non corretto o mancante!",
+                                  "il volume del locale deve essere maggiore di zero!", ambiente, sep);
         if (!portataValida || !volumeValido) {
             ambiente.messaggio("Attenzione! errore di calcolo. Verificare i valori inseriti", Icona::Domanda);
             return;
         }
-        // Both passed the check, so both read as numbers and the volume is not zero.
+        // Both passed the check, so both read as positive numbers; their
+        // quotient may still leave the range of a number (1E+200 / 1E-200) or
+        // fall to zero (1E-200 / 1E+200). Such air changes are no result:
+        // nothing is written, the dialog stays open.
         const double quoziente = *LeggiNumero(portata_->text().toStdString(), sep) /
                                  *LeggiNumero(volume_->text().toStdString(), sep);
-        ricambi_->setText(QString::fromStdString(TestoSemplice(quoziente, sep)));
+        const std::string testoQuoziente = TestoSemplice(quoziente, sep);
+        const auto ricambi = LeggiNumero(testoQuoziente, sep);
+        const std::string ricambiFormattati = ricambi ? Formatta(*ricambi, Formato::Scientifico, sep) : std::string{};
+        const auto riletti = LeggiNumero(ricambiFormattati, sep);
+        if (!riletti || !(*riletti > 0.0)) throw std::range_error("ricambi d'aria fuori dall'intervallo dei numeri");
+
+        ricambi_->setText(QString::fromStdString(testoQuoziente));
         finestra_.imposta("T_PortataAria", portata_->text().toStdString());
         finestra_.imposta("T_volume", volume_->text().toStdString());
-        const auto ricambi = LeggiNumero(ricambi_->text().toStdString(), sep);
-        finestra_.imposta("T_ricambi", ricambi ? Formatta(*ricambi, Formato::Scientifico, sep) : std::string{});
+        finestra_.imposta("T_ricambi", ricambiFormattati);
         close();
         return;
     }

@@ -16,12 +16,16 @@
 #include "Argomenti.h"
 #include "Attendi.h"
 #include "Caratteri.h"
+#include "ComandoNota.h"
 #include "DatiEmissione.h"
+#include "EditoriTabelle.h"
 #include "Elementi.h"
+#include "Guida.h"
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
 #include "FoglioDatiProgetto.h"
+#include "OrdineDiLettura.h"
 #include "Progetto.h"
 #include "Rapporti.h"
 #include "SezioniPresentazione.h"
@@ -52,6 +56,9 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     // Loading, in the order the window has always done it: the regional check
     // first, since every number the window reads depends on it.
     internazionali_ = VerificaImpostazioniInternazionali(locale_, ambiente_);
+    // Every caption of every window reaches the help viewer from here on.
+    guida_ = std::make_unique<Guida>(ambiente_, installazione, internazionali_, this);
+    guida_->Collega();
     progetto_ = std::make_unique<Progetto>(caso_, ambiente_, *this, std::move(installazione),
                                            internazionali_.separatore());
     dialoghi_ = std::make_unique<DatiEmissione>(
@@ -61,6 +68,13 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     apriDialogo_ = [this](const RichiestaEmissione& r) {
         return dialoghi_->Richiedi(r.stato, r.tipoSorgente, r.areaForo, r.coefficienteFlusso);
     };
+    editori_ = new EditoriTabelle(DipendenzeEditore{*progetto_, ambiente_, internazionali_.separatore(),
+                                                    [this] {
+                                                        if (esterni_.convertitore) esterni_.convertitore();
+                                                    }},
+                                  this);
+    esterni_.editoreSostanze = [this] { editori_->ApriSostanze(); };
+    esterni_.editoreSorgenti = [this] { editori_->ApriSorgenti(); };
     apertura_ = std::make_unique<ApriConProgrammaPredefinito>();
     rapporti_ = std::make_unique<Rapporti>(caso_, ambiente_, *this, progetto_->installazione(),
                                            internazionali_.separatore(), *apertura_);
@@ -70,8 +84,13 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     esterni_.reportCalcolo = [this] { rapporti_->ProduciReportCalcolo(); };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
     esterni_.istruzioni = [] { MostraArgomento("h_istruzioni", "087-04-000"); };
+    esterni_.revisioni = [this] { guida_->ApriRevisione(); };
+    // Also what the table editors call for their converter caption and picture.
+    esterni_.convertitore = [this] { guida_->ApriConvertitore(); };
+    aperturaNota_ = AperturaConIlDesktop();
 
     costruisci();
+    OrdinaTabulazione(this);
     collegaComandi();
     collegaCampi();
     collegaCursori();
@@ -201,6 +220,7 @@ Opzioni* Presentazione::opzioni() {
 
 void Presentazione::TerminaProgramma() {
     terminato_ = true;
+    editori_->ChiudiTutti();
     if (Stato* gas = dialoghi_->dialogoGas()) gas->close();
     if (luogo_) luogo_->close();
     if (opzioni_) opzioni_->close();
@@ -210,7 +230,12 @@ void Presentazione::TerminaProgramma() {
 }
 
 void Presentazione::Fine() {
-    if (!terminato_ && !ConfermaModificheProgetto()) return;
+    // A row still being edited in a table editor would miss the copy back,
+    // and the question about unsaved changes must know of it.
+    if (!terminato_ && !progetto_->terminazioneInCorso()) editori_->ConcludiModifiche();
+    // A termination already under way (a failed step) is not the user's to
+    // cancel.
+    if (!terminato_ && !progetto_->terminazioneInCorso() && !ConfermaModificheProgetto()) return;
     progetto_->ChiudiProgramma();
     // The termination runs once; a second request (the window manager's close
     // after "&Fine") finds the window already gone.

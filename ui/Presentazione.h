@@ -30,6 +30,8 @@ class ApriDocumento;
 class FoglioProgetto;
 class Attendi;
 class DatiEmissione;
+class EditoriTabelle;
+class Guida;
 class ImmagineAvvio;
 class Luogo;
 class Opzioni;
@@ -98,6 +100,11 @@ public:
     EsitoCalcolo Esegui_Click();
 
     void NuovoProgetto();
+    // "&Visualizza" -> "nota di calcolo (PDF)": the note of the current
+    // calculation in the installation folder, opened in the PDF viewer.
+    void NotaDiCalcolo_Click();
+    // How the note reaches the viewer (tests put a recorder in place).
+    std::function<bool(const QString&)>& aperturaNota() { return aperturaNota_; }
     // "&Fine": the termination, which ends with the window closed; with an
     // open project file changed since it was saved, only after the user
     // answered "Salvare le modifiche al progetto?" with Yes (and the save
@@ -130,6 +137,10 @@ public:
     DatiEmissione& datiEmissione() { return *dialoghi_; }
     ApriDialogoEmissione& apriDialogoEmissione() { return apriDialogo_; }
     ComandiEsterni& comandiEsterni() { return esterni_; }
+    // The two reference-table editors behind the "&Modifica" commands.
+    EditoriTabelle& editori() { return *editori_; }
+    // The help viewer, the about window and the unit converter.
+    Guida& guida() { return *guida_; }
     // The data sheet and the calculation report ("&Visualizza").
     Rapporti& rapporti() { return *rapporti_; }
     Attendi* attendi() const { return attendi_; }
@@ -181,6 +192,8 @@ private:
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
     SceltaFileProgetto sceltaFile_;
+    std::function<bool(const QString&)> aperturaNota_;
+    EditoriTabelle* editori_ = nullptr;
     std::unique_ptr<ApriDocumento> apertura_;
     std::unique_ptr<Rapporti> rapporti_;
     std::unique_ptr<FoglioProgetto> foglioProgetto_;
@@ -193,6 +206,8 @@ private:
     QPointer<Luogo> luogo_;
     QPointer<Opzioni> opzioni_;
     bool terminato_ = false;
+    // Last, so that its windows close before anything they show goes away.
+    std::unique_ptr<Guida> guida_;
 };
 
 }  // namespace zepa

@@ -129,9 +129,6 @@ void Presentazione::riempiListaDatabase(const std::string& nome) {
     lista->clear();
     for (const std::string& chiave : cursore->chiavi()) lista->addItem(QString::fromStdString(chiave));
     lista->setCurrentIndex(lista->findText(QString::fromStdString(caso_.valore(nome)), Qt::MatchExactly));
-    // Long keys are read whole in the open list, even where the closed list
-    // has to cut them.
-    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0) + 24);
 }
 
 void Presentazione::mostraCampo(const std::string& nome, QWidget* w) {
@@ -205,6 +202,10 @@ void Presentazione::luogoScelto(int indice) {
     if (scelto != "aperto") {
         ApriLuogo();
     } else {
+        // The closed place's dialog no longer has a place to describe: its
+        // later "A&pplica" would write a closed place's air changes under
+        // "aperto".
+        if (luogo_) luogo_->close();
         // An open place changes its air 0.03 times a second.
         caso_.T_ricambi = TestoSemplice(0.03, separatore());
         caso_.T_volume.clear();
@@ -232,6 +233,9 @@ void Presentazione::ApriLuogo() {
 void Presentazione::descrizioneScelta(int indice) {
     auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
     const std::string descrizione = lista->itemText(indice).toStdString();
+    // The stored source brings its own place and air changes: a closed-place
+    // dialog still open for the previous source would write over them.
+    if (luogo_) luogo_->close();
     AzzeraDatiSorgente();
     progetto_->CaricaSorgente(descrizione);
     AggiornaCampi();
@@ -242,7 +246,11 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
     auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
     const QSignalBlocker blocco(lista);
     lista->clear();
-    for (const std::string& d : descrizioni) lista->addItem(QString::fromStdString(d));
+    // All at once: a plant's thousands of sources are one insertion, not one each.
+    QStringList voci;
+    voci.reserve(static_cast<qsizetype>(descrizioni.size()));
+    for (const std::string& d : descrizioni) voci << QString::fromStdString(d);
+    lista->addItems(voci);
     lista->setCurrentIndex(-1);
     lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
     AbilitaFoglioDatiProgetto(!progetto_->T_FileDiProgetto().isEmpty() && !descrizioni.empty());

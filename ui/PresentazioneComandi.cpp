@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "Argomenti.h"
+#include "ComandoNota.h"
 #include "ControlliInserimento.h"
+#include "EditoriTabelle.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -77,6 +79,7 @@ void Presentazione::collegaComandi() {
     coppia(c.CalcSalva, c.C_menu_CalcSalva, [this] { SalvaCalcolo_Click(); });
     coppia(c.excel, c.C_menu_stampaCEI, [this] { Esegui(esterni_.foglioDati); });
     coppia(c.completa, c.C_menu_stampaZEPA, [this] { Esegui(esterni_.reportCalcolo); });
+    coppia(c.nota, nullptr, [this] { NotaDiCalcolo_Click(); });
     coppia(c.Configura, c.C_menu_configura, [this] { Configura_Click(); });
     coppia(c.Convertitor, c.C_menu_Convertitore, [this] { Esegui(esterni_.convertitore); });
     coppia(c.Generali, c.C_menu_generali, [this] { Esegui(esterni_.generali); });
@@ -85,10 +88,23 @@ void Presentazione::collegaComandi() {
 }
 
 void Presentazione::NuovoProgetto() {
+    // A row still being edited in a table editor belongs to the open project
+    // file the question below is about (without one, the tables' edits go
+    // with the working copy anyway).
+    if (!progetto_->fileProgettoAperto().isEmpty()) editori_->ConcludiModifiche();
     // A fresh project replaces the working copy: unsaved changes of an open
     // project file would go with it.
     if (!ConfermaModificheProgetto()) return;
+    // The editors work on the working copy the new project replaces.
+    editori_->ChiudiTutti();
     progetto_->NuovoProgetto();
+}
+
+void Presentazione::NotaDiCalcolo_Click() {
+    const QString percorso = progetto_->installazione().percorso(QString::fromLatin1(nomeFileNota));
+    MostraAttendi("...scrittura della nota di calcolo...");
+    // The wait window goes before any message and before the viewer opens.
+    MostraNotaDiCalcolo(caso_, ambiente_, separatore(), percorso, aperturaNota_, [this] { ChiudiAttendi(); });
 }
 
 void Presentazione::Calcola_Click() {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "EditoriTabelle.h"
 #include "FoglioDatiProgetto.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -48,10 +49,22 @@ QString Presentazione::ScegliFileProgetto(DialogoFileProgetto dialogo) {
 }
 
 void Presentazione::ApriProgettoEsistente_Click() {
+    // A row still being edited in a table editor belongs to the open project
+    // file the question below is about (without one, the tables' edits go
+    // with the working copy anyway).
+    if (!progetto_->fileProgettoAperto().isEmpty()) editori_->ConcludiModifiche();
     if (!ConfermaModificheProgetto()) return;
     const QString file = sceltaFile_(DialogoFileProgetto::Apri);
     if (file.isEmpty()) return;
-    progetto_->ApriProgettoEsistente(file);
+    // The editors work on the working copy the opened project replaces.
+    const bool editoriAperti = editori_->sostanze() || editori_->sorgenti();
+    editori_->ChiudiTutti();
+    if (!progetto_->ApriProgettoEsistente(file) && editoriAperti && !progetto_->terminazioneInCorso() &&
+        !progetto_->T_FileDiProgetto().isEmpty())
+        // The file was refused and the working copy stayed, with the editors'
+        // rows in it: the main window's lists show them, as the editors'
+        // own closing would have done.
+        progetto_->CollegaDatiProgetto(progetto_->T_FileDiProgetto(), true);
 }
 
 bool Presentazione::SalvaProgetto_Click() {

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 #include "Elementi.h"
 #include "SezioniPresentazione.h"
@@ -30,6 +31,9 @@ QWidget* CostruisciDatiGenerali(QWidget* centro, int y) {
     Campo(s, "T_area", {DopoDi(area), r, 110, altezzaCampo});
     QLabel* desc = Didascalia(s, "L_DescrizioneSorgente", QStringLiteral("Sorgente di emissione:"), 170, r);
     auto* elenco = Lista(s, "T_DescrizioneSorgente", {DopoDi(desc), r, 190, altezzaCampo}, true);
+    // A plant may store thousands of sources: rows of one height open the
+    // list without measuring each of them.
+    if (auto* vista = qobject_cast<QListView*>(elenco->view())) vista->setUniformItemSizes(true);
     QLabel* disegno = Didascalia(s, "L_disegno", QStringLiteral("Disegno rif.:"), elenco->geometry().right() + 12, r);
     const int x = DopoDi(disegno);
     Campo(s, "T_Disegno", {x, r, larghezza - margine - x, altezzaCampo});

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ControlliInserimento.h"
+#include "OrdineDiLettura.h"
 
 namespace zepa {
 
@@ -87,6 +88,7 @@ Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     v->addStretch();
     v->addLayout(pulsanti);
 
+    OrdinaTabulazione(this);
     connect(C_stato, &QPushButton::clicked, this, &Stato::C_stato_Click);
     connect(C_stato_annulla, &QPushButton::clicked, this, &Stato::reject);
 }

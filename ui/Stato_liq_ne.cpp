@@ -11,6 +11,7 @@
 
 #include "ControlliInserimento.h"
 #include "Numeri.h"
+#include "OrdineDiLettura.h"
 
 namespace zepa {
 
@@ -101,6 +102,7 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     v->addStretch();
     v->addLayout(pulsanti);
 
+    OrdinaTabulazione(this);
     connect(C_applica, &QPushButton::clicked, this, &Stato_liq_ne::C_applica_Click);
     connect(C_stato_annulla, &QPushButton::clicked, this, &Stato_liq_ne::reject);
 }

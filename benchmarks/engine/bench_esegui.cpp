@@ -4,6 +4,7 @@
 #include "CasiTipo.h"
 #include "CasoCalcolo.h"
 #include "Esegui.h"
+#include "Traccia.h"
 
 namespace {
 
@@ -53,10 +54,29 @@ void esegui(benchmark::State& stato, zepa::CasoCalcolo (*crea)()) {
     if (caso.T_zona.empty()) stato.SkipWithError("the case did not classify");
 }
 
+// The same run with the record of its steps, as the calculation note asks
+// for it; the record is emptied, not freed, between runs.
+void eseguiConTraccia(benchmark::State& stato, zepa::CasoCalcolo (*crea)()) {
+    zepa::CasoCalcolo caso = crea();
+    Silenzioso amb;
+    zepa::Traccia traccia;
+    zepa::Contesto ctx{caso, amb, ',', &traccia};
+    for (auto _ : stato) {
+        traccia.svuota();
+        benchmark::DoNotOptimize(zepa::Esegui_Click(ctx));
+        benchmark::DoNotOptimize(traccia.voci().data());
+    }
+    if (caso.T_zona.empty() || traccia.voci().empty()) stato.SkipWithError("the case did not classify");
+}
+
 void Gas(benchmark::State& s) { esegui(s, casoGas); }
 void Liquido(benchmark::State& s) { esegui(s, casoLiquido); }
+void GasConTraccia(benchmark::State& s) { eseguiConTraccia(s, casoGas); }
+void LiquidoConTraccia(benchmark::State& s) { eseguiConTraccia(s, casoLiquido); }
 
 }  // namespace
 
 BENCHMARK(Gas)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(Liquido)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(GasConTraccia)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(LiquidoConTraccia)->Repetitions(10)->ReportAggregatesOnly(true);

@@ -83,6 +83,7 @@ struct Formati {
     lxw_format* formulaTesto;
     lxw_format* legenda;
     lxw_format* calcolato;
+    lxw_format* calcolatoDecimali;
     lxw_format* frase;
     lxw_format* zona;
     lxw_format* firma;
@@ -207,6 +208,10 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_border(f.calcolato, LXW_BORDER_HAIR);
     format_set_align(f.calcolato, LXW_ALIGN_CENTER);
     format_set_num_format(f.calcolato, "0.000");
+    f.calcolatoDecimali = Nuovo(wb, 9);
+    format_set_border(f.calcolatoDecimali, LXW_BORDER_HAIR);
+    format_set_align(f.calcolatoDecimali, LXW_ALIGN_CENTER);
+    format_set_num_format(f.calcolatoDecimali, "0.00");
     f.frase = Nuovo(wb, 9);
     format_set_text_wrap(f.frase);
     format_set_align(f.frase, LXW_ALIGN_LEFT);
@@ -678,12 +683,12 @@ void Classificazione(Foglio& s, const Formati& f, const char* estensioneOrizzont
     s.unisci(26, 2, 26, u, "", f.zona);  // B26: the type of zone
     // Formulas of the template's own, reading the release sheet.
     s.unisci(28, 2, 28, 10, "Estensione orizzontale della zona:", f.didascaliaIntestazione);
-    s.unisci(28, 11, 28, 12, "", f.calcolato);
-    s.formula(28, 11, estensioneOrizzontale, f.calcolato);
+    s.unisci(28, 11, 28, 12, "", f.calcolatoDecimali);
+    s.formula(28, 11, estensioneOrizzontale, f.calcolatoDecimali);
     s.testo(28, 13, "m", f.unita);
     s.unisci(29, 2, 29, 10, "Estensione verticale della zona:", f.didascaliaIntestazione);
-    s.unisci(29, 11, 29, 12, "", f.calcolato);
-    s.formula(29, 11, estensioneVerticale, f.calcolato);
+    s.unisci(29, 11, 29, 12, "", f.calcolatoDecimali);
+    s.formula(29, 11, estensioneVerticale, f.calcolatoDecimali);
     s.testo(29, 13, "m", f.unita);
 
     s.unisci(33, 2, 33, 7, "Il tecnico", f.firma);

@@ -150,4 +150,26 @@ TEST(ZepaCalcola, QuantitaNonPositiveNonDannoUnaZona) {
     }
 }
 
+TEST(ZepaCalcola, IRisultatiDatiNelCasoNonVengonoRipetuti) {
+    // Results are outputs: those a case file gives are emptied before the run
+    // and named on standard error, never echoed as if computed.
+    const auto pulito = esegui({"--separatore", ","}, gasMinimo);
+    const auto u = esegui({"--separatore", ","}, "T_y=-inf\nT_zona=nan\nT_Vz=0,01\nT_zona=zona 0\n" + gasMinimo);
+    EXPECT_EQ(u.stato, 0);
+    EXPECT_EQ(u.out, pulito.out);
+    EXPECT_EQ(u.err, "zepa-calcola: avviso: il caso contiene dei risultati, svuotati prima del calcolo: T_y, T_zona, "
+                     "T_Vz\n");
+
+    // A run the substance check stops must not print the given zone either.
+    const auto fermo = esegui({"--separatore", ","}, "t_stato=gas o vapore in singola fase\nT_zona=zona non pericolosa\n"
+                                                     "T_estensione=0,00\nT_desc1=Desc1\n");
+    EXPECT_EQ(fermo.stato, 1);
+    EXPECT_EQ(valore(fermo.out, "T_zona"), "");
+    EXPECT_EQ(valore(fermo.out, "T_estensione"), "");
+    EXPECT_NE(fermo.err.find("svuotati prima del calcolo: T_zona, T_estensione\n"), std::string::npos) << fermo.err;
+
+    // Results left as an untouched case holds them are no cause for a notice.
+    EXPECT_EQ(esegui({"--separatore", ","}, gasMinimo + "T_zona=\nT_y=Y\n").err, "");
+}
+
 }  // namespace

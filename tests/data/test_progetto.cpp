@@ -114,7 +114,8 @@ TEST_F(SorgentiEsempio, NomiValoriETestiCoerentiConLeTabelle) {
         const auto efficacia = nominata(u"FATTORE EFFICACIA"_s, u"Descrizione"_s, u"Ventilazione descrizione"_s);
         if (!grado || !efficacia) continue;
 
-        // With either decimal separator every stored number reads the same.
+        // With either decimal separator every stored number reads the same, and
+        // is above zero: the release-data dialogs refuse a zero height or rate.
         for (const QString& c : colonneNumeriche) {
             const QString t = testo(s, c);
             if (t.isEmpty()) continue;
@@ -122,6 +123,7 @@ TEST_F(SorgentiEsempio, NomiValoriETestiCoerentiConLeTabelle) {
             const auto conVirgola = LeggiNumero(t.toStdString(), ',');
             ASSERT_TRUE(conPunto && conVirgola) << c.toStdString() << " '" << t.toStdString() << "'";
             EXPECT_EQ(*conPunto, *conVirgola) << c.toStdString();
+            EXPECT_GT(*conPunto, 0.0) << c.toStdString();
         }
 
         // The stored factors are the ones of the named rows.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "LetturaDatabase.h"
 #include "SchemaAtteso.h"
@@ -124,6 +126,32 @@ TEST_F(DatiRiferimento, SostanzeCompleteECoerenti) {
             }
         }
     }
+}
+
+// The sources file names, for every substance, where its LEL % and its
+// ignition data come from, with the LEL % the table holds; the values the
+// standard gives for the common gases are the ones in the table.
+TEST_F(DatiRiferimento, FontiDelleSostanzeAllineateAllaTabella) {
+    QFile f(QStringLiteral(ZEPA_FONTI));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression riga(u"^\\| ([^|]+) \\| ([0-9,]+) \\| ([^|]+) \\| ([^|]+) \\|"_s);
+    const QSet<QString> sigle{u"IEC"_s, u"IEC?"_s, u"NFPA"_s, u"LC"_s, u"Comp. (n-butano)"_s};
+    std::map<QString, double> fonti;
+    for (const QString& r : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const auto m = riga.match(r);
+        if (!m.hasMatch()) continue;
+        fonti[m.captured(1).trimmed()] = m.captured(2).replace(u',', u'.').toDouble();
+        EXPECT_TRUE(sigle.contains(m.captured(3).trimmed())) << r.toStdString();
+        EXPECT_TRUE(sigle.contains(m.captured(4).trimmed())) << r.toStdString();
+    }
+    std::map<QString, double> tabella;
+    for (const Riga& r : db_.righe(u"SOSTANZE"_s)) tabella[testo(r, u"Sostanza"_s)] = numero(r, u"LEL %"_s).value_or(0);
+    EXPECT_EQ(fonti, tabella);
+
+    const std::map<QString, double> norma{{u"metano"_s, 4.4},  {u"propano"_s, 1.7},   {u"n-butano"_s, 1.4},
+                                          {u"etilene"_s, 2.3}, {u"acetilene"_s, 2.3}, {u"idrogeno"_s, 4.0},
+                                          {u"ammoniaca"_s, 15.0}};
+    for (const auto& [sostanza, lel] : norma) EXPECT_EQ(tabella[sostanza], lel) << sostanza.toStdString();
 }
 
 TEST_F(DatiRiferimento, TipiDiSorgenteConForoECoefficiente) {

@@ -54,3 +54,24 @@ TEST(CasoCalcolo, AzzeraRisultatiSvuotaSoloIRisultatiCheLeModificheInvalidano) {
                                               "T_estensione", "T_estensione_lne_altezza", "T_desc0", "t_desc00"};
     for (std::string_view n : CasoCalcolo::nomi()) EXPECT_EQ(c.valore(n), svuotati.count(n) ? "" : "x") << n;
 }
+
+TEST(CasoCalcolo, IRisultatiSonoCampiDelCasoEComprendonoQuelliAzzerati) {
+    // The results are the fields a calculation writes: every one it clears is
+    // among them, and no input is.
+    CasoCalcolo c;
+    for (std::string_view n : CasoCalcolo::nomi()) c.imposta(n, "x");
+    c.AzzeraRisultati();
+    std::set<std::string_view> risultati;
+    for (std::string_view n : CasoCalcolo::nomiRisultati()) {
+        ASSERT_NE(c.campo(n), nullptr) << n;
+        risultati.insert(n);
+    }
+    EXPECT_EQ(risultati.size(), 15u);
+    for (std::string_view n : CasoCalcolo::nomi()) {
+        if (c.valore(n).empty()) {
+            EXPECT_TRUE(risultati.count(n)) << n;
+        }
+    }
+    for (const char* ingresso : {"T_stato_1", "T_ricambi", "T_LEL", "T_ConfiguraEstensione", "T_TemperaturaAmbiente"})
+        EXPECT_FALSE(risultati.count(ingresso)) << ingresso;
+}

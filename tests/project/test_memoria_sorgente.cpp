@@ -154,7 +154,7 @@ TEST_F(SalvaCalcolo, UnProgettoSenzaUnaColonnaNonCambiaEDiceQualeManca) {
     EXPECT_EQ(Contenuto(file), prima);
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_NE(ambiente.messaggi()[0].find("\"Temperatura lne\""), std::string::npos) << ambiente.messaggi()[0];
-    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"150-04-000"});
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"160-04-000"});
 }
 
 TEST(MemoriaSorgente, SenzaDescrizioneOSuUnFileCheNonEUnDatabaseNonScriveNulla) {
@@ -208,7 +208,7 @@ TEST_F(FileProgetto, UnFileCheNonEUnProgettoVieneRifiutatoENullaCambia) {
         const std::string m = ambiente.messaggi()[0];
         EXPECT_NE(m.find(QDir::toNativeSeparators(file).toStdString()), std::string::npos) << m;
         EXPECT_NE(m.find(problema), std::string::npos) << m;
-        EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"151-00-000"});
+        EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"161-00-000"});
         EXPECT_EQ(Contenuto(copia), prima);
         EXPECT_EQ(finestra.titolo, titolo);
         EXPECT_TRUE(progetto().fileProgettoAperto().isEmpty());
@@ -280,7 +280,7 @@ TEST_F(FileProgetto, UnSalvataggioNonRiuscitoLoDiceELasciaIlFileComEra) {
         EXPECT_FALSE(progetto().SalvaProgetto(b));
         ASSERT_EQ(ambiente.messaggi().size(), 1u);
         EXPECT_NE(ambiente.messaggi()[0].find("Non è stato possibile salvare il progetto"), std::string::npos);
-        EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"152-00-000"});
+        EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"162-00-000"});
         EXPECT_TRUE(progetto().fileProgettoAperto().isEmpty());
     }
     QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -6,7 +6,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QTemporaryFile>
+
 #include "Azzeramenti.h"
+#include "CopiaSicura.h"
 #include "ProgettoProva.h"
 
 using namespace zepa;
@@ -109,6 +112,9 @@ struct ModelloDifettoso {
     std::vector<std::string> codici;
     bool messaggio;
     bool termina;
+    // What the message says is wrong with the template; nullptr: the message,
+    // if any, is the plain one.
+    const char* difetto = nullptr;
 };
 
 void PrintTo(const ModelloDifettoso& m, std::ostream* os) { *os << m.nome; }
@@ -127,7 +133,22 @@ TEST_P(ModelloDifettosoTest, SegueLaSuaStradaSenzaPerdereFile) {
     progetto().NuovoProgetto();
 
     EXPECT_EQ(ambiente.codici(), p.codici);
-    if (p.messaggio) {
+    if (p.messaggio && p.difetto) {
+        // Before the program ends the user learns which file is damaged, how,
+        // and that deleting it brings the shipped template back.
+        ASSERT_EQ(ambiente.messaggi().size(), 1u);
+        const std::string m = ambiente.messaggi().front();
+        EXPECT_EQ(m.rfind(messaggioGrave + "\n\n", 0), 0u) << m;
+        EXPECT_NE(m.find("Il modello di progetto " + inst.Modello().toStdString() + " è danneggiato: " +
+                         p.difetto + "."),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Eliminando questo file, al prossimo avvio ZEPA ripristinerà il modello distribuito"),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(ambiente.eventi.front().tipo, AmbienteRegistrato::Evento::Tipo::Errore);
+        EXPECT_EQ(ambiente.eventi.back().icona, Icona::Errore);
+    } else if (p.messaggio) {
         ASSERT_EQ(ambiente.messaggi(), std::vector<std::string>{messaggioGrave});
         // The code is on file before the box waits for the user: a program
         // killed while the box is up still leaves its trace.
@@ -167,23 +188,26 @@ void ModelloCon(const QString& f, const SchemaProva& schema) {
 
 const ModelloDifettoso modelliDifettosi[] = {
     {"ModelloMancante", [](const Installazione& i) { Rimuovi(i.Modello()); }, {"135-00-000"}, true, true},
-    {"ModelloVuoto", [](const Installazione& i) { Sostituisci(i.Modello(), ""); }, {"026-00-000"}, false, true},
+    {"ModelloVuoto", [](const Installazione& i) { Sostituisci(i.Modello(), ""); }, {"135-00-000"}, true, true,
+     "il file è vuoto"},
     {"ModelloNonDatabase",
      [](const Installazione& i) { Sostituisci(i.Modello(), QByteArray("PK\3\4 non un database").repeated(300)); },
-     {"026-00-000"}, false, true},
-    {"SenzaSostanze",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"SOSTANZE\""); }, {"026-00-000"}, false, true},
+     {"135-00-000"}, true, true, "il file non è un database"},
+    {"SenzaSostanze", [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"SOSTANZE\""); },
+     {"135-00-000"}, true, true, "manca la tabella SOSTANZE"},
     {"SenzaColonnaLegata",
      [](const Installazione& i) { ModelloCon(i.Modello(), SenzaColonna(SchemaCompleto(), "SOSTANZE", "LEL")); },
-     {"026-00-000"}, false, true},
-    {"SostanzeSenzaRighe",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"SOSTANZE\""); }, {"026-00-000"}, false,
-     true},
+     {"135-00-000"}, true, true, "nella tabella SOSTANZE manca la colonna \"LEL\""},
+    {"SostanzeSenzaRighe", [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"SOSTANZE\""); },
+     {"135-00-000"}, true, true, "la tabella SOSTANZE è vuota"},
     {"TipiSorgenteSenzaRighe",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"TIPO SORGENTE\""); }, {"026-00-000"}, false,
-     true},
-    {"SenzaGenerale",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"GENERALE\""); }, {"135-00-000"}, true, true},
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"TIPO SORGENTE\""); }, {"135-00-000"}, true,
+     true, "la tabella TIPO SORGENTE è vuota"},
+    {"GradiSenzaRighe",
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"GRADO EMISSIONE\""); }, {"135-00-000"},
+     true, true, "la tabella GRADO EMISSIONE è vuota"},
+    {"SenzaGenerale", [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"GENERALE\""); },
+     {"135-00-000"}, true, true, "manca la tabella GENERALE"},
     {"GeneraleSenzaColonna",
      [](const Installazione& i) { EseguiSql(i.Modello(), "ALTER TABLE \"GENERALE\" DROP COLUMN \"Data\""); },
      {"135-00-000"}, true, true},
@@ -430,20 +454,75 @@ TEST_F(CaricaSorgenteTest, SenzaCopiaDiLavoroRegistraIlCodiceESiFerma) {
 
 // ------------------------------------------------------- attaching the cursors
 
-TEST_F(CaricaSorgenteTest, RicollegareRitrovaSostanzaETipoPerNome) {
+// After re-attaching (an editor's "&Fine"), every cursor stands on the row
+// its list shows: the calculation reads the cursors, the user reads the lists.
+TEST_F(CaricaSorgenteTest, RicollegareRimetteOgniCursoreSullaRigaCheLaSuaListaMostra) {
     Apri();
-    Carica("Flangia gas");
-    EseguiSql(inst.CopiaDiLavoro(), "DELETE FROM \"SOSTANZE\" WHERE \"Sostanza\" = 'propano'");
+    Carica("Drenaggio liquido");
+    ASSERT_EQ(caso.cmb_GradoEmissione, "primo");
+    ASSERT_EQ(caso.cmb_Ventilazione, "media");
 
     EXPECT_TRUE(progetto().CollegaDatiProgetto(progetto().T_FileDiProgetto(), true));
 
-    EXPECT_EQ(caso.cmb_Sostanza, "");
-    EXPECT_EQ(caso.T_Sostanza, "metano");
-    EXPECT_EQ(caso.cmb_Sorgente, "flangia");
-    EXPECT_EQ(caso.t_sorgente, "flangia");
-    // The other cursors are not walked: first row, while the lists keep their text.
-    EXPECT_EQ(caso.t_GradoEmissione, "continuo");
-    EXPECT_EQ(caso.cmb_GradoEmissione, "secondo");
+    const struct {
+        const char* lista;
+        const char* didascalia;
+        const char* nome;
+    } casi[] = {
+        {"cmb_Sostanza", "T_Sostanza", "toluene"},
+        {"cmb_Stato", "t_stato", "liquido o gas liquefatto refrigerato che non evapora nell'emissione"},
+        {"cmb_Sorgente", "t_sorgente", "drenaggio"},
+        {"cmb_GradoEmissione", "t_GradoEmissione", "primo"},
+        {"cmb_Ventilazione", "t_fattoreEfficaciaDescrizione", "media"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(caso.valore(c.lista), c.nome) << c.lista;
+        EXPECT_EQ(caso.valore(c.didascalia), c.nome) << c.lista;
+    }
+    // The bound fields are those of the shown rows, not of the first rows.
+    EXPECT_EQ(caso.T_DensAsso, "867");
+    EXPECT_EQ(caso.T_FattoreEfficacia, "3");
+    EXPECT_EQ(caso.T_sorgenteeeeee, "5E-06");
+    EXPECT_TRUE(ambiente.eventi.empty());
+}
+
+// A shown name its table no longer holds: first row, and the list empties,
+// so the check of the inputs asks for a choice instead of computing with
+// another row.
+TEST_F(CaricaSorgenteTest, RicollegareSvuotaLaListaDiUnNomeScomparso) {
+    const struct {
+        const char* tabella;
+        const char* colonna;
+        const char* lista;
+        const char* didascalia;
+        const char* primo;
+    } casi[] = {
+        {"SOSTANZE", "Sostanza", "cmb_Sostanza", "T_Sostanza", "metano"},
+        {"STATO SOSTANZA", "Stato", "cmb_Stato", "t_stato", "gas o vapore in singola fase"},
+        {"TIPO SORGENTE", "Tipo", "cmb_Sorgente", "t_sorgente", "flangia"},
+        {"GRADO EMISSIONE", "Grado di emissione", "cmb_GradoEmissione", "t_GradoEmissione", "continuo"},
+        {"FATTORE EFFICACIA", "Descrizione", "cmb_Ventilazione", "t_fattoreEfficaciaDescrizione", "ottima"},
+    };
+    Apri();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tabella);
+        progetto().NuovoProgetto();
+        Carica("Drenaggio liquido");
+        const std::string scomparso = caso.valore(c.lista);
+        EseguiSql(inst.CopiaDiLavoro(), QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(c.tabella, c.colonna),
+                  {QString::fromStdString(scomparso)});
+
+        EXPECT_TRUE(progetto().CollegaDatiProgetto(progetto().T_FileDiProgetto(), true));
+
+        EXPECT_EQ(caso.valore(c.lista), "");
+        EXPECT_EQ(caso.valore(c.didascalia), c.primo);
+        // The other lists keep their names and their rows.
+        for (const auto& altro : casi) {
+            if (&altro == &c) continue;
+            EXPECT_NE(caso.valore(altro.lista), "") << altro.lista;
+            EXPECT_EQ(caso.valore(altro.didascalia), caso.valore(altro.lista)) << altro.lista;
+        }
+    }
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 
@@ -458,9 +537,13 @@ TEST_F(CaricaSorgenteTest, RicollegareSenzaSostanzeTerminaEPortaLaTabellaVuotaNe
     EXPECT_FALSE(QFile::exists(inst.CopiaDiLavoro()));
     const auto righe = Contenuto(inst.Modello());
     EXPECT_FALSE(righe.isEmpty());
+    // The next new project finds the emptied table in the template and says so
+    // before the program ends.
     NuovaEsecuzione();
     progetto().NuovoProgetto();
-    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"026-00-000"});
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"135-00-000"});
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_NE(ambiente.messaggi().front().find("la tabella SOSTANZE è vuota"), std::string::npos);
     EXPECT_EQ(finestra.terminazioni, 1);
 }
 
@@ -512,7 +595,8 @@ TEST_F(ChiudiProgrammaTest, UnaCopiaNonRiuscitaLasciaIlModelloIntatto) {
                   {{"Sostanza", QString("sostanza %1").arg(i)}, {"Composizione", QString(500, 'x')}});
     }
     const QByteArray modello = Contenuto(inst.Modello());
-    ASSERT_GT(Contenuto(inst.CopiaDiLavoro()).size(), modello.size() + 4096);
+    const QByteArray copia = Contenuto(inst.CopiaDiLavoro());
+    ASSERT_GT(copia.size(), modello.size() + 4096);
 
     rlimit vecchio{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
@@ -525,10 +609,18 @@ TEST_F(ChiudiProgrammaTest, UnaCopiaNonRiuscitaLasciaIlModelloIntatto) {
     std::signal(SIGXFSZ, vecchioSegnale);
 
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
+    // The edits are not lost: the working copy stays, and the user is told
+    // where, after the code is on file.
+    EXPECT_EQ(Contenuto(inst.CopiaDiLavoro()), copia);
     // No half-written temporary file is left behind either.
-    EXPECT_EQ(QDir(inst.cartella()).entryList(QDir::Files), (QStringList{"TMP.ZPR", "ZEPA.ZPR"}));
+    EXPECT_EQ(QDir(inst.cartella()).entryList(QDir::Files),
+              (QStringList{"TEMPORANEO.ZPR", "TMP.ZPR", "ZEPA.ZPR"}));
     EXPECT_EQ(finestra.terminazioni, 1);
-    EXPECT_TRUE(ambiente.eventi.empty());
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"136-00-000"});
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_EQ(ambiente.eventi.front().tipo, AmbienteRegistrato::Evento::Tipo::Errore);
+    EXPECT_EQ(ambiente.eventi.back().icona, Icona::Avviso);
+    EXPECT_NE(ambiente.messaggi().front().find(inst.CopiaDiLavoro().toStdString()), std::string::npos);
 }
 
 TEST_F(ChiudiProgrammaTest, UnaCopiaDiLavoroIlleggibileLasciaIlModelloIntatto) {
@@ -541,6 +633,10 @@ TEST_F(ChiudiProgrammaTest, UnaCopiaDiLavoroIlleggibileLasciaIlModelloIntatto) {
 
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
     EXPECT_EQ(finestra.terminazioni, 1);
+    // Said as it is: there is no working copy to keep.
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"136-00-000"});
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_NE(ambiente.messaggi().front().find("non esiste più"), std::string::npos);
     QDir().rmdir(inst.CopiaDiLavoro());
 }
 
@@ -555,6 +651,45 @@ TEST_F(ChiudiProgrammaTest, UnaCartellaNonScrivibileLasciaIlModelloIntatto) {
 
     QFile::setPermissions(inst.cartella(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"136-00-000"});
+    EXPECT_TRUE(QFile::exists(inst.CopiaDiLavoro()));
+}
+
+// ------------------------------------------------------- safe replacement
+
+// What a replacement killed before its rename leaves: a temporary file named
+// as Qt names them beside the destination. It goes, with its sibling of the
+// working copy; the template, its backups and other files stay.
+TEST_F(ChiudiProgrammaTest, LeCopieInterrotteVengonoRimosseESoloEsse) {
+    QStringList avanzi;
+    for (const QString& destinazione : {inst.Modello(), inst.CopiaDiLavoro()}) {
+        QTemporaryFile interrotta(destinazione + QStringLiteral(".XXXXXX"));
+        interrotta.setAutoRemove(false);
+        ASSERT_TRUE(interrotta.open());
+        interrotta.write("metà di una copia");
+        avanzi << interrotta.fileName();
+    }
+    const QStringList altri{inst.percorso(QStringLiteral("ZEPA.ZPR.bak")), inst.percorso(QStringLiteral("ZEPA.ZPR.1234567")),
+                            inst.percorso(QStringLiteral("TMP.ZPR.aB3xY9"))};
+    for (const QString& f : altri) ScriviContenuto(f, "da tenere");
+    const QByteArray modello = Contenuto(inst.Modello());
+
+    EXPECT_EQ(RimuoviCopieInterrotte(inst.Modello()), 1);
+    EXPECT_EQ(RimuoviCopieInterrotte(inst.CopiaDiLavoro()), 1);
+
+    for (const QString& f : avanzi) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    for (const QString& f : altri) EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    EXPECT_EQ(Contenuto(inst.Modello()), modello);
+    EXPECT_EQ(RimuoviCopieInterrotte(inst.Modello()), 0);
+}
+
+TEST(CopiaSicura, SincronizzaSoloUnaCartellaCheEsiste) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(SincronizzaCartella(dir.path()));
+    EXPECT_FALSE(SincronizzaCartella(dir.filePath(QStringLiteral("mancante"))));
+    // A file is not a folder.
+    ScriviContenuto(dir.filePath(QStringLiteral("file")), "x");
+    EXPECT_FALSE(SincronizzaCartella(dir.filePath(QStringLiteral("file"))));
 }
 
 }  // namespace

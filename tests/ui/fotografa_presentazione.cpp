@@ -1,6 +1,7 @@
-// Renders the main window, the closed-place dialog and the options dialog
-// filled in, and saves them as PNG pictures in the folder given (default:
+// Renders the main window, the closed-place dialog, the options dialog and
+// the two table editors filled in, and saves them as PNG pictures in the folder given (default:
 // the current folder), to compare them with the intended layout.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
+#include "EditoriTabelle.h"
 #include "Luogo.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
@@ -64,6 +66,13 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     ok = Salva(&f, uscita, "presentazione_progetto.png") && ok;
 
+    // The open list of stored sources, whose descriptions must read whole.
+    auto* elenco = qobject_cast<QComboBox*>(f.controllo("T_DescrizioneSorgente"));
+    elenco->showPopup();
+    QApplication::processEvents();
+    ok = Salva(elenco->view()->window(), uscita, "elenco_sorgenti.png") && ok;
+    elenco->hidePopup();
+
     Scegli(f, "c_luogo", 1);
     QApplication::processEvents();
     if (zepa::Luogo* l = f.luogo()) ok = Salva(l, uscita, "luogo.png") && ok;
@@ -78,6 +87,13 @@ int main(int argc, char* argv[]) {
             ok = Salva(o, uscita, nome.constData()) && ok;
         }
     }
+    for (const char* comando : {"Modifica_Sostanze", "Modifica_Sorgenti"}) {
+        f.findChild<QAction*>(QString::fromLatin1(comando))->trigger();
+        QApplication::processEvents();
+    }
+    if (zepa::EditoreTabella* e = f.editori().sostanze()) ok = Salva(e, uscita, "aggiorna_sostanze.png") && ok;
+    if (zepa::EditoreTabella* e = f.editori().sorgenti()) ok = Salva(e, uscita, "aggiorna_sorgenti.png") && ok;
+
     f.MostraAttendi("...preparazione del nuovo progetto...");
     ok = Salva(f.attendi(), uscita, "attendi.png") && ok;
     return ok ? 0 : 1;

@@ -174,6 +174,8 @@ const char* const basso =
     "Avvertimento!\n Il valore di TEMPERATURA AMBIENTE è un po' basso; ricordarsi che deve essere espresso in gradi "
     "Kelvin.";
 const char* const alto = "Avvertimento!\n Il valore di TEMPERATURA AMBIENTE è un po' alto.";
+const char* const sottoZero =
+    "Attenzione! valore non corretto. La TEMPERATURA AMBIENTE, in gradi Kelvin, deve essere maggiore di zero";
 
 INSTANTIATE_TEST_SUITE_P(
     Limiti, TemperaturaAmbiente,
@@ -181,10 +183,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Temperatura{"251", "", ColoreEtichetta::Normale, true},
                       Temperatura{"349", "", ColoreEtichetta::Normale, true},
                       Temperatura{"350", alto, ColoreEtichetta::Avvertimento, true},
-                      Temperatura{"-20", basso, ColoreEtichetta::Avvertimento, true},
+                      Temperatura{"0,5", basso, ColoreEtichetta::Avvertimento, true},
+                      // Not above absolute zero: unusable, not merely low.
+                      Temperatura{"0", sottoZero, ColoreEtichetta::Errato, false},
+                      Temperatura{"-0,0", sottoZero, ColoreEtichetta::Errato, false},
+                      Temperatura{"-20", sottoZero, ColoreEtichetta::Errato, false},
                       Temperatura{"3E+02", "", ColoreEtichetta::Normale, true},
                       Temperatura{"e", "Attenzione! valore non corretto. Inserire un valore numerico",
                                   ColoreEtichetta::Errato, false}));
+
+// A temperature not above 0 K stops the request like a text that is no
+// number: the check's code, a red caption, no dialog.
+TEST_F(Calcola, TemperaturaNonSopraLoZeroAssolutoFermaIlCalcolo) {
+    CompilaTutto();
+    campo("T_TemperaturaAmbiente")->setText(QStringLiteral("0"));
+    ambiente.consenti(1);
+    azione("Calcola")->trigger();
+    EXPECT_TRUE(richieste.empty());
+    EXPECT_EQ(ambiente.messaggi(), std::vector<std::string>{sottoZero});
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"009-00-000"});
+    EXPECT_EQ(colore("L_TemperaturaAmbiente"), ColoreRGB(ColoreEtichetta::Errato));
+}
 
 // A warning about the temperature does not stop the request.
 TEST_F(Calcola, TemperaturaInsolitaAvvisaMaProsegue) {

@@ -2,19 +2,27 @@
 
 #include <ostream>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "AmbienteRegistrato.h"
 #include "Banco.h"
 #include "FiltroTastoNumerico.h"
+#include "Luogo.h"
+#include "Opzioni.h"
 #include "Presentazione.h"
 
 namespace zepa::test {
@@ -149,6 +157,114 @@ TEST(FiltroTastoNumerico, TestoCompostoOTrascinatoNonScavalcaIlFiltro) {
     EXPECT_EQ(campo.text(), QStringLiteral("5"));
 }
 
+// How text gets pasted into a field, each as the user does it.
+enum class Incollo { CtrlV, MaiuscoloIns, Menu, TastoCentrale };
+
+const char* Nome(Incollo i) {
+    switch (i) {
+    case Incollo::CtrlV: return "Ctrl+V";
+    case Incollo::MaiuscoloIns: return "Shift+Insert";
+    case Incollo::Menu: return "menu";
+    case Incollo::TastoCentrale: return "tasto centrale";
+    }
+    return "";
+}
+
+// A context-menu item by its (untranslated) text.
+QAction* Voce(const QMenu* menu, const char* testo) {
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(QString::fromLatin1(testo))) return a;
+    return nullptr;
+}
+
+// Puts the text where the route takes it from and pastes it into the field.
+void Incolla(QLineEdit* campo, Incollo via, const QString& testo) {
+    QClipboard* appunti = QGuiApplication::clipboard();
+    switch (via) {
+    case Incollo::CtrlV:
+        appunti->setText(testo);
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Incollo::MaiuscoloIns:
+        appunti->setText(testo);
+        QTest::keyClick(campo, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Incollo::Menu: {
+        appunti->setText(testo);
+        const QPoint punto(4, 4);
+        QContextMenuEvent richiesta(QContextMenuEvent::Mouse, punto, campo->mapToGlobal(punto));
+        QApplication::sendEvent(campo, &richiesta);
+        QMenu* menu = campo->findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        QAction* incolla = Voce(menu, "&Paste");
+        ASSERT_NE(incolla, nullptr);
+        ASSERT_TRUE(incolla->isEnabled());
+        incolla->trigger();
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        break;
+    }
+    case Incollo::TastoCentrale:
+        appunti->setText(testo, QClipboard::Selection);
+        QTest::mouseClick(campo, Qt::MiddleButton, Qt::NoModifier, QPoint(campo->width() - 4, 4));
+        break;
+    }
+}
+
+std::vector<Incollo> VieDisponibili() {
+    std::vector<Incollo> vie{Incollo::CtrlV, Incollo::MaiuscoloIns, Incollo::Menu};
+    // Only desktops with a selection (X11) paste it with the middle button.
+    if (QGuiApplication::clipboard()->supportsSelection()) vie.push_back(Incollo::TastoCentrale);
+    return vie;
+}
+
+// Pasted text is typed text that comes in one piece: taken whole when the
+// filter lets every character through, else refused whole with a beep. Cut
+// down to its accepted characters, "1.234,5" would become another number.
+TEST(FiltroTastoNumerico, IlTestoIncollatoVieneGiudicatoComeQuelloDigitato) {
+    const struct {
+        const char* incollato;
+        const char* dopo;
+        std::size_t beep;
+    } casi[] = {{"12,5", "712,5", 0}, {"-1e-3", "7-1e-3", 0}, {"1.234,5", "7", 1},
+                {"abc", "7", 1},      {"3 K", "7", 1},        {"2,5\n", "7", 1}};
+    for (const Incollo via : VieDisponibili()) {
+        for (const auto& c : casi) {
+            AmbienteRegistrato ambiente;
+            QLineEdit campo(QStringLiteral("7"));
+            campo.show();
+            InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+            campo.setFocus();
+            campo.setCursorPosition(1);
+            Incolla(&campo, via, QString::fromUtf8(c.incollato));
+            EXPECT_EQ(campo.text().toStdString(), c.dopo) << Nome(via) << ": " << c.incollato;
+            EXPECT_EQ(Beep(ambiente), c.beep) << Nome(via) << ": " << c.incollato;
+        }
+    }
+}
+
+// The rest of the context menu works as everywhere else.
+TEST(FiltroTastoNumerico, IlMenuDelCampoTieneLeAltreVoci) {
+    AmbienteRegistrato ambiente;
+    QLineEdit campo(QStringLiteral("12,5"));
+    campo.show();
+    InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+    campo.selectAll();
+    const QPoint punto(4, 4);
+    QContextMenuEvent richiesta(QContextMenuEvent::Mouse, punto, campo.mapToGlobal(punto));
+    QApplication::sendEvent(&campo, &richiesta);
+    QMenu* menu = campo.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    QGuiApplication::clipboard()->clear();
+    QAction* copia = Voce(menu, "&Copy");
+    ASSERT_NE(copia, nullptr);
+    copia->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12,5"));
+    menu->close();
+    EXPECT_TRUE(ambiente.eventi.empty());
+}
+
 using FiltroPresentazione = BancoPresentazione;
 
 // The main window's two numeric fields read the separator found at start.
@@ -167,6 +283,41 @@ TEST_F(FiltroPresentazione, CampiNumericiDellaFinestraSeguonoIlSeparatoreRegiona
                                     QStringLiteral("2"));
             EXPECT_EQ(c->text(), QStringLiteral("3") + QChar(separatore) + QStringLiteral("152")) << nome;
             EXPECT_EQ(Beep(ambiente), 1u) << nome;
+        }
+    }
+}
+
+// Every numeric field of the main window, the closed-place dialog and the
+// options dialog refuses a pasted text that could not be typed (the options
+// dialog's emission time and pool depth are checked by nothing afterwards).
+TEST_F(FiltroPresentazione, OgniCampoNumericoRifiutaIlTestoIncollato) {
+    finestra();
+    ApriNuovoProgetto();
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    ASSERT_NE(finestra().luogo(), nullptr);
+    azione("Configura")->trigger();
+    ASSERT_NE(finestra().opzioniEsistenti(), nullptr);
+
+    std::vector<std::pair<std::string, QLineEdit*>> campi;
+    for (const char* nome : {"T_TemperaturaAmbiente", "T_Xo"}) campi.emplace_back(nome, campo(nome));
+    for (const char* nome : {"T_ricambi", "T_PortataAria", "T_Volume"})
+        campi.emplace_back(std::string("Luogo.") + nome, finestra().luogo()->campo(nome));
+    for (const char* nome : {"T_TemperaturaAmbiente", "T_Xo", "T_ti", "T_hm"})
+        campi.emplace_back(std::string("Opzioni.") + nome, finestra().opzioniEsistenti()->campo(nome));
+
+    for (const auto& [nome, c] : campi) {
+        ASSERT_NE(c, nullptr) << nome;
+        for (const Incollo via : VieDisponibili()) {
+            c->setText(QStringLiteral("1"));
+            c->window()->activateWindow();
+            c->setFocus();
+            c->setCursorPosition(1);
+            ambiente.eventi.clear();
+            Incolla(c, via, QStringLiteral("0 OR 1=1"));
+            EXPECT_EQ(c->text(), QStringLiteral("1")) << nome << " " << Nome(via);
+            EXPECT_EQ(Beep(ambiente), 1u) << nome << " " << Nome(via);
+            Incolla(c, via, QStringLiteral("2,5"));
+            EXPECT_EQ(c->text(), QStringLiteral("12,5")) << nome << " " << Nome(via);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,7 +156,89 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "7",
                     "",
-                    ""}));
+                    ""},
+        // A place has no negative air changes, flow or volume: each check
+        // refuses a value not above zero with its own message.
+        Alternativa{"-0,5",
+                    "",
+                    "",
+                    {"Attenzione!\nil numero di ricambi d'aria deve essere maggiore di zero!" + arancione},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        Alternativa{"",
+                    "-0,5",
+                    "-100",
+                    {"Attenzione!\nla portata d'aria deve essere maggiore di zero!" + arancione,
+                     "Attenzione!\nil volume del locale deve essere maggiore di zero!" + arancione,
+                     "Attenzione! errore di calcolo. Verificare i valori inseriti"},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        Alternativa{"",
+                    "0,5",
+                    "-1E+02",
+                    {"Attenzione!\nil volume del locale deve essere maggiore di zero!" + arancione,
+                     "Attenzione! errore di calcolo. Verificare i valori inseriti"},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        // Air changes beyond the range of a number, or rounded to nothing, are
+        // no result: nothing is written and the dialog stays open.
+        Alternativa{"", "1E+200", "1E-200", {"Attenzione! errore di calcolo. Verificare i valori inseriti"}, false,
+                    "7", "", ""},
+        Alternativa{"", "1E-200", "1E+200", {"Attenzione! errore di calcolo. Verificare i valori inseriti"}, false,
+                    "7", "", ""}));
+
+// The overflow of flow / volume is a failure of the confirmation: its code is
+// recorded and the dialog keeps what the user typed.
+TEST_F(LuogoTest, UnQuozienteFuoriScalaRegistraIlCodiceELasciaApertoIlDialogo) {
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    campoLuogo("T_ricambi")->clear();
+    campoLuogo("T_PortataAria")->setText(QStringLiteral("1E+200"));
+    campoLuogo("T_Volume")->setText(QStringLiteral("1E-200"));
+    ambiente.consenti(1);
+    conferma();
+    ASSERT_NE(dialogo(), nullptr);
+    EXPECT_TRUE(dialogo()->isVisible());
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"065-00-000"});
+    EXPECT_EQ(campoLuogo("T_ricambi")->text(), QString());
+    EXPECT_EQ(campoLuogo("T_PortataAria")->text(), QStringLiteral("1E+200"));
+    EXPECT_EQ(finestra().valore("T_PortataAria"), "");
+}
+
+// Once the place is "aperto", a closed-place dialog left open would write a
+// closed place's air changes over the open place's 0,03 at its "A&pplica".
+TEST_F(LuogoTest, ScegliereApertoChiudeIlDialogoSenzaApplicarlo) {
+    Presentazione& f = finestra();
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    ASSERT_NE(dialogo(), nullptr);
+    campoLuogo("T_ricambi")->setText(QStringLiteral("5"));
+    QPointer<Luogo> vecchio = dialogo();
+    scegli("c_luogo", QStringLiteral("aperto"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogo(), nullptr);
+    EXPECT_TRUE(vecchio.isNull());
+    EXPECT_EQ(f.valore("c_luogo"), "aperto");
+    EXPECT_EQ(f.valore("T_ricambi"), "0,03");
+}
+
+// A stored source brings its own place and air changes: a dialog opened for
+// the previous source would write over them.
+TEST_F(LuogoTest, CaricareUnaSorgenteChiudeIlDialogoSenzaApplicarlo) {
+    QComboBox* elenco = lista("T_DescrizioneSorgente");
+    ASSERT_GT(elenco->count(), 0);
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    ASSERT_NE(dialogo(), nullptr);
+    campoLuogo("T_ricambi")->setText(QStringLiteral("5"));
+    scegli("T_DescrizioneSorgente", elenco->itemText(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogo(), nullptr);
+    EXPECT_NE(finestra().valore("T_ricambi"), "5");
+}
 
 TEST_F(LuogoTest, PortataZeroColoraLaSuaDidascaliaERegistraIlCodice) {
     scegli("c_luogo", QStringLiteral("chiuso"));

@@ -1,0 +1,84 @@
+#include "ComandoNota.h"
+
+#include <array>
+#include <string_view>
+
+#include "ApriDocumento.h"
+#include "Esegui.h"
+#include "NotaDiCalcolo.h"
+#include "Traccia.h"
+
+namespace zepa {
+
+namespace {
+
+class Silenzioso : public Ambiente {
+public:
+    Risposta messaggio(const std::string&, Icona, Pulsanti) override { return Risposta::Ok; }
+    void beep() override {}
+    void ScriviErrore(const std::string&) override {}
+};
+
+// The results a run writes; equal in both cases means the same calculation.
+constexpr std::array<std::string CasoCalcolo::*, 10> risultati{
+    &CasoCalcolo::T_portata, &CasoCalcolo::T_RegimeEmissione,      &CasoCalcolo::T_PortataLiquido,
+    &CasoCalcolo::T_Vz,      &CasoCalcolo::T_T,                    &CasoCalcolo::T_zona,
+    &CasoCalcolo::T_desc0,   &CasoCalcolo::T_estensione,           &CasoCalcolo::T_estensione_lne_altezza,
+    &CasoCalcolo::t_desc00,
+};
+
+}  // namespace
+
+AperturaDocumento AperturaConIlDesktop() {
+    // The same opener as the workbooks', so every document opens one way.
+    return [](const QString& percorso) { return ApriConProgrammaPredefinito{}.Apri(percorso); };
+}
+
+bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separatore, const QString& percorso,
+                         const AperturaDocumento& apri, const std::function<void()>& finito) {
+    struct Fine {
+        const std::function<void()>& f;
+        bool fatto = false;
+        void operator()() {
+            if (!fatto && f) f();
+            fatto = true;
+        }
+    } fine{finito};
+    CasoCalcolo copia = caso;
+    Traccia traccia;
+    Silenzioso muto;
+    Contesto ctx{copia, muto, separatore, &traccia};
+    const EsitoCalcolo esito = Esegui_Click(ctx);
+
+    bool uguali = true;
+    for (auto campo : risultati) uguali = uguali && copia.*campo == caso.*campo;
+    bool vuoti = true;
+    for (auto campo : risultati) vuoti = vuoti && (caso.*campo).empty();
+    if (!uguali || (vuoti && esito == EsitoCalcolo::Completato)) {
+        fine();
+        ambiente.messaggio("Non c'è un calcolo corrente: eseguire il calcolo, poi chiedere la nota di calcolo.",
+                           Icona::Informazione);
+        return false;
+    }
+
+    QString errore;
+    const bool scritta = NotaDiCalcolo{copia, traccia, esito, separatore}.Scrivi(percorso, &errore);
+    fine();
+    if (!scritta) {
+        ambiente.messaggio("Attenzione, non è stato possibile scrivere la nota di calcolo:\n" + percorso.toStdString() +
+                               "\n" + errore.toStdString(),
+                           Icona::Avviso);
+        ambiente.ScriviErrore(codiceNotaNonScritta);
+        return false;
+    }
+    if (!apri || !apri(percorso)) {
+        ambiente.messaggio("Attenzione, non è stato possibile aprire la nota di calcolo con il visualizzatore PDF:\n" +
+                               percorso.toStdString(),
+                           Icona::Avviso);
+        ambiente.ScriviErrore(codiceNotaNonAperta);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zepa

@@ -1,0 +1,313 @@
+#include "DisegnoZona.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "Caratteri.h"
+#include "Grandezze.h"
+#include "Numeri.h"
+
+namespace zepa {
+
+namespace {
+
+std::optional<double> numero(const std::string& testo, char sep) { return LeggiNumero(testo, sep); }
+
+double registrato(const Traccia& t, std::string_view chiave, double altrimenti) {
+    const Voce* v = t.trova(chiave);
+    return v && v->conValore ? v->valore : altrimenti;
+}
+
+QString metri(double v, char sep) { return QString::fromStdString(Formatta(v, Formato::DueDecimali, sep)) + " m"; }
+
+// Device-unit helpers: every length below is in millimetres.
+struct Foglio {
+    QPainter& p;
+    double u;
+    QPointF pt(double x, double y) const { return {x * u, y * u}; }
+    QRectF rett(double x, double y, double w, double h) const { return {x * u, y * u, w * u, h * u}; }
+    void linea(double x1, double y1, double x2, double y2) const { p.drawLine(pt(x1, y1), pt(x2, y2)); }
+    void testo(double x, double y, const QString& s, Qt::Alignment a = Qt::AlignLeft | Qt::AlignBottom) const {
+        // A generous box anchored at (x, y) by the alignment.
+        const double w = 120, h = 10;
+        double bx = x, by = y;
+        if (a & Qt::AlignHCenter) bx -= w / 2;
+        if (a & Qt::AlignRight) bx -= w;
+        if (a & Qt::AlignVCenter) by -= h / 2;
+        if (a & Qt::AlignBottom) by -= h;
+        p.drawText(rett(bx, by, w, h), static_cast<int>(a), s);
+    }
+    void freccia(double x, double y, double dx, double dy) const {
+        // A filled arrowhead at (x, y) pointing along (dx, dy).
+        const double l = std::hypot(dx, dy);
+        if (l == 0) return;
+        const double ux = dx / l, uy = dy / l, a = 2.2, b = 0.8;
+        QPolygonF tri;
+        tri << pt(x, y) << pt(x - ux * a - uy * b, y - uy * a + ux * b) << pt(x - ux * a + uy * b, y - uy * a - ux * b);
+        p.save();
+        p.setBrush(p.pen().color());
+        p.drawPolygon(tri);
+        p.restore();
+    }
+    // A dimension line from (x1, y1) to (x2, y2), arrows at both ends.
+    void quota(double x1, double y1, double x2, double y2) const {
+        linea(x1, y1, x2, y2);
+        freccia(x1, y1, x1 - x2, y1 - y2);
+        freccia(x2, y2, x2 - x1, y2 - y1);
+    }
+};
+
+void suolo(const Foglio& f, double x1, double x2, double y) {
+    f.p.save();
+    f.p.setPen(QPen(Qt::black, 0.5 * f.u));
+    f.linea(x1, y, x2, y);
+    f.p.setPen(QPen(QColor(90, 70, 40), 0.2 * f.u));
+    for (double x = x1; x + 2 <= x2; x += 3) f.linea(x, y + 2, x + 2, y);
+    f.p.restore();
+}
+
+void sorgente(const Foglio& f, double x, double y) {
+    f.p.save();
+    f.p.setPen(QPen(Qt::black, 0.3 * f.u));
+    f.p.setBrush(Qt::black);
+    f.p.drawEllipse(f.pt(x, y), 0.8 * f.u, 0.8 * f.u);
+    f.p.restore();
+}
+
+}  // namespace
+
+std::optional<GeometriaZona> GeometriaDellaZona(const CasoCalcolo& caso, const Traccia& traccia, char sep) {
+    const auto r = numero(caso.T_estensione, sep);
+    const auto h = numero(caso.T_estensione_lne_altezza, sep);
+    if (!r || !h || *r <= 0) return std::nullopt;
+    GeometriaZona g;
+    g.raggio = *r;
+    g.zona = QString::fromStdString(caso.T_zona);
+    g.estensione = QString::fromStdString(caso.T_estensione);
+    g.altezza = QString::fromStdString(caso.T_estensione_lne_altezza);
+    g.alSuolo = caso.C_livelloSuolo == "Sì";
+    const bool liquido = caso.t_stato != "gas o vapore in singola fase";
+    if (liquido) {
+        // The pool lies on the ground whatever the answer on the ground level.
+        g.forma = GeometriaZona::Forma::Cilindro;
+        g.alSuolo = true;
+        g.sopra = *h;
+        g.raggioPozza = registrato(traccia, "lne.rp", 0);
+    } else if (caso.T_ConfiguraEstensione == "forma cilindrica flusso sonico") {
+        g.forma = GeometriaZona::Forma::Cilindro;
+        g.sopra = *h;
+    } else if (caso.T_ConfiguraEstensione == "forma cilindrica flusso sub-sonico") {
+        g.forma = GeometriaZona::Forma::Cilindro;
+        g.sotto = *h;
+        g.sopra = registrato(traccia, "sub.su", 0.5 * *r);
+        g.sopra = std::round(g.sopra * 100) / 100;  // as t_desc00 states it
+    } else {
+        g.forma = GeometriaZona::Forma::Sfera;
+        g.sopra = g.raggio;
+        g.sotto = g.alSuolo ? 0 : g.raggio;
+    }
+    return g;
+}
+
+QColor ColoreZona(const QString& zona) {
+    if (zona.contains(QLatin1String("zona 0"))) return {220, 50, 40};
+    if (zona.contains(QLatin1String("zona 1"))) return {245, 150, 40};
+    if (zona.contains(QLatin1String("zona 2"))) return {250, 215, 60};
+    return {200, 200, 200};
+}
+
+double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, double altezzaMm) {
+    const double serve = std::max(larghezzaM * 1000.0 / larghezzaMm, altezzaM * 1000.0 / altezzaMm);
+    double potenza = 1;
+    while (potenza * 10 < serve) potenza *= 10;
+    while (potenza > serve && potenza > 1e-3) potenza /= 10;
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * potenza >= serve) return m * potenza;
+    return 10 * potenza;
+}
+
+double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZona& g, char sep) {
+    const Foglio f{p, u};
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont normale = CarattereProgramma(8);
+    QFont titolo = CarattereProgramma(9);
+    titolo.setBold(true);
+
+    // Two views side by side, a strip below for the scale bar and the legend.
+    const double gap = 8, striscia = 22, testa = 7, margine = 14;
+    const double wv = (area.width() - gap) / 2, hv = area.height() - striscia - testa;
+    const double altezzaFigura = g.sopra + g.sotto;
+    const double n = ScalaAdatta(2 * g.raggio, std::max(2 * g.raggio, altezzaFigura), wv - 2 * margine,
+                                 hv - 2 * margine);
+    const double s = 1000.0 / n;  // mm on paper per metre
+    const double R = g.raggio * s;
+    const QColor colore = ColoreZona(g.zona);
+    QColor riempimento = colore;
+    riempimento.setAlpha(150);
+    const QPen tratto(colore.darker(170), 0.4 * u);
+    const QPen quote(Qt::black, 0.2 * u);
+
+    // Plan.
+    const double px = area.left(), py = area.top() + testa;
+    p.setFont(titolo);
+    p.setPen(Qt::black);
+    f.testo(px, area.top() + testa - 1, QStringLiteral("Pianta"));
+    const double cx = px + wv / 2, cy = py + hv / 2;
+    p.setPen(tratto);
+    p.setBrush(riempimento);
+    p.drawEllipse(f.pt(cx, cy), R * u, R * u);
+    if (g.raggioPozza > 0) {
+        p.setPen(QPen(QColor(40, 90, 160), 0.3 * u, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(f.pt(cx, cy), g.raggioPozza * s * u, g.raggioPozza * s * u);
+    }
+    sorgente(f, cx, cy);
+    // The labels stand outside the circle, so that a small zone stays legible.
+    p.setPen(quote);
+    p.setFont(normale);
+    f.quota(cx, cy, cx + R, cy);
+    f.testo(cx + R + 1.5, cy, QStringLiteral("r = ") + g.estensione + QStringLiteral(" m"),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    p.setPen(Qt::black);
+    f.testo(cx, cy + R + 1.5, QStringLiteral("sorgente al centro"), Qt::AlignHCenter | Qt::AlignTop);
+    if (!g.zona.isEmpty()) {
+        QFont nome = normale;
+        nome.setBold(true);
+        p.setFont(nome);
+        f.testo(cx, cy - R - 1.5, g.zona, Qt::AlignHCenter | Qt::AlignBottom);
+        p.setFont(normale);
+    }
+
+    // Elevation: the source on a horizontal line, the zone above and below it.
+    const double ex = area.left() + wv + gap, ey = py;
+    p.setFont(titolo);
+    f.testo(ex, area.top() + testa - 1, QStringLiteral("Prospetto"));
+    p.setFont(normale);
+    const double ax = ex + wv / 2;
+    const double sorgenteY = ey + margine + (hv - 2 * margine - altezzaFigura * s) / 2 + g.sopra * s;
+    const double sotto = g.alSuolo ? 0 : g.sotto;  // below the ground the zone is not drawn
+    p.setPen(tratto);
+    p.setBrush(riempimento);
+    if (g.forma == GeometriaZona::Forma::Cilindro) {
+        p.drawRect(f.rett(ax - R, sorgenteY - g.sopra * s, 2 * R, (g.sopra + sotto) * s));
+    } else if (!g.alSuolo) {
+        p.drawEllipse(f.pt(ax, sorgenteY), R * u, R * u);
+    } else {
+        QPainterPath mezza;
+        mezza.moveTo(f.pt(ax - R, sorgenteY));
+        mezza.arcTo(f.rett(ax - R, sorgenteY - R, 2 * R, 2 * R), 180, -180);
+        mezza.closeSubpath();
+        p.drawPath(mezza);
+    }
+    if (g.alSuolo) suolo(f, ex + 2, ex + wv - 2, sorgenteY);
+    if (g.raggioPozza > 0) {
+        p.setPen(QPen(QColor(40, 90, 160), 0.8 * u));
+        f.linea(ax - g.raggioPozza * s, sorgenteY - 0.3, ax + g.raggioPozza * s, sorgenteY - 0.3);
+    }
+    sorgente(f, ax, sorgenteY);
+    p.setPen(quote);
+    // Horizontal: the radius, above the figure.
+    const double yr = sorgenteY - g.sopra * s - 4;
+    f.linea(ax, yr - 1.5, ax, sorgenteY - g.sopra * s);
+    f.linea(ax + R, yr - 1.5, ax + R, sorgenteY - g.sopra * s);
+    f.quota(ax, yr, ax + R, yr);
+    f.testo(ax + R / 2, yr - 0.8, QStringLiteral("r = ") + g.estensione + QStringLiteral(" m"),
+            Qt::AlignHCenter | Qt::AlignBottom);
+    // Vertical: beside the figure, from the source up (and down).
+    const double xq = ax + R + 5;
+    f.linea(ax + R, sorgenteY, xq + 1.5, sorgenteY);
+    if (g.sopra > 0) {
+        f.linea(ax + R, sorgenteY - g.sopra * s, xq + 1.5, sorgenteY - g.sopra * s);
+        f.quota(xq, sorgenteY, xq, sorgenteY - g.sopra * s);
+        const QString etichetta = g.forma == GeometriaZona::Forma::Sfera
+                                      ? QStringLiteral("r = ") + g.estensione + QStringLiteral(" m")
+                                  : g.sotto > 0 ? QStringLiteral("verso l'alto ") + metri(g.sopra, sep)
+                                                : QStringLiteral("h = ") + g.altezza + QStringLiteral(" m");
+        f.testo(xq + 1.5, sorgenteY - g.sopra * s / 2, etichetta, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (sotto > 0) {
+        f.linea(ax + R, sorgenteY + sotto * s, xq + 1.5, sorgenteY + sotto * s);
+        f.quota(xq, sorgenteY, xq, sorgenteY + sotto * s);
+        const QString etichetta = g.forma == GeometriaZona::Forma::Sfera
+                                      ? QStringLiteral("r = ") + g.estensione + QStringLiteral(" m")
+                                      : QStringLiteral("verso il basso ") + g.altezza + QStringLiteral(" m");
+        f.testo(xq + 1.5, sorgenteY + sotto * s / 2, etichetta, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    p.setPen(Qt::black);
+    if (g.alSuolo) {
+        f.testo(ex + 2, sorgenteY + 3, QStringLiteral("suolo"), Qt::AlignLeft | Qt::AlignTop);
+        if (g.sotto > 0 && g.forma == GeometriaZona::Forma::Cilindro)
+            f.testo(ex + 2, sorgenteY + 7,
+                    QStringLiteral("(la parte sotto il suolo, ") + g.altezza + QStringLiteral(" m, non è disegnata)"),
+                    Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        f.testo(ax - R - 2, sorgenteY, QStringLiteral("quota della sorgente"), Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    // Scale bar: four blocks of a round length, and the scale itself.
+    const double by = area.bottom() - 8;
+    double passo = 1;
+    {
+        const double voluto = 12 * n / 1000.0;  // metres in about 12 mm
+        double pot = std::pow(10.0, std::floor(std::log10(voluto)));
+        passo = pot;
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * pot <= voluto) passo = m * pot;
+    }
+    const double bl = passo * s;
+    p.setPen(QPen(Qt::black, 0.2 * u));
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(i % 2 ? Qt::white : Qt::black);
+        p.drawRect(f.rett(area.left() + i * bl, by, bl, 1.6));
+    }
+    for (int i = 0; i <= 4; ++i)
+        f.testo(area.left() + i * bl, by - 0.5, QString::fromStdString(TestoNumero(i * passo, sep)),
+                Qt::AlignHCenter | Qt::AlignBottom);
+    f.testo(area.left() + 4 * bl + 5, by + 0.8, QStringLiteral("m     Scala 1:") + QString::number(n, 'g', 10),
+            Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Legend: the zone's colour and name.
+    const double lx = area.left() + wv + gap;
+    p.setBrush(riempimento);
+    p.setPen(tratto);
+    p.drawRect(f.rett(lx, by - 1, 8, 4));
+    p.setPen(Qt::black);
+    f.testo(lx + 10, by + 1,
+            (g.zona.isEmpty() ? QStringLiteral("zona non classificata") : g.zona) +
+                (g.raggioPozza > 0 ? QStringLiteral("   - - - pozza, r = ") + metri(g.raggioPozza, sep) : QString()),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    p.restore();
+    return n;
+}
+
+bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep, QString* errore) {
+    constexpr double larghezza = 260, altezza = 130;  // mm
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&memoria);
+        svg.setResolution(254);  // one user unit = 0.1 mm
+        svg.setSize(QSize(static_cast<int>(larghezza * 10), static_cast<int>(altezza * 10)));
+        svg.setViewBox(QRectF(0, 0, larghezza * 10, altezza * 10));
+        svg.setTitle(QStringLiteral("ZEPA - zona pericolosa: ") + g.zona);
+        svg.setDescription(QStringLiteral("Pianta e prospetto in scala; estensione orizzontale ") + g.estensione +
+                           QStringLiteral(" m, verticale ") + g.altezza + QStringLiteral(" m"));
+        QPainter p(&svg);
+        DisegnaZona(p, QRectF(5, 5, larghezza - 10, altezza - 10), 10, g, sep);
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(memoria.data()) != memoria.size() || !file.commit()) {
+        if (errore) *errore = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zepa

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+#include "CasoCalcolo.h"
+#include "Traccia.h"
+
+class QPainter;
+
+namespace zepa {
+
+// The zone as the drawing shows it, in metres, from the displayed extents (the
+// figures the note and the window state) and the record of the calculation.
+struct GeometriaZona {
+    enum class Forma { Sfera, Cilindro };
+    Forma forma = Forma::Sfera;
+    double raggio = 0;    // horizontal extent, m
+    double sopra = 0;     // extent above the source, m
+    double sotto = 0;     // extent below the source, m
+    double raggioPozza = 0;  // pool of the liquid, m; 0 when there is none
+    bool alSuolo = false;    // the source is at ground level: the ground is drawn
+    QString zona;            // "zona 1", ... or empty
+    QString estensione;      // the displayed horizontal extent, as the window shows it
+    QString altezza;         // the displayed vertical extent
+};
+
+// The geometry of a completed calculation; none when no extent was computed.
+std::optional<GeometriaZona> GeometriaDellaZona(const CasoCalcolo& caso, const Traccia& traccia, char separatore);
+
+// The colour of a zone's name: zone 0 red, zone 1 orange, zone 2 yellow, the
+// most hazardous one for the combined names; light grey otherwise.
+QColor ColoreZona(const QString& zona);
+
+// A standard scale 1:n (1, 2, 2.5 or 5 times a power of ten) at which a figure
+// of the given size in metres fits the given size in millimetres.
+double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, double altezzaMm);
+
+// Draws plan and elevation to scale, with dimension lines, the ground when the
+// source is at ground level, the zone's colour and name and a scale bar, into
+// the rectangle `area` given in millimetres; `unita` is the number of device
+// units per millimetre. Returns the scale's n (1:n).
+double DisegnaZona(QPainter& p, const QRectF& area, double unita, const GeometriaZona& g, char separatore);
+
+// The drawing alone, as an SVG file for plant drawings; one SVG user unit is
+// 0.1 mm. False when the file cannot be written.
+bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char separatore, QString* errore = nullptr);
+
+}  // namespace zepa

@@ -1,0 +1,479 @@
+#include "NotaDiCalcolo.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "Caratteri.h"
+#include "DisegnoZona.h"
+
+#ifndef ZEPA_VERSIONE
+#define ZEPA_VERSIONE "sviluppo"
+#endif
+
+namespace zepa {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString numero(double v, char sep) { return QString::fromStdString(TestoNumero(v, sep)); }
+
+// The operands' symbols of a quantity, in the order of its placeholders.
+QStringList simboli(const DefGrandezza& d) {
+    return d.operandi.empty() ? QStringList{} : q(d.operandi).split(QLatin1Char('|'));
+}
+
+// The formula template with each {i} replaced; decimals in the template follow
+// the note's separator.
+QString sostituisci(const DefGrandezza& d, char sep, const std::function<QString(int)>& operando) {
+    QString f = q(d.formula);
+    if (sep != ',') f.replace(QLatin1Char(','), QLatin1Char(sep));
+    QString r;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        if (f[i] == QLatin1Char('{')) {
+            const qsizetype fine = f.indexOf(QLatin1Char('}'), i);
+            r += operando(f.mid(i + 1, fine - i - 1).toInt());
+            i = fine;
+        } else {
+            r += f[i];
+        }
+    }
+    return r;
+}
+
+constexpr double resolution = 300;            // dpi of the PDF
+constexpr double u = resolution / 25.4;       // device units per millimetre
+constexpr double sinistra = 20, larghezza = 170, alto = 27, basso = 280;  // page frame, mm
+
+// Lays out lines top to bottom and starts a new page when one is full.
+class Impaginazione {
+public:
+    Impaginazione(QPdfWriter& w, const QString& testata) : w_(w), p_(&w), testata_(testata) {
+        normale_ = CarattereProgramma(9);
+        piccolo_ = CarattereProgramma(7.5);
+        grassetto_ = normale_;
+        grassetto_.setBold(true);
+        titolo_ = CarattereProgramma(15);
+        titolo_.setBold(true);
+        sezione_ = CarattereProgramma(11.5);
+        sezione_.setBold(true);
+        cornice();
+    }
+
+    QPainter& painter() { return p_; }
+    bool attiva() const { return p_.isActive(); }
+    const QFont& normale() const { return normale_; }
+    const QFont& grassetto() const { return grassetto_; }
+    const QFont& piccolo() const { return piccolo_; }
+    double y() const { return y_; }
+    void vai(double y) { y_ = y; }
+
+    void nuovaPagina() {
+        w_.newPage();
+        ++pagina_;
+        cornice();
+    }
+    void assicura(double mm) {
+        if (y_ + mm > basso) nuovaPagina();
+    }
+    void spazio(double mm) { y_ += mm; }
+
+    double altezza(const QString& t, const QFont& f, double w) {
+        const QFontMetricsF m(f, &w_);
+        return m.boundingRect(QRectF(0, 0, w * u, 1e6), Qt::TextWordWrap, t).height() / u;
+    }
+
+    void testo(const QString& t, const QFont& f, double rientro = 0, const QColor& colore = Qt::black) {
+        const double w = larghezza - rientro;
+        const double h = altezza(t, f, w);
+        assicura(h);
+        p_.setFont(f);
+        p_.setPen(colore);
+        p_.drawText(QRectF((sinistra + rientro) * u, y_ * u, w * u, (h + 1) * u), Qt::TextWordWrap, t);
+        y_ += h;
+    }
+
+    void titolo(const QString& t) {
+        testo(t, titolo_);
+        spazio(2);
+    }
+    void sezione(const QString& t) {
+        assicura(16);
+        spazio(3);
+        testo(t, sezione_, 0, QColor(0, 90, 110));
+        p_.setPen(QPen(QColor(0, 90, 110), 0.3 * u));
+        p_.drawLine(QPointF(sinistra * u, (y_ + 0.5) * u), QPointF((sinistra + larghezza) * u, (y_ + 0.5) * u));
+        spazio(2.5);
+    }
+
+    // A row of a two-column table: caption on the left, value on the right,
+    // the field's name small and grey after the caption.
+    void coppia(const QString& etichetta, const QString& valore, const QString& campo = {}) {
+        constexpr double colonna = 68;
+        const QString v = valore.isEmpty() ? QStringLiteral("—") : valore;
+        const double h = std::max(altezza(etichetta, normale_, colonna - 2), altezza(v, normale_, larghezza - colonna));
+        assicura(h + (campo.isEmpty() ? 0 : 3));
+        p_.setPen(Qt::black);
+        p_.setFont(normale_);
+        p_.drawText(QRectF(sinistra * u, y_ * u, (colonna - 2) * u, (h + 1) * u), Qt::TextWordWrap, etichetta);
+        p_.setFont(grassetto_);
+        p_.drawText(QRectF((sinistra + colonna) * u, y_ * u, (larghezza - colonna) * u, (h + 1) * u), Qt::TextWordWrap,
+                    v);
+        y_ += h;
+        if (!campo.isEmpty()) {
+            p_.setFont(piccolo_);
+            p_.setPen(Qt::gray);
+            p_.drawText(QRectF(sinistra * u, y_ * u, (colonna - 2) * u, 4 * u), Qt::AlignLeft | Qt::AlignTop, campo);
+            y_ += 3;
+        }
+        y_ += 0.8;
+    }
+
+private:
+    void cornice() {
+        y_ = alto;
+        p_.setPen(QColor(90, 90, 90));
+        p_.setFont(piccolo_);
+        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignLeft | Qt::AlignBottom, testata_);
+        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignRight | Qt::AlignBottom,
+                    QStringLiteral("pagina %1").arg(pagina_));
+        p_.setPen(QPen(QColor(150, 150, 150), 0.2 * u));
+        p_.drawLine(QPointF(sinistra * u, 19 * u), QPointF((sinistra + larghezza) * u, 19 * u));
+        p_.drawLine(QPointF(sinistra * u, 286 * u), QPointF((sinistra + larghezza) * u, 286 * u));
+        p_.drawText(QRectF(sinistra * u, 287 * u, larghezza * u, 5 * u), Qt::AlignLeft | Qt::AlignTop,
+                    QStringLiteral("ZEPA ") + VersioneProgramma() +
+                        QStringLiteral(" - nota di calcolo secondo CEI EN 60079-10 / CEI 31-35:1999"));
+    }
+
+    QPdfWriter& w_;
+    QPainter p_;
+    QString testata_;
+    QFont normale_, piccolo_, grassetto_, titolo_, sezione_;
+    double y_ = alto;
+    int pagina_ = 1;
+};
+
+struct Riga {
+    const char* etichetta;
+    std::string CasoCalcolo::*campo;
+    const char* nome;
+};
+
+void righe(Impaginazione& im, const CasoCalcolo& c, std::initializer_list<Riga> elenco, bool ancheVuote = true) {
+    for (const Riga& r : elenco)
+        if (ancheVuote || !(c.*r.campo).empty())
+            im.coppia(QString::fromUtf8(r.etichetta), q(c.*r.campo), QString::fromUtf8(r.nome));
+}
+
+void intestazione(Impaginazione& im, const NotaDiCalcolo& n) {
+    const CasoCalcolo& c = n.caso;
+    im.titolo(QStringLiteral("Nota di calcolo della classificazione"));
+    im.testo(QStringLiteral("Sorgente di emissione: ") + q(c.T_DescrizioneSorgente), im.grassetto());
+    im.spazio(2);
+    righe(im, c,
+          {{"Società", &CasoCalcolo::T_societa, "T_società"},
+           {"Impianto", &CasoCalcolo::T_Impianto, "T_Impianto"},
+           {"Area", &CasoCalcolo::T_area, "T_area"},
+           {"Disegno di riferimento", &CasoCalcolo::T_Disegno, "T_Disegno"},
+           {"Data", &CasoCalcolo::T_Data, "T_Data"},
+           {"Revisione", &CasoCalcolo::T_Revisione, "T_Revisione"},
+           {"Esecutore", &CasoCalcolo::T_Esecutore, "T_Esecutore"}});
+    im.coppia(QStringLiteral("Programma"), QStringLiteral("ZEPA, versione ") + VersioneProgramma());
+    im.coppia(QStringLiteral("Nota prodotta il"), QLocale(QLocale::Italian).toString(n.prodotta, QStringLiteral("d MMMM yyyy, HH:mm")));
+
+    im.sezione(QStringLiteral("Metodo"));
+    im.testo(QStringLiteral("Classificazione dei luoghi con pericolo di esplosione per la presenza di gas secondo la "
+                            "norma CEI EN 60079-10 (CEI 31-30) e la guida CEI 31-35:1999. Ogni risultato è scritto "
+                            "come la finestra lo mostra e i passi successivi partono da quel testo arrotondato."),
+             im.normale());
+    im.spazio(2);
+    im.testo(QStringLiteral("Costanti usate dal calcolo"), im.grassetto());
+    const char sep = n.separatore;
+    const auto k = [&](const char* s, double v) { return QString::fromUtf8(s).arg(numero(v, sep)); };
+    for (const QString& t :
+         {k("R = %1 J/(kmol·K), costante universale dei gas", 8314), k("pa = %1 Pa, pressione ambiente", 101300),
+          k("Tr = %1 K, temperatura di riferimento", 293), k("g = %1 m/s², accelerazione di gravità", 9.81),
+          k("π = %1 in ogni formula", 3.14), k("base = %1, base dei logaritmi (non e)", 2.7172),
+          k("w = %1 m/s, velocità dell'aria sulla pozza", 0.5),
+          QStringLiteral("1/3 = ") + QString::fromStdString(TestoNumero(0.3333333432674408, sep, 8)) +
+              QStringLiteral(" (un terzo in singola precisione) nelle estensioni sferiche")})
+        im.testo(QStringLiteral("•  ") + t, im.normale(), 4);
+}
+
+void ingressi(Impaginazione& im, const CasoCalcolo& c) {
+    im.sezione(QStringLiteral("Dati d'ingresso"));
+    righe(im, c,
+          {{"Stato della sostanza", &CasoCalcolo::t_stato, "t_stato"},
+           {"Tipo di sorgente di emissione", &CasoCalcolo::t_sorgente, "t_sorgente"},
+           {"Grado di emissione", &CasoCalcolo::t_GradoEmissione, "t_GradoEmissione"},
+           {"Fattore di sicurezza k", &CasoCalcolo::T_FattoreSicurezza, "T_FattoreSicurezza"},
+           {"Emissione a livello del suolo", &CasoCalcolo::C_livelloSuolo, "C_livelloSuolo"},
+           {"Luogo", &CasoCalcolo::c_luogo, "c_luogo"}});
+    righe(im, c,
+          {{"Volume del locale V0 [m³]", &CasoCalcolo::T_volume, "T_volume"},
+           {"Portata d'aria [m³/s]", &CasoCalcolo::T_PortataAria, "T_PortataAria"}},
+          false);
+    righe(im, c,
+          {{"Ventilazione", &CasoCalcolo::t_fattoreEfficaciaDescrizione, "t_fattoreEfficaciaDescrizione"},
+           {"Fattore di efficacia f", &CasoCalcolo::T_FattoreEfficacia, "T_FattoreEfficacia"},
+           {"Disponibilità della ventilazione", &CasoCalcolo::C_DispVent, "C_DispVent"},
+           {"Ricambi d'aria C [1/s]", &CasoCalcolo::T_ricambi, "T_ricambi"},
+           {"Temperatura ambiente Ta [K]", &CasoCalcolo::T_TemperaturaAmbiente, "T_TemperaturaAmbiente"},
+           {"Concentrazione media iniziale X0 [%]", &CasoCalcolo::T_Xo, "T_Xo"}});
+    if (c.t_stato == statoGas) {
+        im.coppia(QStringLiteral("Metodo dell'estensione"), q(c.T_ConfiguraEstensione),
+                  QStringLiteral("T_ConfiguraEstensione"));
+        if (!c.T_stato_1.empty()) {
+            righe(im, c, {{"Portata di emissione data dG/dt [kg/s]", &CasoCalcolo::T_stato_1, "T_stato_1"}});
+            righe(im, c, {{"Pressione assoluta p [Pa]", &CasoCalcolo::T_stato_2, "T_stato_2"}}, false);
+        } else {
+            righe(im, c,
+                  {{"Pressione assoluta nel sistema p [Pa]", &CasoCalcolo::T_stato_2, "T_stato_2"},
+                   {"Temperatura d'efflusso T [K]", &CasoCalcolo::T_stato_3, "T_stato_3"},
+                   {"Area del foro A [m²]", &CasoCalcolo::T_area_1, "T_area_1"},
+                   {"Coefficiente di efflusso c", &CasoCalcolo::T_area_0, "T_area_0"}});
+        }
+    } else {
+        if (!c.T_stato_lne_1.empty()) {
+            righe(im, c, {{"Portata del liquido data Qliq [kg/s]", &CasoCalcolo::T_stato_lne_1, "T_stato_lne_1"}});
+        } else {
+            righe(im, c,
+                  {{"Altezza del liquido hl [m]", &CasoCalcolo::T_stato_lne_2, "T_stato_lne_2"},
+                   {"Altezza del foro hf [m]", &CasoCalcolo::T_stato_lne_3, "T_stato_lne_3"},
+                   {"Pressione sul liquido pl [Pa]", &CasoCalcolo::T_stato_lne_4, "T_stato_lne_4"},
+                   {"Area del foro A [m²]", &CasoCalcolo::T_area_1, "T_area_1"},
+                   {"Coefficiente di efflusso c", &CasoCalcolo::T_area_0, "T_area_0"}});
+        }
+        righe(im, c,
+              {{"Tempo di emissione ti [s]", &CasoCalcolo::T_stato_lne_5, "T_stato_lne_5"},
+               {"Profondità della pozza hm [m]", &CasoCalcolo::T_stato_lne_6, "T_stato_lne_6"},
+               {"Temperatura d'efflusso T [K]", &CasoCalcolo::T_stato_lne_7, "T_stato_lne_7"}});
+    }
+
+    im.sezione(QStringLiteral("Dati della sostanza"));
+    im.testo(QStringLiteral("Fonte: tabella delle sostanze infiammabili del progetto (SOSTANZE), riga «") +
+                 q(c.T_sostanzaaaa.empty() ? c.T_Sostanza : c.T_sostanzaaaa) + QStringLiteral("»."),
+             im.normale());
+    im.spazio(1.5);
+    righe(im, c,
+          {{"Sostanza", &CasoCalcolo::T_sostanzaaaa, "T_sostanzaaaa"},
+           {"Massa molecolare M [kg/kmol]", &CasoCalcolo::t_MassaMolecolare, "t_MassaMolecolare"}});
+    if (c.t_stato == statoGas) righe(im, c, {{"Rapporto Cp/Cv γ", &CasoCalcolo::T_CpCv, "T_CpCv"}});
+    righe(im, c,
+          {{"LEL [kg/m³]", &CasoCalcolo::T_LEL, "T_LEL"},
+           {"LEL% [% in volume]", &CasoCalcolo::T_LELp, "T_LELp"},
+           {"Densità relativa all'aria", &CasoCalcolo::T_densita, "T_densità"}});
+    if (c.t_stato != statoGas)
+        righe(im, c,
+              {{"Densità assoluta ρ [kg/m³]", &CasoCalcolo::T_DensAsso, "T_DensAsso"},
+               {"Tensione di vapore pv [Pa]", &CasoCalcolo::T_TensioneVapore, "T_TensioneVapore"}});
+    righe(im, c,
+          {{"Temperatura di ebollizione", &CasoCalcolo::T_Tebollizione, "T_Tebollizione"},
+           {"Temperatura di infiammabilità", &CasoCalcolo::T_Tinfiammabilita, "T_Tinfiammabilità"},
+           {"Temperatura di accensione", &CasoCalcolo::T_Taccensione, "T_Taccensione"},
+           {"Gruppo e classe", &CasoCalcolo::T_Gruppo, "T_Gruppo"},
+           {"Composizione", &CasoCalcolo::T_composizione, "T_composizione"}},
+          false);
+}
+
+void passi(Impaginazione& im, const NotaDiCalcolo& n) {
+    const char sep = n.separatore;
+    im.sezione(QStringLiteral("Calcolo, passo per passo"));
+    im.testo(QStringLiteral("Per ogni grandezza: la formula, la stessa con i numeri, il risultato (6 cifre "
+                            "significative; il calcolo usa la doppia precisione). Le grandezze sono nell'ordine in "
+                            "cui il programma le ha calcolate."),
+             im.piccolo(), 0, QColor(80, 80, 80));
+    im.spazio(1.5);
+    for (const Voce& v : n.traccia.voci()) {
+        switch (v.tipo) {
+        case TipoVoce::Modello:
+            im.spazio(1.5);
+            im.testo(QStringLiteral("▸ ") + q(v.testo), im.grassetto(), 0, QColor(0, 70, 140));
+            im.spazio(0.8);
+            break;
+        case TipoVoce::Dato:
+            im.testo(q(v.def->simbolo) + QStringLiteral(" = ") + numero(v.valore, sep) +
+                         (v.def->unita.empty() ? QString() : QStringLiteral(" ") + q(v.def->unita)) +
+                         QStringLiteral("   (") + q(v.def->descrizione) + QStringLiteral(", campo ") + q(v.campo) +
+                         QStringLiteral(": «") + q(v.testo) + QStringLiteral("»)"),
+                     im.normale(), 4, QColor(60, 60, 60));
+            break;
+        case TipoVoce::Grandezza: {
+            im.assicura(14);
+            im.spazio(0.8);
+            im.testo(q(v.def->simbolo) + QStringLiteral(" - ") + q(v.def->descrizione), im.grassetto(), 4);
+            if (v.nOperandi == 0 && v.conValore) {
+                // A constant of the method (Y = 1, Vmax = 6000): one line says it all.
+                im.testo(q(v.def->simbolo) + QStringLiteral(" = ") + ValoreVoce(v, sep), im.normale(), 10);
+                break;
+            }
+            im.testo(FormulaSimbolica(v, sep), im.normale(), 10);
+            if (v.conValore) {
+                QString numeri = FormulaNumerica(v, sep);
+                im.testo((numeri.isEmpty() ? QString() : QStringLiteral("= ") + numeri + QStringLiteral("  ")) +
+                             QStringLiteral("= ") + ValoreVoce(v, sep),
+                         im.normale(), 10);
+            } else {
+                im.testo(QStringLiteral("= ") + FormulaNumerica(v, sep) + QStringLiteral("  → non calcolabile"),
+                         im.grassetto(), 10, Qt::red);
+            }
+            break;
+        }
+        case TipoVoce::Visualizzato:
+            im.testo(QStringLiteral("risultato visualizzato ") + q(v.campo) + QStringLiteral(" = «") + q(v.testo) +
+                         QStringLiteral("»") +
+                         (v.conValore ? QStringLiteral(": i passi successivi leggono ") + q(v.def->simbolo) +
+                                            QStringLiteral(" = ") + numero(v.valore, sep) +
+                                            (v.def->unita.empty() ? QString() : QStringLiteral(" ") + q(v.def->unita))
+                                      : QStringLiteral(" (vuoto: il passo che lo calcola non si è concluso)")),
+                     im.normale(), 4, QColor(120, 0, 120));
+            break;
+        case TipoVoce::Regola:
+            im.testo(QStringLiteral("regola: ") + q(v.testo), im.normale(), 4, QColor(0, 100, 40));
+            break;
+        case TipoVoce::Nota:
+            im.testo(q(v.testo), im.normale(), 4);
+            break;
+        case TipoVoce::Errore:
+            im.testo(QStringLiteral("errore: ") + q(v.testo), im.grassetto(), 4, Qt::red);
+            break;
+        }
+    }
+}
+
+void risultati(Impaginazione& im, const NotaDiCalcolo& n) {
+    const CasoCalcolo& c = n.caso;
+    im.sezione(QStringLiteral("Risultati, come li mostra la finestra"));
+    // The fields a run keeps from earlier runs (Y, the degree, the sentences)
+    // are printed only when this run wrote them.
+    const bool conY = n.traccia.trova("gas.Y") != nullptr;
+    const bool zonaCalcolata = n.traccia.trova("zona.Vmax") != nullptr;
+    righe(im, c, {{"Portata [Kg/s]", &CasoCalcolo::T_portata, "T_portata"}});
+    if (c.t_stato == statoGas && c.T_stato_1.empty())
+        righe(im, c, {{"Regime emissione", &CasoCalcolo::T_RegimeEmissione, "T_RegimeEmissione"}});
+    if (conY) righe(im, c, {{"Fattore di espansione Y", &CasoCalcolo::T_y, "T_y"}});
+    if (c.t_stato != statoGas)
+        righe(im, c, {{"Portata del liquido [kg/s]", &CasoCalcolo::T_PortataLiquido, "T_PortataLiquido"}});
+    righe(im, c, {{"Vz [m3]", &CasoCalcolo::T_Vz, "T_Vz"}, {"t [s]", &CasoCalcolo::T_T, "T_T"}});
+    if (zonaCalcolata)
+        righe(im, c, {{"Grado di ventilazione", &CasoCalcolo::T_GradoVentilazione, "T_GradoVentilazione"}});
+    righe(im, c, {{"Classificazione", &CasoCalcolo::T_zona, "T_zona"}});
+    im.coppia(QStringLiteral("Estensione orizz./vert. [m]"),
+              q(c.T_estensione) + QStringLiteral("  /  ") + q(c.T_estensione_lne_altezza),
+              QStringLiteral("T_estensione, T_estensione_lne_altezza"));
+    QStringList frasi;
+    for (const std::string* frase : {&c.T_desc1, &c.T_desc2, &c.T_desc3, &c.T_desc0, &c.t_desc00}) {
+        if (!zonaCalcolata && frase != &c.t_desc00 && frase != &c.T_desc0) continue;
+        if (const QString t = q(*frase).trimmed(); !t.isEmpty()) frasi << t;
+    }
+    if (frasi.isEmpty()) return;
+    im.spazio(1.5);
+    im.testo(QStringLiteral("La zona e le sue motivazioni"), im.grassetto());
+    for (const QString& t : frasi) im.testo(QStringLiteral("•  ") + t, im.normale(), 4);
+}
+
+void fallimento(Impaginazione& im, const NotaDiCalcolo& n) {
+    if (n.esito == EsitoCalcolo::Completato) return;
+    im.sezione(QStringLiteral("Calcolo non concluso"));
+    if (n.esito == EsitoCalcolo::SostanzaIncompleta) {
+        im.testo(QStringLiteral("Il calcolo non è partito: la verifica dei dati della sostanza non è passata. "
+                                "Completare la tabella delle sostanze infiammabili."),
+                 im.normale());
+    } else if (const Voce* v = n.traccia.passoFallito()) {
+        im.testo(QStringLiteral("Il calcolo si è fermato al passo «") + q(v->def->simbolo) + QStringLiteral(" - ") +
+                     q(v->def->descrizione) + QStringLiteral("»:"),
+                 im.normale());
+        im.testo(FormulaSimbolica(*v, n.separatore), im.normale(), 10);
+        im.testo(QStringLiteral("= ") + FormulaNumerica(*v, n.separatore), im.grassetto(), 10, Qt::red);
+    } else {
+        im.testo(QStringLiteral("Il calcolo si è fermato leggendo un dato o un risultato:"), im.normale());
+    }
+    for (const Voce& v : n.traccia.voci())
+        if (v.tipo == TipoVoce::Errore) im.testo(QStringLiteral("•  ") + q(v.testo), im.normale(), 4, Qt::red);
+    im.testo(QStringLiteral("I risultati scritti prima dell'errore restano come sopra; gli altri sono vuoti."),
+             im.normale());
+}
+
+void disegno(Impaginazione& im, const NotaDiCalcolo& n) {
+    const auto g = GeometriaDellaZona(n.caso, n.traccia, n.separatore);
+    constexpr double h = 120;
+    // The heading goes with its drawing onto one page.
+    if (g) im.assicura(h + 28);
+    im.sezione(QStringLiteral("Disegno della zona"));
+    if (!g) {
+        im.testo(QStringLiteral("Nessuna estensione calcolata: nessun disegno."), im.normale());
+        return;
+    }
+    im.testo(QStringLiteral("Pianta e prospetto nella stessa scala; la sorgente al centro; quote in metri."),
+             im.piccolo(), 0, QColor(80, 80, 80));
+    im.spazio(2);
+    DisegnaZona(im.painter(), QRectF(sinistra, im.y(), larghezza, h), u, *g, n.separatore);
+    im.spazio(h);
+}
+
+}  // namespace
+
+QString VersioneProgramma() { return QStringLiteral(ZEPA_VERSIONE); }
+
+QString FormulaSimbolica(const Voce& v, char sep) {
+    const QStringList s = simboli(*v.def);
+    return q(v.def->simbolo) + QStringLiteral(" = ") +
+           sostituisci(*v.def, sep, [&](int i) { return i < s.size() ? s[i] : QStringLiteral("?"); });
+}
+
+QString FormulaNumerica(const Voce& v, char sep) {
+    if (v.nOperandi == 0) return {};
+    return sostituisci(*v.def, sep, [&](int i) {
+        if (i < 0 || static_cast<std::size_t>(i) >= v.nOperandi) return QStringLiteral("?");
+        const double x = v.operandi[static_cast<std::size_t>(i)];
+        const QString t = numero(x, sep);
+        return x < 0 ? QStringLiteral("(") + t + QStringLiteral(")") : t;
+    });
+}
+
+QString ValoreVoce(const Voce& v, char sep) {
+    return numero(v.valore, sep) + (v.def && !v.def->unita.empty() ? QStringLiteral(" ") + q(v.def->unita) : QString());
+}
+
+bool NotaDiCalcolo::Scrivi(const QString& percorso, QString* errore) const {
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&memoria);
+        w.setResolution(static_cast<int>(resolution));
+        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        w.setTitle(QStringLiteral("Nota di calcolo - ") + q(caso.T_DescrizioneSorgente));
+        w.setCreator(QStringLiteral("ZEPA ") + VersioneProgramma());
+        QStringList testata{QStringLiteral("Nota di calcolo")};
+        for (const std::string* parte : {&caso.T_Impianto, &caso.T_area, &caso.T_DescrizioneSorgente})
+            if (!parte->empty()) testata << q(*parte);
+        Impaginazione im(w, testata.join(QStringLiteral(" - ")));
+        if (!im.attiva()) {
+            if (errore) *errore = QStringLiteral("impossibile preparare il PDF");
+            return false;
+        }
+        intestazione(im, *this);
+        ingressi(im, caso);
+        passi(im, *this);
+        fallimento(im, *this);
+        if (esito != EsitoCalcolo::SostanzaIncompleta) risultati(im, *this);
+        disegno(im, *this);
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(memoria.data()) != memoria.size() || !file.commit()) {
+        if (errore) *errore = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zepa

@@ -1,0 +1,194 @@
+// What the start does before the main window: the folder's lock, and a
+// working copy left by a run that did not end.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BloccoInstallazione.h"
+#include "CopiaDiLavoroRimasta.h"
+#include "ProgettoProva.h"
+
+using namespace zepa;
+using namespace zepa::test;
+
+namespace {
+
+// ------------------------------------------------------------------ the lock
+
+using BloccoTest = ProgettoProva;
+
+TEST_F(BloccoTest, UnSecondoAvvioTrovaLaCartellaOccupataFinoAlRilascio) {
+    auto primo = std::make_unique<BloccoInstallazione>(inst);
+    ASSERT_EQ(primo->Prendi(), BloccoInstallazione::Esito::Preso);
+    EXPECT_TRUE(QFile::exists(inst.FileBlocco()));
+
+    BloccoInstallazione secondo(inst);
+    EXPECT_EQ(secondo.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+    EXPECT_FALSE(secondo.preso());
+
+    primo.reset();
+    EXPECT_EQ(secondo.Prendi(), BloccoInstallazione::Esito::Preso);
+}
+
+// A pid that surely runs no program any more.
+qint64 PidMorto() {
+    const pid_t figlio = fork();
+    if (figlio == 0) _exit(0);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    return figlio;
+}
+
+TEST_F(BloccoTest, IlBloccoDiUnProgrammaMortoVienePreso) {
+    // A lock file as a killed program leaves it: written by QLockFile itself,
+    // then given the pid of a process that has ended.
+    QByteArray contenuto;
+    {
+        QLockFile modello(inst.FileBlocco());
+        ASSERT_TRUE(modello.tryLock(0));
+        contenuto = Contenuto(inst.FileBlocco());
+        modello.unlock();
+    }
+    const qsizetype finePid = contenuto.indexOf('\n');
+    ASSERT_GT(finePid, 0);
+    contenuto.replace(0, finePid, QByteArray::number(PidMorto()));
+    ScriviContenuto(inst.FileBlocco(), contenuto);
+
+    BloccoInstallazione blocco(inst);
+    EXPECT_EQ(blocco.Prendi(), BloccoInstallazione::Esito::Preso);
+}
+
+TEST_F(BloccoTest, UnBloccoVivoNonInvecchia) {
+    BloccoInstallazione primo(inst);
+    ASSERT_EQ(primo.Prendi(), BloccoInstallazione::Esito::Preso);
+    // A program that has run for a day still holds its folder.
+    QFile f(inst.FileBlocco());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    f.close();
+
+    BloccoInstallazione secondo(inst);
+    EXPECT_EQ(secondo.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+}
+
+// ------------------------------------------------- the left-over working copy
+
+class CopiaRimastaTest : public ProgettoProva {
+protected:
+    // A run that added a substance and was then killed.
+    void EsecuzioneInterrotta() {
+        progetto().NuovoProgetto();
+        ASSERT_TRUE(ambiente.eventi.empty());
+        Inserisci(inst.CopiaDiLavoro(), "SOSTANZE", {{"Sostanza", "butano"}, {"Massa molecolare", 58.12}});
+        copia = Contenuto(inst.CopiaDiLavoro());
+        modello = Contenuto(inst.Modello());
+        NuovaEsecuzione();
+    }
+    QStringList accantonate() const {
+        return QDir(inst.cartella()).entryList({QStringLiteral("TEMPORANEO-*.ZPR")}, QDir::Files);
+    }
+    bool haButano() {
+        progetto().NuovoProgetto();
+        const auto chiavi = progetto().cursori().T_Sostanza.chiavi();
+        return std::find(chiavi.begin(), chiavi.end(), "butano") != chiavi.end();
+    }
+
+    QByteArray copia;
+    QByteArray modello;
+};
+
+TEST_F(CopiaRimastaTest, SiRiportaLeModificheNelModello) {
+    EsecuzioneInterrotta();
+    ambiente.risposte = {Risposta::Si};
+
+    RecuperaCopiaDiLavoro(inst, ambiente);
+
+    ASSERT_EQ(ambiente.eventi.size(), 1u);
+    EXPECT_EQ(ambiente.eventi[0].icona, Icona::Domanda);
+    EXPECT_EQ(ambiente.eventi[0].pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(Contenuto(inst.Modello()), copia);
+    EXPECT_FALSE(QFile::exists(inst.CopiaDiLavoro()));
+    EXPECT_TRUE(accantonate().isEmpty());
+    EXPECT_TRUE(haButano());
+}
+
+TEST_F(CopiaRimastaTest, NoLasciaIlModelloEConservaLaCopiaConLaData) {
+    EsecuzioneInterrotta();
+    const QDateTime scritta = QFileInfo(inst.CopiaDiLavoro()).lastModified();
+    ambiente.risposte = {Risposta::No};
+
+    RecuperaCopiaDiLavoro(inst, ambiente);
+
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_EQ(Contenuto(inst.Modello()), modello);
+    EXPECT_FALSE(QFile::exists(inst.CopiaDiLavoro()));
+    const QString aParte = QStringLiteral("TEMPORANEO-") + scritta.toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                           QStringLiteral(".ZPR");
+    ASSERT_EQ(accantonate(), QStringList{aParte});
+    EXPECT_EQ(Contenuto(inst.percorso(aParte)), copia);
+    // The question told the user where it would be.
+    EXPECT_NE(ambiente.messaggi()[0].find(inst.percorso(aParte).toStdString()), std::string::npos);
+    EXPECT_FALSE(haButano());
+}
+
+TEST_F(CopiaRimastaTest, UnNomeGiaPresoNonVieneSovrascritto) {
+    const QDateTime quando(QDate(2026, 3, 1), QTime(8, 30, 5));
+    const QString primo = NomeCopiaAccantonata(inst, quando);
+    EXPECT_EQ(QFileInfo(primo).fileName(), QStringLiteral("TEMPORANEO-20260301-083005.ZPR"));
+    ScriviContenuto(primo, "una copia di prima");
+    const QString secondo = NomeCopiaAccantonata(inst, quando);
+    EXPECT_EQ(QFileInfo(secondo).fileName(), QStringLiteral("TEMPORANEO-20260301-083005-2.ZPR"));
+}
+
+TEST_F(CopiaRimastaTest, SenzaCopiaOCopiaUgualeAlModelloNonChiedeNulla) {
+    RecuperaCopiaDiLavoro(inst, ambiente);
+    EXPECT_TRUE(ambiente.eventi.empty());
+
+    // Killed before any edit: nothing is lost by letting it go.
+    progetto().NuovoProgetto();
+    NuovaEsecuzione();
+    RecuperaCopiaDiLavoro(inst, ambiente);
+    EXPECT_TRUE(ambiente.eventi.empty());
+    EXPECT_FALSE(QFile::exists(inst.CopiaDiLavoro()));
+    EXPECT_TRUE(accantonate().isEmpty());
+}
+
+TEST_F(CopiaRimastaTest, UnaCopiaRovinataNonRaggiungeIlModello) {
+    const struct {
+        const char* nome;
+        QByteArray contenuto;
+    } casi[] = {
+        {"non un database", QByteArray("SQLite format 3 ma tagliato").repeated(20)},
+        {"vuota", QByteArray()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ambiente = AmbienteRegistrato{};
+        const QByteArray prima = Contenuto(inst.Modello());
+        ScriviContenuto(inst.CopiaDiLavoro(), c.contenuto);
+
+        RecuperaCopiaDiLavoro(inst, ambiente);
+
+        EXPECT_EQ(Contenuto(inst.Modello()), prima);
+        ASSERT_EQ(ambiente.messaggi().size(), 1u);
+        EXPECT_EQ(ambiente.eventi[0].pulsanti, Pulsanti::Ok);
+        EXPECT_FALSE(QFile::exists(inst.CopiaDiLavoro()));
+        ASSERT_FALSE(accantonate().isEmpty());
+        for (const QString& f : accantonate()) QFile::remove(inst.percorso(f));
+    }
+    // A copy whose substances were all deleted is no usable template either.
+    progetto().NuovoProgetto();
+    EseguiSql(inst.CopiaDiLavoro(), "DELETE FROM \"SOSTANZE\"");
+    NuovaEsecuzione();
+    RecuperaCopiaDiLavoro(inst, ambiente);
+    EXPECT_EQ(ambiente.messaggi().size(), 1u);
+    // The template still opens.
+    progetto().NuovoProgetto();
+    EXPECT_EQ(finestra.terminazioni, 0);
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{});
+}
+
+}  // namespace
