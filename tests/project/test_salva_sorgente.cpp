@@ -112,35 +112,37 @@ TEST(SalvaSorgenteDaRigaDiComando, IlCasoMemorizzatoSiRicaricaCampoPerCampo) {
     EXPECT_EQ(nuovo.T_area, "Area 4");
 }
 
-// The shipped example cases name source types the test project does not
-// hold: stored as written, with a warning that they will not classify.
-TEST(SalvaSorgenteDaRigaDiComando, GliEsempiSiMemorizzanoComeScrittiEINomiSconosciutiSiSegnalano) {
+// A source that, read back from the project, would not classify or would be
+// classified with other values than the case gave is not stored: the project
+// file stays byte for byte, and the message says why. The shipped example
+// cases name a source type and a ventilation of their own and give their own
+// hole coefficient.
+TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizza) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath("impianto.zpr");
     CreaModello(progetto);
-    for (const char* nome : {"gas-propano.caso", "liquido-toluene.caso"}) {
-        SCOPED_TRACE(nome);
-        const QString file = QStringLiteral(ZEPA_ESEMPI "/") + QString::fromLatin1(nome);
-        const Esito e = Esegui({"--separatore", ".", "--progetto", progetto, "--salva-sorgente", file});
+    const QByteArray prima = Contenuto(progetto);
+    const QString coefficiente = dir.filePath("coefficiente.caso");
+    Scrivi(coefficiente, std::string(casoGas) + "T_area_0=0,61\n");
+    const QString sconosciuta = dir.filePath("sconosciuta.caso");
+    Scrivi(sconosciuta, std::string(casoGas) + "t_sorgente=Flangia\n");  // the table holds "flangia"
+    struct Caso {
+        QString file;
+        const char* separatore;
+        std::vector<const char*> motivi;
+    };
+    for (const Caso& c :
+         {Caso{coefficiente, ",", {"valori diversi", "T_area_0: 0,61 -> "}},
+          Caso{sconosciuta, ",", {"non si potrebbe classificare", "Sorgente Tipo"}},
+          Caso{QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso"), ".", {}},
+          Caso{QStringLiteral(ZEPA_ESEMPI "/liquido-toluene.caso"), ".", {}}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Esito e = Esegui({"--separatore", c.separatore, "--progetto", progetto, "--salva-sorgente", c.file});
         EXPECT_EQ(e.codice, 1) << e.err;
-        EXPECT_NE(e.err.find("non si può classificare"), std::string::npos) << e.err;
-
-        CasoCalcolo caso;
-        std::ifstream f(file.toStdString());
-        ASSERT_TRUE(LeggiCaso(f, caso).ok);
-        const auto r = Interroga(progetto, "SELECT * FROM PROGETTO WHERE \"Sorgente\" = ?",
-                                 {QString::fromStdString(caso.T_DescrizioneSorgente)}, '.');
-        ASSERT_TRUE(r && r->righe.size() == 1u);
-        caso.cmb_Sostanza = caso.T_Sostanza;
-        caso.cmb_Stato = caso.t_stato;
-        caso.cmb_Sorgente = caso.t_sorgente;
-        caso.cmb_GradoEmissione = caso.t_GradoEmissione;
-        caso.cmb_Ventilazione = caso.t_fattoreEfficaciaDescrizione;
-        for (const ValoreColonna& v : RigaDaCaso(caso)) {
-            const int i = r->indiceColonna(QString::fromUtf8(v.colonna));
-            ASSERT_GE(i, 0) << v.colonna;
-            EXPECT_EQ(r->righe[0][static_cast<std::size_t>(i)].testo, v.testo) << v.colonna;
-        }
+        EXPECT_EQ(e.out, "");
+        EXPECT_NE(e.err.find("sorgente non memorizzata"), std::string::npos) << e.err;
+        for (const char* m : c.motivi) EXPECT_NE(e.err.find(m), std::string::npos) << m << '\n' << e.err;
+        EXPECT_EQ(Contenuto(progetto), prima);
     }
 }
 
