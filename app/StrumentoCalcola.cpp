@@ -1,8 +1,12 @@
 #include "StrumentoCalcola.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -14,11 +18,16 @@
 #include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
 #include "CompilazioneModelli.h"
+#include "CopiaSicura.h"
 #include "Esegui.h"
+#include "FoglioDatiProgetto.h"
 #include "Installazione.h"
 #include "DisegnoZona.h"
 #include "LetturaCaso.h"
+#include "LetturaProgetto.h"
+#include "MemoriaSorgente.h"
 #include "NotaDiCalcolo.h"
+#include "Numeri.h"
 #include "Separatore.h"
 
 namespace zepa {
@@ -40,6 +49,9 @@ constexpr std::string_view uso =
     "Classifica la sorgente memorizzata con quella descrizione nel database di progetto.\n"
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --tutte\n"
     "Classifica ogni sorgente memorizzata e stampa una riga per sorgente, campi separati da \";\".\n"
+    "       zepa-calcola [--separatore , | .] --progetto FILE --salva-sorgente CASO [--sostituisci]\n"
+    "Memorizza il caso del file CASO come sorgente del progetto, sotto la sua T_DescrizioneSorgente;\n"
+    "una descrizione già memorizzata è sostituita solo con --sostituisci.\n"
     "Opzioni dei fogli di calcolo (xlsx), dopo un calcolo concluso:\n"
     "  --foglio-dati FILE  scrive il foglio dati secondo norme CEI; con --tutte, una riga per sorgente\n"
     "  --report FILE       scrive il report di calcolo dello stato della sostanza (non con --tutte)\n"
@@ -55,6 +67,8 @@ struct Argomenti {
     QString progetto;
     std::string sorgente;
     bool tutte = false;
+    QString salvaSorgente;
+    bool sostituisci = false;
     QString foglioDati;
     QString report;
     QString modelli;
@@ -92,6 +106,10 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.schema = args[++i];
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
+        } else if (x == QLatin1String("--salva-sorgente") && haValore) {
+            a.salvaSorgente = args[++i];
+        } else if (x == QLatin1String("--sostituisci")) {
+            a.sostituisci = true;
         } else if (x.startsWith(QLatin1String("-")) && x != QLatin1String("-")) {
             err << "zepa-calcola: opzione non riconosciuta o incompleta: " << x.toStdString() << '\n' << uso;
             return std::nullopt;
@@ -104,9 +122,16 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
     }
     // A project names its source or asks for all of them, and excludes a case file.
     const bool daProgetto = !a.progetto.isEmpty();
-    if ((a.tutte || !a.sorgente.empty()) != daProgetto || (a.tutte && !a.sorgente.empty()) ||
-        (daProgetto && !a.fileCaso.isEmpty())) {
-        err << "zepa-calcola: --progetto vuole --sorgente oppure --tutte, e nessun file di caso\n" << uso;
+    const int richieste = (a.tutte ? 1 : 0) + (a.sorgente.empty() ? 0 : 1) + (a.salvaSorgente.isEmpty() ? 0 : 1);
+    if ((richieste > 0) != daProgetto || richieste > 1 || (daProgetto && !a.fileCaso.isEmpty()) ||
+        (a.sostituisci && a.salvaSorgente.isEmpty())) {
+        err << "zepa-calcola: --progetto vuole una sola tra --sorgente, --tutte e --salva-sorgente, e nessun file di "
+               "caso\n"
+            << uso;
+        return std::nullopt;
+    }
+    if (!a.salvaSorgente.isEmpty() && (!a.foglioDati.isEmpty() || !a.report.isEmpty())) {
+        err << "zepa-calcola: --salva-sorgente non calcola e non scrive fogli di calcolo\n" << uso;
         return std::nullopt;
     }
     if (a.tutte && !a.report.isEmpty()) {
@@ -118,6 +143,116 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
         return std::nullopt;
     }
     return a;
+}
+
+// The inputs a case file gave (results aside) that a case loaded from the
+// project holds otherwise, as "name: given -> loaded"; numbers compare by
+// value, so "0.61" and "6,1E-01" are the same.
+std::vector<std::string> ValoriCambiati(const CasoCalcolo& dato, const CasoCalcolo& letto, char separatore) {
+    const auto uscite = CasoCalcolo::nomiRisultati();
+    std::vector<std::string> cambiati;
+    for (const std::string_view nome : CasoCalcolo::nomi()) {
+        if (std::find(uscite.begin(), uscite.end(), nome) != uscite.end()) continue;
+        const std::string v = dato.valore(nome);
+        const std::string w = letto.valore(nome);
+        if (v.empty() || v == w) continue;
+        const std::optional<double> x = LeggiNumero(v, separatore);
+        const std::optional<double> y = LeggiNumero(w, separatore);
+        if (x && y && std::fabs(*x - *y) <= 1e-12 * std::max(std::fabs(*x), std::fabs(*y))) continue;
+        cambiati.push_back(std::string(nome) + ": " + v + " -> " + (w.empty() ? std::string("(vuoto)") : w));
+    }
+    return cambiati;
+}
+
+// A case file stored as a source of a project database, by the rules of
+// "&Salva calcolo"; a description already stored only with --sostituisci.
+int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
+    CasoCalcolo caso;
+    std::ifstream f(a.salvaSorgente.toStdString());
+    if (!f) {
+        err << "zepa-calcola: impossibile aprire " << a.salvaSorgente.toStdString() << '\n';
+        return 2;
+    }
+    const EsitoLettura lettura = LeggiCaso(f, caso);
+    if (!lettura.ok) {
+        err << "zepa-calcola: " << lettura.errore << "; nessuna sorgente memorizzata\n";
+        return 2;
+    }
+    if (caso.T_DescrizioneSorgente.empty()) {
+        err << "zepa-calcola: il caso non ha T_DescrizioneSorgente; nessuna sorgente memorizzata\n";
+        return 2;
+    }
+    // A case file names its choices by the cursors' captions; the window
+    // stores what its lists show, which is the same name.
+    for (const auto& [lista, didascalia] : {std::pair{&caso.cmb_Sostanza, &caso.T_Sostanza},
+                                            std::pair{&caso.cmb_Stato, &caso.t_stato},
+                                            std::pair{&caso.cmb_Sorgente, &caso.t_sorgente},
+                                            std::pair{&caso.cmb_GradoEmissione, &caso.t_GradoEmissione},
+                                            std::pair{&caso.cmb_Ventilazione, &caso.t_fattoreEfficaciaDescrizione}}) {
+        if (lista->empty()) *lista = *didascalia;
+    }
+    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    {
+        // Only into a project: a file the window could not open is left alone.
+        const LetturaProgetto progetto(a.progetto, separatore);
+        if (!progetto.pronta()) {
+            err << "zepa-calcola: " << progetto.errore() << "; nessuna sorgente memorizzata\n";
+            return 2;
+        }
+    }
+    // The source is stored into a copy first and read back from it as the
+    // window and the project-wide commands will read it: only a source that
+    // loads, with the values the case gave, replaces the project file (whole,
+    // or not at all). Otherwise nothing is stored and the tool says why.
+    QTemporaryDir lavoro;
+    const QString prova = lavoro.filePath(QStringLiteral("prova.zpr"));
+    if (!lavoro.isValid() || !QFile::copy(a.progetto, prova)) {
+        err << "zepa-calcola: sorgente non memorizzata: impossibile copiare " << a.progetto.toStdString()
+            << " in una cartella temporanea\n";
+        return 1;
+    }
+    QString motivo;
+    const EsitoMemoria esito = MemorizzaSorgente(prova, caso, a.sostituisci, separatore, &motivo);
+    if (esito == EsitoMemoria::GiaMemorizzata) {
+        err << "zepa-calcola: la sorgente \"" << caso.T_DescrizioneSorgente
+            << "\" è già memorizzata nel progetto; per sostituirla: --sostituisci\n";
+        return 1;
+    }
+    if (esito == EsitoMemoria::Fallita) {
+        err << "zepa-calcola: sorgente non memorizzata: " << motivo.toStdString() << '\n';
+        return 1;
+    }
+    {
+        // A name the project's tables do not hold would leave its list empty
+        // when loaded.
+        LetturaProgetto progetto(prova, separatore);
+        const std::optional<std::size_t> riga = progetto.TrovaSorgente(caso.T_DescrizioneSorgente);
+        CasoCalcolo letto;
+        std::string perche;
+        if (!riga || !progetto.Caso(*riga, letto, &perche)) {
+            err << "zepa-calcola: sorgente non memorizzata: riletta dal progetto non si potrebbe classificare: "
+                << perche << '\n';
+            return 1;
+        }
+        // Loaded back, the source takes its hole area and coefficient from
+        // the source type and its substance values from the substance table:
+        // a case file that gave other values would be classified differently.
+        const std::vector<std::string> cambiati = ValoriCambiati(caso, letto, separatore);
+        if (!cambiati.empty()) {
+            err << "zepa-calcola: sorgente non memorizzata: riletta dal progetto avrebbe valori diversi da quelli "
+                   "del caso (il progetto li prende dalle sue tabelle):";
+            for (const std::string& c : cambiati) err << "\n  " << c;
+            err << '\n';
+            return 1;
+        }
+    }
+    if (!SostituisciFile(prova, a.progetto, &motivo)) {
+        err << "zepa-calcola: sorgente non memorizzata: " << a.progetto.toStdString() << " non si può scrivere ("
+            << motivo.toStdString() << ")\n";
+        return 1;
+    }
+    out << (esito == EsitoMemoria::Sostituita ? "sostituita=" : "memorizzata=") << caso.T_DescrizioneSorgente << '\n';
+    return 0;
 }
 
 // A template from the given folder, else from the installation folder, else
@@ -167,24 +302,23 @@ bool ScriviCartelle(const Argomenti& a, const CasoCalcolo& caso, char separatore
     return ok;
 }
 
-// Every classified stored source in one data sheet; a source that did not
-// classify has no row there (its row on out says so with empty results).
+// Every stored source that classifies in one data sheet; the others are
+// named on err and left out.
 int ClassificaProgettoInFoglio(const Argomenti& a, Ambiente& ambiente, char separatore, std::ostream& out,
                                std::ostream& err, const AvanzamentoClassifica& avanzamento) {
-    std::vector<CasoCalcolo> casi;
+    RaccoltaFoglioProgetto raccolta;
     const int esito = ClassificaProgetto(a.progetto, ambiente, separatore, out, err, avanzamento,
-                                         [&casi](const SorgenteClassificata& s) {
-                                             if (s.esito == SorgenteClassificata::Esito::Classificata)
-                                                 casi.push_back(s.caso);
-                                         });
+                                         [&raccolta](const SorgenteClassificata& s) { raccolta(s); });
     if (esito == 2) return esito;
-    if (casi.empty()) {
+    for (const std::string& esclusa : raccolta.escluse())
+        err << "zepa-calcola: sorgente esclusa dal foglio dati: " << esclusa << '\n';
+    if (raccolta.casi().empty()) {
         err << "zepa-calcola: nessuna sorgente calcolata, " << a.foglioDati.toStdString() << " non scritto\n";
         return 1;
     }
     std::string errore;
-    const bool ok = Scritto(ScriviFoglioDatiProgetto(casi, Modello(a, &Installazione::ModelloFoglioDati), a.foglioDati,
-                                                     separatore, errore),
+    const bool ok = Scritto(ScriviFoglioDatiProgetto(raccolta.casi(), Modello(a, &Installazione::ModelloFoglioDati),
+                                                     a.foglioDati, separatore, errore),
                             errore, a.foglioDati, err);
     return ok ? esito : 1;
 }
@@ -265,6 +399,7 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
     const auto a = leggiArgomenti(args, err);
     if (!a) return 2;
 
+    if (!a->salvaSorgente.isEmpty()) return salvaSorgente(*a, out, err);
     if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err, avanzamento);
 
     CasoCalcolo caso;

@@ -5,7 +5,7 @@
 namespace zepa {
 
 enum class Icona { Nessuna, Avviso, Informazione, Errore, Domanda };
-enum class Pulsanti { Ok, SiNo, OkAnnulla };
+enum class Pulsanti { Ok, SiNo, OkAnnulla, SiNoAnnulla };
 enum class Risposta { Ok, Si, No, Annulla };
 
 // Everything the calculation and the operations above it need from the world

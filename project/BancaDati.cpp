@@ -197,4 +197,62 @@ bool LetturaBancaDati::haTabella(const QString& tabella) {
     return r && !r->righe.empty();
 }
 
+ScritturaBancaDati::ScritturaBancaDati(const QString& file, char separatore)
+    : nome_(NuovoNomeConnessione()), separatore_(separatore) {
+    if (!FileEsistente(file, &errore_)) return;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome_);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        errore_ = db.lastError().text();
+        return;
+    }
+    RegistraCollazione(db);
+    // IMMEDIATE takes the write lock at once, so that what this connection
+    // reads before it writes cannot change under it; it is also the first
+    // statement, where a file that is not a database shows.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        errore_ = q.lastError().text();
+        return;
+    }
+    aperta_ = true;
+}
+
+ScritturaBancaDati::~ScritturaBancaDati() {
+    if (!QSqlDatabase::contains(nome_)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nome_, false);
+        if (aperta_ && !confermata_) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome_);
+}
+
+std::optional<RigheTabella> ScritturaBancaDati::Interroga(const QString& sql, const QVariantList& parametri,
+                                                          QString* errore) {
+    if (!aperta_ || confermata_) {
+        Imposta(errore, errore_);
+        return std::nullopt;
+    }
+    return EseguiSu(QSqlDatabase::database(nome_, false), sql, parametri, separatore_, errore);
+}
+
+bool ScritturaBancaDati::Conferma(QString* errore) {
+    if (!aperta_ || confermata_) {
+        Imposta(errore, errore_);
+        return false;
+    }
+    QSqlQuery q(QSqlDatabase::database(nome_, false));
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        Imposta(errore, q.lastError().text());
+        return false;
+    }
+    confermata_ = true;
+    return true;
+}
+
 }  // namespace zepa

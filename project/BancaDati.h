@@ -86,4 +86,33 @@ private:
     QString errore_;
 };
 
+// One connection that writes, for the callers that change a file: every
+// statement runs inside one transaction, which only Conferma() makes
+// permanent; a failure or the object's end without it leaves the file as it
+// was. Opening waits for other holders that are writing, as Interroga does.
+class ScritturaBancaDati {
+public:
+    ScritturaBancaDati(const QString& file, char separatore);
+    ~ScritturaBancaDati();
+    ScritturaBancaDati(const ScritturaBancaDati&) = delete;
+    ScritturaBancaDati& operator=(const ScritturaBancaDati&) = delete;
+
+    // False when the file is missing, is not a database or cannot be locked
+    // for writing; errore() says why.
+    bool aperta() const { return aperta_; }
+    const QString& errore() const { return errore_; }
+
+    std::optional<RigheTabella> Interroga(const QString& sql, const QVariantList& parametri = {},
+                                          QString* errore = nullptr);
+    // Makes every change permanent. False (and nothing changed) on failure.
+    bool Conferma(QString* errore = nullptr);
+
+private:
+    QString nome_;
+    char separatore_;
+    bool aperta_ = false;
+    bool confermata_ = false;
+    QString errore_;
+};
+
 }  // namespace zepa

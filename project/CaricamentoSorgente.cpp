@@ -144,4 +144,14 @@ bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore
     return true;
 }
 
+std::vector<ValoreColonna> RigaDaCaso(const CasoCalcolo& caso) {
+    // Every kind of field is stored as the text it shows: the load gives a
+    // text field and a list's shown text back unchanged, and a plain list
+    // only ever shows one of its items.
+    std::vector<ValoreColonna> riga;
+    riga.reserve(ColonneSorgente::numero);
+    for (const ColonnaProgetto& c : colonneProgetto) riga.push_back({c.colonna, caso.valore(c.campo)});
+    return riga;
+}
+
 }  // namespace zepa

@@ -53,4 +53,15 @@ private:
 bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore>& riga, CasoCalcolo& caso,
                         CursoriProgetto& cursori, std::string* colonna = nullptr);
 
+// The inverse of the load, for storing a source: each column of PROGETTO
+// after "Sorgente", in the table's order, with the text that the load puts
+// back into its field: a text field's text, a database list's shown text, a
+// plain list's item. An empty field gives an empty text, to be stored as no
+// value (Null), which the load leaves alone.
+struct ValoreColonna {
+    const char* colonna;
+    std::string testo;
+};
+std::vector<ValoreColonna> RigaDaCaso(const CasoCalcolo& caso);
+
 }  // namespace zepa

@@ -27,9 +27,9 @@ constexpr const char* codiceCopiaNelModello = "136-00-000";
 
 }  // namespace
 
-std::string TitoloConProgetto() {
+std::string TitoloConProgetto(const std::string& progetto) {
     return "ZEPA - il programma per la classificazione delle aree pericolose" + std::string(30, ' ') +
-           "< Progetto: nuovo progetto" + ">";
+           "< Progetto: " + progetto + ">";
 }
 
 Progetto::Progetto(CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
@@ -60,6 +60,11 @@ void Progetto::NuovoProgetto() {
         return;
     }
     copiaDiLavoroFatta_ = true;
+    fileAperto_.clear();
+    CompletaApertura();
+}
+
+void Progetto::CompletaApertura() {
     if (!CollegaDatiProgetto(fileDiProgetto_, true)) return;
 
     // The list puts the description back, unless it failed; what it shows
@@ -74,7 +79,8 @@ void Progetto::NuovoProgetto() {
     finestra_.ChiudiAttendi();
     finestra_.SpostaFuoco("T_area");
     finestra_.AbilitaSalvaCalcolo(false);
-    finestra_.ImpostaTitolo(TitoloConProgetto());
+    finestra_.ImpostaTitolo(fileAperto_.isEmpty() ? TitoloConProgetto()
+                                                  : TitoloConProgetto(QDir::toNativeSeparators(fileAperto_).toStdString()));
 }
 
 void Progetto::RiportaCopiaNonRiuscita(const QString& motivo) {

@@ -26,8 +26,9 @@
 
 namespace zepa {
 
-// Window title with a project open: program title, 30 blanks, project name.
-std::string TitoloConProgetto();
+// Window title with a project open: program title, 30 blanks, project name
+// (the path of the open project file, or "nuovo progetto").
+std::string TitoloConProgetto(const std::string& progetto = "nuovo progetto");
 
 class Progetto {
 public:
@@ -69,6 +70,30 @@ public:
     // "136-00-000" recorded and a message says where the edits are.
     void ChiudiProgramma();
 
+    // "&Salva calcolo", once the window has checked that the source has a
+    // description: stores the case in PROGETTO of the working copy; a
+    // description already stored is replaced only if the user says so. The
+    // list of stored sources then holds it and the description stays. True
+    // when stored. Failure: message and "160-04-000", nothing changed.
+    bool SalvaCalcolo();
+
+    // "Apri progetto &esistente": a file that is not a project database is
+    // refused, with a message naming it and the problem, and nothing changes
+    // ("161-00-000"). Otherwise the file becomes the working copy as a new
+    // project makes it from the template, and is remembered as the open
+    // project file.
+    bool ApriProgettoEsistente(const QString& file);
+
+    // "Sal&va progetto": the working copy replaces the file whole, or not at
+    // all; the file is the open project file from then on. Failure: message
+    // and "162-00-000", the file as it was.
+    bool SalvaProgetto(const QString& file);
+
+    // The open project file; empty for a new project not saved yet.
+    const QString& fileProgettoAperto() const { return fileAperto_; }
+    // An open project file whose working copy differs from it.
+    bool ModificheDaSalvare() const;
+
     // Path of the open project database; empty until the first new project.
     const QString& T_FileDiProgetto() const { return fileDiProgetto_; }
     // The items of `T_DescrizioneSorgente`.
@@ -84,6 +109,12 @@ private:
     // then the termination.
     void falliscePassoNuovoProgetto(const std::string& dettaglio = {});
     void RiportaCopiaNonRiuscita(const QString& motivo);
+    // The steps after the working copy is in place, shared by the new and the
+    // existing project: cursors, stored sources, header, title.
+    void CompletaApertura();
+    // One of the program's own files (template, working copy, placeholder),
+    // which no project file may be.
+    bool FileDelProgramma(const QString& file) const;
 
     CasoCalcolo& caso_;
     Ambiente& ambiente_;
@@ -100,6 +131,8 @@ private:
     // Set once this run has made the working copy from the template: only such
     // a copy may replace the template at termination.
     bool copiaDiLavoroFatta_ = false;
+    // The project file the working copy came from or was last saved to.
+    QString fileAperto_;
 };
 
 }  // namespace zepa

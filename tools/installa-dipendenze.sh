@@ -19,6 +19,8 @@ PACCHETTI=(
   # Fuzzing: clang and libFuzzer's runtime (libclang_rt.fuzzer comes with
   # libclang-rt-14-dev on Debian 12).
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
+  # The layout check of every C++ file (tools/formato.sh).
+  clang-format
 )
 
 mancanti=()

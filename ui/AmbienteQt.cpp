@@ -46,13 +46,20 @@ Risposta AmbienteQt::messaggio(const std::string& testo, Icona icona, Pulsanti p
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
         break;
+    case Pulsanti::SiNoAnnulla:
+        si = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        break;
     }
     box.exec();
     const QAbstractButton* premuto = box.clickedButton();
     if (premuto && premuto == si) return Risposta::Si;
     if (premuto && premuto == no) return Risposta::No;
     if (premuto && premuto == annulla) return Risposta::Annulla;
-    if (pulsanti == Pulsanti::OkAnnulla && premuto != ok) return Risposta::Annulla;
+    // Escape or the close box: the answer that changes nothing.
+    if ((pulsanti == Pulsanti::OkAnnulla && premuto != ok) || pulsanti == Pulsanti::SiNoAnnulla)
+        return Risposta::Annulla;
     if (pulsanti == Pulsanti::SiNo) return Risposta::No;
     return Risposta::Ok;
 }

@@ -24,6 +24,7 @@
 #include "ImmagineAvvio.h"
 #include "Luogo.h"
 #include "Opzioni.h"
+#include "FoglioDatiProgetto.h"
 #include "OrdineDiLettura.h"
 #include "Progetto.h"
 #include "Rapporti.h"
@@ -77,6 +78,8 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     apertura_ = std::make_unique<ApriConProgrammaPredefinito>();
     rapporti_ = std::make_unique<Rapporti>(caso_, ambiente_, *this, progetto_->installazione(),
                                            internazionali_.separatore(), *apertura_);
+    foglioProgetto_ = std::make_unique<FoglioProgetto>(ambiente_, *this, progetto_->installazione(),
+                                                       internazionali_.separatore(), *apertura_);
     esterni_.foglioDati = [this] { rapporti_->CompilaFoglioDati(); };
     esterni_.reportCalcolo = [this] { rapporti_->ProduciReportCalcolo(); };
     esterni_.generali = [] { MostraArgomento("h_generale", "086-04-000"); };
@@ -105,10 +108,8 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     });
 
     // Never enabled: these commands have no operation behind them.
-    for (QAction* a : {comandi_.PrgEsistente, comandi_.PrgSalva, comandi_.Stampa_reportCEICompleto,
-                       comandi_.Stampa_RelazioneCalcoloCompleto, comandi_.C_menu_PrgApriEsistente,
-                       comandi_.C_menu_PrgSalva, comandi_.C_menu_PrgCEIExcel, comandi_.C_menu_PrgRelCalc})
-        a->setEnabled(false);
+    for (QAction* a : {comandi_.Stampa_RelazioneCalcoloCompleto, comandi_.C_menu_PrgRelCalc}) a->setEnabled(false);
+    sceltaFile_ = [this](DialogoFileProgetto d) { return ScegliFileProgetto(d); };
 }
 
 Presentazione::~Presentazione() = default;
@@ -179,11 +180,13 @@ void Presentazione::MostraSezioniDati(bool visibili) {
         m->menuAction()->setEnabled(visibili);
         for (QAction* a : m->actions()) a->setEnabled(visibili);
     }
-    for (QAction* a : {comandi_.Configura, comandi_.C_menu_calcolo, comandi_.C_menu_CalcSalva,
+    for (QAction* a : {comandi_.Configura, comandi_.PrgSalva, comandi_.C_menu_PrgSalva, comandi_.C_menu_calcolo,
+                       comandi_.C_menu_CalcSalva,
                        comandi_.C_menu_ModificaSostanze, comandi_.C_menu_ModificaSorgenti, comandi_.C_menu_stampaCEI,
                        comandi_.C_menu_stampaZEPA, comandi_.C_menu_configura})
         a->setEnabled(visibili);
     immagine_->setVisible(!visibili);
+    AbilitaFoglioDatiProgetto(visibili && !progetto_->elencoSorgenti().empty());
 }
 
 void Presentazione::MostraAttendi(const std::string& passo) { attendi_->mostra(passo); }
@@ -227,8 +230,12 @@ void Presentazione::TerminaProgramma() {
 }
 
 void Presentazione::Fine() {
-    // A row still being edited in a table editor would miss the copy back.
+    // A row still being edited in a table editor would miss the copy back,
+    // and the question about unsaved changes must know of it.
     if (!terminato_ && !progetto_->terminazioneInCorso()) editori_->ConcludiModifiche();
+    // A termination already under way (a failed step) is not the user's to
+    // cancel.
+    if (!terminato_ && !progetto_->terminazioneInCorso() && !ConfermaModificheProgetto()) return;
     progetto_->ChiudiProgramma();
     // The termination runs once; a second request (the window manager's close
     // after "&Fine") finds the window already gone.

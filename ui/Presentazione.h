@@ -27,6 +27,7 @@ class QGroupBox;
 namespace zepa {
 
 class ApriDocumento;
+class FoglioProgetto;
 class Attendi;
 class DatiEmissione;
 class EditoriTabelle;
@@ -49,6 +50,12 @@ struct ComandiEsterni {
     std::function<void()> istruzioni;
     std::function<void()> revisioni;
 };
+
+// The two file dialogs of the project commands. The window asks through a
+// replaceable function, so that tests answer in place of the user: the
+// chosen path, or an empty text when the user cancels.
+enum class DialogoFileProgetto { Apri, SalvaConNome };
+using SceltaFileProgetto = std::function<QString(DialogoFileProgetto)>;
 
 // The main window: it owns the calculation case and the project, shows the
 // case in its controls and keeps the two in step. Controls edit the case as
@@ -98,8 +105,30 @@ public:
     void NotaDiCalcolo_Click();
     // How the note reaches the viewer (tests put a recorder in place).
     std::function<bool(const QString&)>& aperturaNota() { return aperturaNota_; }
-    // "&Fine": the termination, which ends with the window closed.
+    // "&Fine": the termination, which ends with the window closed; with an
+    // open project file changed since it was saved, only after the user
+    // answered "Salvare le modifiche al progetto?" with Yes (and the save
+    // succeeded) or No.
     void Fine();
+
+    // "&Salva calcolo": the description is required, then the case is stored
+    // in the project's working copy.
+    void SalvaCalcolo_Click();
+    // "Apri progetto &esistente": a project file chosen in the file dialog
+    // becomes the open project.
+    void ApriProgettoEsistente_Click();
+    // "Sal&va progetto": to the open project file, or to one chosen in
+    // "Salva progetto con nome". True when saved.
+    bool SalvaProgetto_Click();
+    // Asks about unsaved changes of the open project file: true when the
+    // caller may go on (saved, or the user said No), false on Cancel or when
+    // the save failed.
+    bool ConfermaModificheProgetto();
+    SceltaFileProgetto& sceltaFileProgetto() { return sceltaFile_; }
+    // "Salva e visualizza il foglio dati per il progetto corrente": every
+    // stored source of the working copy in one data sheet.
+    void FoglioDatiProgetto_Click();
+    FoglioProgetto& foglioProgetto() { return *foglioProgetto_; }
 
     Progetto& progetto() { return *progetto_; }
     const ComandiPresentazione& comandi() const { return comandi_; }
@@ -149,7 +178,9 @@ private:
     void riempiListaDatabase(const std::string& nome);
     void ApriLuogo();
     void Configura_Click();
-    void SalvaCalcolo_Click();
+    QString ScegliFileProgetto(DialogoFileProgetto dialogo);
+    // The project data sheet needs a project with a stored source.
+    void AbilitaFoglioDatiProgetto(bool sorgentiMemorizzate);
 
     Ambiente& ambiente_;
     QLocale locale_;
@@ -160,10 +191,12 @@ private:
     std::unique_ptr<DatiEmissione> dialoghi_;
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
+    SceltaFileProgetto sceltaFile_;
     std::function<bool(const QString&)> aperturaNota_;
     EditoriTabelle* editori_ = nullptr;
     std::unique_ptr<ApriDocumento> apertura_;
     std::unique_ptr<Rapporti> rapporti_;
+    std::unique_ptr<FoglioProgetto> foglioProgetto_;
 
     ImmagineAvvio* immagine_ = nullptr;
     std::vector<QWidget*> sezioni_;

@@ -253,6 +253,7 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
     lista->addItems(voci);
     lista->setCurrentIndex(-1);
     lista->setEditText(QString::fromStdString(caso_.T_DescrizioneSorgente));
+    AbilitaFoglioDatiProgetto(!progetto_->T_FileDiProgetto().isEmpty() && !descrizioni.empty());
 }
 
 void Presentazione::AzzeraInserimento() {

@@ -69,6 +69,9 @@ void Presentazione::collegaComandi() {
     };
     const ComandiPresentazione& c = comandi_;
     coppia(c.PrgNuovo, c.C_menu_PrgApriNuovo, [this] { NuovoProgetto(); });
+    coppia(c.PrgEsistente, c.C_menu_PrgApriEsistente, [this] { ApriProgettoEsistente_Click(); });
+    coppia(c.PrgSalva, c.C_menu_PrgSalva, [this] { SalvaProgetto_Click(); });
+    coppia(c.Stampa_reportCEICompleto, c.C_menu_PrgCEIExcel, [this] { FoglioDatiProgetto_Click(); });
     coppia(c.Fine, nullptr, [this] { Fine(); });
     coppia(c.Modifica_Sostanze, c.C_menu_ModificaSostanze, [this] { Esegui(esterni_.editoreSostanze); });
     coppia(c.Modifica_Sorgenti, c.C_menu_ModificaSorgenti, [this] { Esegui(esterni_.editoreSorgenti); });
@@ -85,6 +88,13 @@ void Presentazione::collegaComandi() {
 }
 
 void Presentazione::NuovoProgetto() {
+    // A row still being edited in a table editor belongs to the open project
+    // file the question below is about (without one, the tables' edits go
+    // with the working copy anyway).
+    if (!progetto_->fileProgettoAperto().isEmpty()) editori_->ConcludiModifiche();
+    // A fresh project replaces the working copy: unsaved changes of an open
+    // project file would go with it.
+    if (!ConfermaModificheProgetto()) return;
     // The editors work on the working copy the new project replaces.
     editori_->ChiudiTutti();
     progetto_->NuovoProgetto();
@@ -148,6 +158,15 @@ void Presentazione::Configura_Click() {
     AzzeraRisultati();
 }
 
-void Presentazione::SalvaCalcolo_Click() { ambiente_.messaggio("Operazione non ancora disponibile", Icona::Avviso); }
+void Presentazione::SalvaCalcolo_Click() {
+    // A source is stored under its description: without one it could not be
+    // found again.
+    if (!VerificaCampoObbligatorio("", etichetta("L_DescrizioneSorgente"), controllo("T_DescrizioneSorgente"),
+                                   "nella sezione DATI GENERALI, non è stato inserito un valore per la SORGENTE DI "
+                                   "EMISSIONE. Questo valore è necessario!",
+                                   ambiente_, separatore()))
+        return;
+    progetto_->SalvaCalcolo();
+}
 
 }  // namespace zepa

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,6 +404,41 @@ TEST_F(EditoriTest, UnNuovoProgettoChiudeGliEditoriSenzaScrivere) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(finestra().findChildren<EditoreTabella*>().isEmpty());
     EXPECT_TRUE(ambiente.messaggi().empty());
+}
+
+// With a project file open, a row still being edited belongs to it: asked
+// about before the question on the project's changes. A file then refused
+// leaves the working copy, and the main window lists the editors' rows.
+TEST_F(EditoriTest, ApriProgettoConUnaRigaInCorsoPoiFileRifiutato) {
+    const QString file = dir.filePath(QStringLiteral("impianto.zpr"));
+    const QString nonProgetto = dir.filePath(QStringLiteral("testo.zpr"));
+    QFile t(nonProgetto);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly) && t.write("non un progetto") > 0);
+    t.close();
+    finestra().sceltaFileProgetto() = [&](DialogoFileProgetto d) {
+        return d == DialogoFileProgetto::Apri ? nonProgetto : file;
+    };
+    ASSERT_TRUE(finestra().SalvaProgetto_Click());
+    scegli("cmb_Sorgente", lista("cmb_Sorgente")->itemText(2));
+    const QString tipo = lista("cmb_Sorgente")->currentText();
+    EditoreTabella* e = apri("Modifica_Sorgenti");
+    const int r = riga(e, tipo);
+    ASSERT_GE(r, 0);
+    scrivi(griglia(e), r, 2, QStringLiteral("7,5E-06"));
+
+    rispondi({Risposta::Si, Risposta::No, Risposta::Ok});
+    azione("C_menu_PrgApriEsistente")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto& m = ambiente.messaggi();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0], "Salvare le modifiche?");
+    EXPECT_EQ(m[1], "Salvare le modifiche al progetto?");
+    EXPECT_EQ(m[2].rfind("Impossibile aprire il progetto ", 0), 0u) << m[2];
+    EXPECT_NE(m[2].find("testo.zpr"), std::string::npos) << m[2];
+    EXPECT_TRUE(finestra().findChildren<EditoreTabella*>().isEmpty());
+    EXPECT_EQ(lista("cmb_Sorgente")->currentText(), tipo);
+    EXPECT_EQ(finestra().valore("T_sorgenteeeeee"), "7,5E-06");
+    EXPECT_EQ(finestra().progetto().fileProgettoAperto(), QFileInfo(file).absoluteFilePath());
 }
 
 TEST_F(EditoriTest, LaFineDelProgrammaChiedeDellaRigaInCorsoEPortaLaModificaNelModello) {

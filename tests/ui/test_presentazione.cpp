@@ -27,16 +27,17 @@ namespace {
 
 using PresentazioneTest = BancoPresentazione;
 
-constexpr const char* sempreAttivi[] = {"PrgNuovo", "Fine", "Convertitor", "Generali", "Istruzioni", "Revisioni",
-                                        "C_menu_PrgApriNuovo", "C_menu_Convertitore", "C_menu_generali",
-                                        "C_menu_istruzioni", "C_menu_revisioni"};
-constexpr const char* conProgetto[] = {"Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel", "completa",
-                                       "Configura", "C_menu_calcolo", "C_menu_ModificaSostanze",
-                                       "C_menu_ModificaSorgenti", "C_menu_stampaCEI", "C_menu_stampaZEPA",
-                                       "C_menu_configura"};
-constexpr const char* maiAttivi[] = {"PrgEsistente", "PrgSalva", "Stampa_reportCEICompleto",
-                                     "Stampa_RelazioneCalcoloCompleto", "C_menu_PrgApriEsistente", "C_menu_PrgSalva",
-                                     "C_menu_PrgCEIExcel", "C_menu_PrgRelCalc"};
+constexpr const char* sempreAttivi[] = {"PrgNuovo", "PrgEsistente", "Fine", "Convertitor", "Generali", "Istruzioni",
+                                        "Revisioni", "C_menu_PrgApriNuovo", "C_menu_PrgApriEsistente",
+                                        "C_menu_Convertitore", "C_menu_generali", "C_menu_istruzioni",
+                                        "C_menu_revisioni"};
+constexpr const char* conProgetto[] = {"PrgSalva", "Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel",
+                                       "completa", "Configura", "C_menu_PrgSalva", "C_menu_calcolo",
+                                       "C_menu_ModificaSostanze", "C_menu_ModificaSorgenti", "C_menu_stampaCEI",
+                                       "C_menu_stampaZEPA", "C_menu_configura",
+                                       // the shipped template holds stored sources
+                                       "Stampa_reportCEICompleto", "C_menu_PrgCEIExcel"};
+constexpr const char* maiAttivi[] = {"Stampa_RelazioneCalcoloCompleto", "C_menu_PrgRelCalc"};
 
 TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     Presentazione& f = finestra();
@@ -222,16 +223,6 @@ TEST_F(PresentazioneTest, SecondoNuovoProgettoConDescrizioneNuovaSvuotaTutto) {
     for (const char* l : {"cmb_Sostanza", "C_livelloSuolo", "c_luogo", "C_DispVent"})
         EXPECT_EQ(lista(l)->currentIndex(), -1) << l;
     EXPECT_GE(lista("T_DescrizioneSorgente")->count(), 1);
-}
-
-TEST_F(PresentazioneTest, SalvaCalcoloAvvisaSoltanto) {
-    finestra();
-    ApriNuovoProgetto();
-    azione("CalcSalva")->setEnabled(true);
-    ambiente.consenti(1);
-    azione("CalcSalva")->trigger();
-    ASSERT_EQ(ambiente.messaggi(), std::vector<std::string>{"Operazione non ancora disponibile"});
-    EXPECT_EQ(ambiente.eventi.back().icona, Icona::Avviso);
 }
 
 TEST_F(PresentazioneTest, AttendiMostraIlPassoSenzaBloccare) {

@@ -1,0 +1,153 @@
+#include "FoglioDatiProgetto.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+#include <sstream>
+
+#include "CompilazioneModelli.h"
+
+namespace zepa {
+
+namespace {
+
+constexpr const char* codiceFoglioProgetto = "163-00-000";
+
+// The classification of many sources must not stop at a message box per
+// source: their messages are kept for the one message afterwards, their
+// questions get the cautious answer, their codes still reach the error file.
+class AmbienteRaccolto : public Ambiente {
+public:
+    explicit AmbienteRaccolto(Ambiente& reale) : reale_(reale) {}
+    Risposta messaggio(const std::string&, Icona, Pulsanti pulsanti) override {
+        switch (pulsanti) {
+        case Pulsanti::Ok: return Risposta::Ok;
+        case Pulsanti::SiNo: return Risposta::No;
+        default: return Risposta::Annulla;
+        }
+    }
+    void beep() override {}
+    void ScriviErrore(const std::string& codice) override { reale_.ScriviErrore(codice); }
+
+private:
+    Ambiente& reale_;
+};
+
+// The lines a whole-project reading wrote for its reader, without the tool's
+// name in front.
+std::vector<std::string> Righe(const std::string& testo) {
+    std::vector<std::string> righe;
+    std::istringstream in(testo);
+    for (std::string r; std::getline(in, r);) {
+        constexpr std::string_view prefisso = "zepa-calcola: ";
+        if (r.rfind(prefisso, 0) == 0) r.erase(0, prefisso.size());
+        if (!r.empty()) righe.push_back(r);
+    }
+    return righe;
+}
+
+}  // namespace
+
+void RaccoltaFoglioProgetto::operator()(const SorgenteClassificata& s) {
+    if (s.esito == SorgenteClassificata::Esito::Classificata) {
+        casi_.push_back(s.caso);
+        return;
+    }
+    // Whatever a stopped calculation left in its results is no result: the
+    // row stays out of a document an engineer signs.
+    std::string nome = s.caso.T_DescrizioneSorgente.empty() ? "riga " + std::to_string(s.riga)
+                                                            : "\"" + s.caso.T_DescrizioneSorgente + "\"";
+    if (s.esito == SorgenteClassificata::Esito::NonCaricata)
+        nome += " (non si carica: " + s.motivo + ")";
+    else
+        nome += " (calcolo non concluso)";
+    escluse_.push_back(std::move(nome));
+}
+
+FoglioProgetto::FoglioProgetto(Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
+                               char separatore, ApriDocumento& apertura)
+    : ambiente_(ambiente),
+      finestra_(finestra),
+      installazione_(std::move(installazione)),
+      separatore_(separatore),
+      apertura_(&apertura) {}
+
+QString FoglioProgetto::copia() const {
+    return QDir(installazione_.cartella()).filePath(QStringLiteral("zepa_progetto.xlsx"));
+}
+
+bool FoglioProgetto::fallito(const std::string& testo) {
+    // The please-wait window would cover the message.
+    finestra_.ChiudiAttendi();
+    ambiente_.ScriviErrore(codiceFoglioProgetto);
+    ambiente_.messaggio(testo, Icona::Errore, Pulsanti::Ok);
+    return false;
+}
+
+bool FoglioProgetto::Produci(const QString& fileProgetto) {
+    finestra_.MostraAttendi("...classificazione delle sorgenti del progetto...");
+    AmbienteRaccolto raccolto(ambiente_);
+    RaccoltaFoglioProgetto raccolta;
+    std::ostringstream avvisi;
+    int esito = 2;
+    std::size_t ultimo = 0;
+    try {
+        esito = ClassificaSorgenti(
+            fileProgetto, raccolto, separatore_, avvisi,
+            [&raccolta](const SorgenteClassificata& s) { raccolta(s); },
+            [this, &ultimo](std::size_t fatte, std::size_t totale) {
+                // A step text per hundredth: thousands of repaints would cost
+                // more than the classification.
+                const std::size_t centesimi = totale == 0 ? 0 : fatte * 100 / totale;
+                if (fatte != 0 && centesimi == ultimo) return;
+                ultimo = centesimi;
+                finestra_.MostraAttendi("...classificazione della sorgente " + std::to_string(fatte + 1) + " di " +
+                                        std::to_string(totale) + "...");
+            });
+    } catch (const std::exception& e) {
+        avvisi << e.what() << '\n';
+        esito = 2;
+    }
+    std::vector<std::string> escluse = Righe(avvisi.str());
+    if (esito == 2) {
+        std::string testo = "Attenzione, non è stato possibile leggere il progetto.";
+        for (const std::string& r : escluse) testo += "\n" + r;
+        return fallito(testo + "\nL'operazione non potrà essere eseguita");
+    }
+    escluse.insert(escluse.end(), raccolta.escluse().begin(), raccolta.escluse().end());
+    std::string elenco;
+    for (const std::string& r : escluse) elenco += "\n- " + r;
+    if (raccolta.casi().empty()) {
+        return fallito("Nessuna sorgente del progetto è stata classificata: il foglio dati non è stato scritto." +
+                       elenco);
+    }
+
+    finestra_.MostraAttendi("...scrittura dei dati...");
+    std::string errore;
+    EsitoScrittura scrittura = EsitoScrittura::ModelloIllegibile;
+    try {
+        scrittura = ScriviFoglioDatiProgetto(raccolta.casi(), installazione_.ModelloFoglioDati(), copia(),
+                                             separatore_, errore);
+    } catch (const std::exception& e) {
+        errore = e.what();
+    }
+    if (scrittura != EsitoScrittura::Riuscita) {
+        return fallito("Attenzione, non è stato possibile scrivere il foglio dati del progetto (" + errore +
+                       ").\nL'operazione non potrà essere eseguita");
+    }
+    finestra_.MostraAttendi("...visualizzazione dei dati...");
+    if (!QFileInfo(copia()).isFile() || !apertura_->Apri(copia())) {
+        return fallito("Attenzione, non è stato possibile aprire il foglio dati del progetto " +
+                       QDir::toNativeSeparators(copia()).toStdString() + ".\nL'operazione non potrà essere eseguita");
+    }
+    finestra_.ChiudiAttendi();
+    if (!escluse.empty()) {
+        ambiente_.messaggio("Il foglio dati del progetto è stato scritto senza le sorgenti seguenti, che non sono "
+                            "state classificate:" +
+                                elenco,
+                            Icona::Avviso, Pulsanti::Ok);
+    }
+    return true;
+}
+
+}  // namespace zepa

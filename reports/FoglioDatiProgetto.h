@@ -1,0 +1,69 @@
+#pragma once
+
+// The project's data sheet: every stored source that classifies, one row
+// each. The window's command and `zepa-calcola --tutte --foglio-dati` gather
+// the sources of a whole-project classification with this one rule.
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "Ambiente.h"
+#include "ApriDocumento.h"
+#include "CalcoloProgetto.h"
+#include "CasoCalcolo.h"
+#include "FinestraProgetto.h"
+#include "Installazione.h"
+
+namespace zepa {
+
+// Hand it every source of `ClassificaSorgenti` / `ClassificaProgetto`: the
+// classified ones become rows, in the table's order; any other one is left
+// out of the sheet and named (by its description, or its row when it has
+// none) with the reason, for the one message afterwards.
+class RaccoltaFoglioProgetto {
+public:
+    void operator()(const SorgenteClassificata& sorgente);
+
+    const std::vector<CasoCalcolo>& casi() const { return casi_; }
+    const std::vector<std::string>& escluse() const { return escluse_; }
+
+private:
+    std::vector<CasoCalcolo> casi_;
+    std::vector<std::string> escluse_;
+};
+
+// "Salva e visualizza il foglio dati per il progetto corrente" and its
+// toolbar button: every stored source of the project classified (the
+// whole-project reading, each source as a new project on the file and the
+// pick of it give it), the data sheet written and opened, and one message
+// afterwards naming the sources left out.
+//
+// Window side: build one with the window's environment and please-wait
+// window, call Produci() with the working copy's path.
+class FoglioProgetto {
+public:
+    FoglioProgetto(Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione, char separatore,
+                   ApriDocumento& apertura);
+
+    // Tests record the openings instead of starting a program.
+    void ImpostaApertura(ApriDocumento& apertura) { apertura_ = &apertura; }
+    // Where the sheet is saved: beside the single calculation's copy.
+    QString copia() const;
+
+    // True when the sheet was written and handed to a program. A file that
+    // is no project, a sheet that cannot be written or opened: message and
+    // "163-00-000".
+    bool Produci(const QString& fileProgetto);
+
+private:
+    bool fallito(const std::string& testo);
+
+    Ambiente& ambiente_;
+    FinestraProgetto& finestra_;
+    Installazione installazione_;
+    char separatore_;
+    ApriDocumento* apertura_;
+};
+
+}  // namespace zepa

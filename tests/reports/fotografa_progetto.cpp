@@ -1,0 +1,90 @@
+// The keeping of a project, as a user goes through it, to look at: three
+// sources classified and saved, the project saved to a file, the program
+// ended; a second run opens the file and produces the project's data sheet.
+// Saves the main window of each run as PNG and the data sheet as xlsx in the
+// folder given (default: the current folder).
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "AmbienteRegistrato.h"
+#include "FoglioDatiProgetto.h"
+#include "LetturaProgetto.h"
+#include "Presentazione.h"
+#include "Progetto.h"
+
+namespace {
+
+class AperturaRegistrata : public zepa::ApriDocumento {
+public:
+    bool Apri(const QString& percorso) override {
+        aperto = percorso;
+        return true;
+    }
+    QString aperto;
+};
+
+bool Salva(QWidget* w, const QDir& cartella, const char* nome) {
+    const QString file = cartella.filePath(QString::fromLatin1(nome));
+    const bool ok = w->grab().save(file);
+    std::printf("%s %s\n", ok ? "salvata" : "NON salvata", qPrintable(file));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QDir uscita(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString file = uscita.filePath(QStringLiteral("impianto.zpr"));
+    QFile::remove(file);
+
+    QTemporaryDir dir;
+    const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
+    if (!inst.PreparaCartella()) return 1;
+    zepa::test::AmbienteRegistrato ambiente;
+    bool ok = true;
+    {
+        zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
+        f.sceltaFileProgetto() = [&file](zepa::DialogoFileProgetto) { return file; };
+        f.show();
+        f.NuovoProgetto();
+        auto* descrizione = qobject_cast<QComboBox*>(f.controllo("T_DescrizioneSorgente"));
+        for (int i = 0; i < 3; ++i) {
+            // The user picks an example, renames it, classifies and saves it.
+            descrizione->setCurrentIndex(i);
+            emit descrizione->activated(i);
+            descrizione->setEditText(QStringLiteral("Sorgente %1 dell'impianto").arg(i + 1));
+            zepa::ConfermaDatiProposti(f.caso());
+            f.Esegui_Click();
+            f.SalvaCalcolo_Click();
+        }
+        ok = f.SalvaProgetto_Click() && ok;
+        QApplication::processEvents();
+        ok = Salva(&f, uscita, "progetto_salvato.png") && ok;
+        f.Fine();
+    }
+    {
+        zepa::Presentazione g(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
+        AperturaRegistrata apertura;
+        g.foglioProgetto().ImpostaApertura(apertura);
+        g.sceltaFileProgetto() = [&file](zepa::DialogoFileProgetto) { return file; };
+        g.show();
+        g.ApriProgettoEsistente_Click();
+        QApplication::processEvents();
+        ok = Salva(&g, uscita, "progetto_riaperto.png") && ok;
+        g.FoglioDatiProgetto_Click();
+        const QString foglio = uscita.filePath(QStringLiteral("foglio_dati_progetto.xlsx"));
+        QFile::remove(foglio);
+        ok = !apertura.aperto.isEmpty() && QFile::copy(apertura.aperto, foglio) && ok;
+        std::printf("%s %s\n", ok ? "salvato" : "NON salvato", qPrintable(foglio));
+        g.Fine();
+    }
+    for (const std::string& m : ambiente.messaggi()) std::printf("messaggio: %s\n", m.c_str());
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,118 @@
+// "Salva e visualizza il foglio dati per il progetto corrente": every stored
+// source of the project in one data sheet, read back with openpyxl.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <set>
+
+#include "AmbienteRegistrato.h"
+#include "Attendi.h"
+#include "BancaDati.h"
+#include "FoglioDatiProgetto.h"
+#include "LetturaXlsx.h"
+#include "MemoriaSorgente.h"
+#include "Presentazione.h"
+#include "Progetto.h"
+
+namespace zepa::test {
+namespace {
+
+class AperturaRegistrata : public ApriDocumento {
+public:
+    bool Apri(const QString& percorso) override {
+        aperti.push_back(percorso);
+        return true;
+    }
+    std::vector<QString> aperti;
+};
+
+class FoglioProgettoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(inst.PreparaCartella());
+        finestra = std::make_unique<Presentazione>(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
+        finestra->show();
+        finestra->foglioProgetto().ImpostaApertura(apertura);
+    }
+    QTemporaryDir dir;
+    Installazione inst{dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR)};
+    AmbienteRegistrato ambiente;
+    AperturaRegistrata apertura;
+    std::unique_ptr<Presentazione> finestra;
+};
+
+TEST_F(FoglioProgettoTest, OgniSorgenteMemorizzataUnaRigaOgniSostanzaUnaVolta) {
+    const ComandiPresentazione& c = finestra->comandi();
+    EXPECT_FALSE(c.C_menu_PrgCEIExcel->isEnabled());
+    finestra->NuovoProgetto();
+    ASSERT_TRUE(c.Stampa_reportCEICompleto->isEnabled());
+    ASSERT_TRUE(c.C_menu_PrgCEIExcel->isEnabled());
+    const std::vector<std::string> sorgenti = finestra->progetto().elencoSorgenti();
+    ASSERT_EQ(sorgenti.size(), 6u);
+
+    c.C_menu_PrgCEIExcel->trigger();
+    EXPECT_EQ(ambiente.eventi, std::vector<AmbienteRegistrato::Evento>{});
+    ASSERT_EQ(apertura.aperti, std::vector<QString>{finestra->foglioProgetto().copia()});
+    EXPECT_FALSE(finestra->attendi()->isVisible());
+
+    const CartellaLetta l = LeggiXlsx(apertura.aperti.front());
+    ASSERT_TRUE(l.letta) << l.errore;
+    std::set<std::string> sostanze;
+    for (std::size_t i = 0; i < sorgenti.size(); ++i) {
+        const std::string r = std::to_string(10 + i);
+        const CellaLetta* b = l.cella(2, "B" + r);
+        ASSERT_NE(b, nullptr) << r;
+        EXPECT_EQ(b->valore.toString().toStdString(), sorgenti[i]);
+        const CellaLetta* zona = l.cella(2, "AE" + r);
+        ASSERT_NE(zona, nullptr) << r;
+        EXPECT_EQ(zona->valore.toString().left(4), QStringLiteral("zona")) << r;
+        sostanze.insert(l.cella(2, "P" + r)->valore.toString().toStdString());
+    }
+    EXPECT_EQ(l.cella(2, "B" + std::to_string(10 + sorgenti.size())), nullptr);
+    // Sheet 1: each substance once.
+    std::set<std::string> elencate;
+    for (std::size_t i = 0; i < sostanze.size(); ++i) {
+        const CellaLetta* b = l.cella(1, "B" + std::to_string(10 + i));
+        ASSERT_NE(b, nullptr) << i;
+        elencate.insert(b->valore.toString().toStdString());
+    }
+    EXPECT_EQ(elencate, sostanze);
+    EXPECT_EQ(l.cella(1, "B" + std::to_string(10 + sostanze.size())), nullptr);
+}
+
+// A stored source that does not classify is named in one message afterwards
+// and has no row; a project without stored sources has no command.
+TEST_F(FoglioProgettoTest, LeSorgentiNonClassificateSonoElencateEEscluse) {
+    finestra->NuovoProgetto();
+    Progetto& p = finestra->progetto();
+    finestra->AzzeraDatiSorgente();
+    p.CaricaSorgente(p.elencoSorgenti().front());
+    CasoCalcolo sbagliata = finestra->caso();
+    sbagliata.T_DescrizioneSorgente = "Sorgente con una sostanza tolta dalla tabella";
+    sbagliata.cmb_Sostanza = "sostanza che non c'è";
+    ASSERT_EQ(MemorizzaSorgente(p.T_FileDiProgetto(), sbagliata, false, ','), EsitoMemoria::Memorizzata);
+    p.CaricaElencoSorgenti();
+    ASSERT_EQ(p.elencoSorgenti().size(), 7u);
+
+    finestra->comandi().Stampa_reportCEICompleto->trigger();
+    ASSERT_EQ(apertura.aperti.size(), 1u);
+    ASSERT_EQ(ambiente.messaggi().size(), 1u) << ambiente.messaggi().front();
+    EXPECT_EQ(ambiente.eventi.back().icona, Icona::Avviso);
+    EXPECT_NE(ambiente.messaggi()[0].find("\"Sorgente con una sostanza tolta dalla tabella\""), std::string::npos)
+        << ambiente.messaggi()[0];
+    const CartellaLetta l = LeggiXlsx(apertura.aperti.front());
+    ASSERT_TRUE(l.letta) << l.errore;
+    EXPECT_NE(l.cella(2, "B15"), nullptr);
+    EXPECT_EQ(l.cella(2, "B16"), nullptr);
+
+    ASSERT_TRUE(Interroga(p.T_FileDiProgetto(), QStringLiteral("DELETE FROM PROGETTO"), {}, ','));
+    p.CaricaElencoSorgenti();
+    EXPECT_FALSE(finestra->comandi().Stampa_reportCEICompleto->isEnabled());
+    EXPECT_FALSE(finestra->comandi().C_menu_PrgCEIExcel->isEnabled());
+}
+
+}  // namespace
+}  // namespace zepa::test
