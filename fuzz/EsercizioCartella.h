@@ -57,11 +57,11 @@ inline const std::vector<Modifica>& Modifiche() {
 
 inline bool Applica(CartellaXlsx& c, int foglio, const Modifica& m) {
     switch (m.come) {
-        case Modifica::Come::ImpostaVirgola: return c.Imposta(foglio, m.riga, m.colonna, m.testo, ',');
-        case Modifica::Come::ImpostaPunto: return c.Imposta(foglio, m.riga, m.colonna, m.testo, '.');
-        case Modifica::Come::Testo: return c.ImpostaTesto(foglio, m.riga, m.colonna, m.testo);
-        case Modifica::Come::Numero: return c.ImpostaNumero(foglio, m.riga, m.colonna, m.numero);
-        case Modifica::Come::Svuota: return c.Svuota(foglio, m.riga, m.colonna);
+    case Modifica::Come::ImpostaVirgola: return c.Imposta(foglio, m.riga, m.colonna, m.testo, ',');
+    case Modifica::Come::ImpostaPunto: return c.Imposta(foglio, m.riga, m.colonna, m.testo, '.');
+    case Modifica::Come::Testo: return c.ImpostaTesto(foglio, m.riga, m.colonna, m.testo);
+    case Modifica::Come::Numero: return c.ImpostaNumero(foglio, m.riga, m.colonna, m.numero);
+    case Modifica::Come::Svuota: return c.Svuota(foglio, m.riga, m.colonna);
     }
     return false;
 }

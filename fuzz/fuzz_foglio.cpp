@@ -45,11 +45,10 @@ const std::pair<const char*, std::string_view> partiFisse[] = {
      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
      R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
      R"(</Relationships>)"},
-    {"xl/workbook.xml",
-     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-     R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
-     R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
-     R"(<sheets><sheet name="Foglio1" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+    {"xl/workbook.xml", R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+                        R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+                        R"(<sheets><sheet name="Foglio1" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
     {"xl/_rels/workbook.xml.rels",
      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
@@ -190,15 +189,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         const pugi::xml_node is = c.child((px + "is").c_str());
         const std::string_view t = c.attribute("t").value();
         switch (m.esito) {
-            case E::Numero:
-                Verifica(v && !is && t.empty());
-                Verifica(std::strtod(v.text().get(), nullptr) == m.numeroAtteso);
-                break;
-            case E::Testo:
-                Verifica(!v && is && t == "inlineStr");
-                Verifica(is.child((px + "t").c_str()).text().get() == m.testoAtteso);
-                break;
-            case E::Vuota: Verifica(!v && !is && t.empty()); break;
+        case E::Numero:
+            Verifica(v && !is && t.empty());
+            Verifica(std::strtod(v.text().get(), nullptr) == m.numeroAtteso);
+            break;
+        case E::Testo:
+            Verifica(!v && is && t == "inlineStr");
+            Verifica(is.child((px + "t").c_str()).text().get() == m.testoAtteso);
+            break;
+        case E::Vuota: Verifica(!v && !is && t.empty()); break;
         }
     }
     return 0;

@@ -404,8 +404,7 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
             if (NomeLocale(f) != "sheet") continue;
             const auto it = destinazioni.find(AttributoId(f).value());
             std::string parte = it == destinazioni.end() ? std::string() : it->second;
-            if (parte == c->parteCartella_ ||
-                std::find(c->fogli_.begin(), c->fogli_.end(), parte) != c->fogli_.end())
+            if (parte == c->parteCartella_ || std::find(c->fogli_.begin(), c->fogli_.end(), parte) != c->fogli_.end())
                 parte.clear();
             c->fogli_.push_back(std::move(parte));
         }

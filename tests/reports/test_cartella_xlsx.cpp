@@ -234,7 +234,7 @@ TEST_F(CartellaXlsxTest, FogliIlleggibiliRifiutati) {
         const char* nome;
         int fogli, illeggibile;
     } casi[] = {
-        {"dimensione-impossibile.xlsx", 1, 1},  // the sheet's zip64 field states 2^62 bytes for 477
+        {"dimensione-impossibile.xlsx", 1, 1},   // the sheet's zip64 field states 2^62 bytes for 477
         {"colonna-oltre-il-limite.xlsx", 1, 1},  // a cell whose implied position lies past column XFD
         {"due-fogli-una-parte.xlsx", 2, 2},      // both sheets name one part
         {"cartella-come-foglio.xlsx", 1, 1},     // the sheet is the workbook part itself
