@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -23,6 +24,10 @@ namespace {
 // The sheet size limits of the format.
 constexpr int righeMassime = 1048576;
 constexpr int colonneMassime = 16384;
+// The largest part read, uncompressed: far beyond any sheet a template or its
+// filling holds, and a bound on what a damaged or hostile file can make the
+// program allocate.
+constexpr zip_uint64_t parteMassima = zip_uint64_t{256} << 20;
 
 // Reads "AB10" into column and row; false for anything else.
 bool LeggiNomeCella(std::string_view nome, int& riga, int& colonna) {
@@ -198,7 +203,10 @@ struct CartellaXlsx::Foglio {
                 if (c.attribute("r")) {
                     if (!LeggiNomeCella(c.attribute("r").value(), rr, cc) || rr != ir) return false;
                 } else {
+                    // A position implied past the last column has no name
+                    // to write back: the sheet is not one the format allows.
                     cc = ultimaColonna + 1;
+                    if (cc > colonneMassime) return false;
                     c.append_attribute("r") = NomeCella(ir, cc).c_str();
                 }
                 ultimaColonna = cc;
@@ -321,15 +329,23 @@ std::string CartellaXlsx::NomeCella(int riga, int colonna) {
 }
 
 bool CartellaXlsx::leggiParte(const std::string& nome, std::string& contenuto) const {
+    // The size a zip states for a part is the file's word, not a fact: the
+    // part is read as it comes and holds no more than the data it yields
+    // (a damaged header once made a 14 KB file ask for 3.5 GB).
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(archivio_->zip, nome.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) return false;
+    if (zip_stat(archivio_->zip, nome.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 ||
+        st.size > parteMassima)
+        return false;
     zip_file_t* f = zip_fopen(archivio_->zip, nome.c_str(), 0);
     if (!f) return false;
-    contenuto.resize(static_cast<std::size_t>(st.size));
-    const zip_int64_t letti = zip_fread(f, contenuto.data(), st.size);
+    contenuto.clear();
+    char blocco[1 << 16];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(f, blocco, sizeof blocco)) > 0 && contenuto.size() + static_cast<std::size_t>(n) <= st.size)
+        contenuto.append(blocco, static_cast<std::size_t>(n));
     zip_fclose(f);
-    return letti >= 0 && static_cast<zip_uint64_t>(letti) == st.size;
+    return n == 0 && contenuto.size() == st.size;
 }
 
 std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::string& errore) {
@@ -380,11 +396,17 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
     if (c->leggiParte(relazioni, xml) && rel.load_buffer(xml.data(), xml.size()))
         for (pugi::xml_node r : rel.document_element().children())
             destinazioni[r.attribute("Id").value()] = RisolviDestinazione(cartellaParte, r.attribute("Target").value());
+    // A part is one sheet: a second sheet on a part already taken, or on the
+    // workbook part, is unreadable, since saving would keep the edits of only
+    // one of them and lose the others without a word.
     if (pugi::xml_node fogli = FiglioLocale(cartella.document_element(), "sheets"))
         for (pugi::xml_node f : fogli.children()) {
             if (NomeLocale(f) != "sheet") continue;
             const auto it = destinazioni.find(AttributoId(f).value());
-            c->fogli_.push_back(it == destinazioni.end() ? std::string() : it->second);
+            std::string parte = it == destinazioni.end() ? std::string() : it->second;
+            if (parte == c->parteCartella_ || std::find(c->fogli_.begin(), c->fogli_.end(), parte) != c->fogli_.end())
+                parte.clear();
+            c->fogli_.push_back(std::move(parte));
         }
     return c;
 }
@@ -533,7 +555,17 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
 
     zip_error_t ze;
     zip_error_init(&ze);
-    zip_source_t* s = zip_source_buffer_create(dati_.constData(), static_cast<zip_uint64_t>(dati_.size()), 0, &ze);
+    // The archive is rewritten in a buffer libzip owns, a copy of the file.
+    // When the first rewritten part lies past the middle of the archive,
+    // libzip 1.7 keeps the head of the old buffer for the new one and later
+    // frees that head as its own: on a buffer it does not own (the file as
+    // read) that is a free of foreign memory, a crash when such a workbook is
+    // saved.
+    const auto bytes = static_cast<std::size_t>(dati_.size());
+    void* copia = std::malloc(bytes);
+    if (copia) std::memcpy(copia, dati_.constData(), bytes);
+    zip_source_t* s = copia ? zip_source_buffer_create(copia, bytes, 1, &ze) : nullptr;
+    if (!s) std::free(copia);
     zip_t* z = s ? zip_open_from_source(s, 0, &ze) : nullptr;
     if (!z) {
         if (s) zip_source_free(s);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (a build directory of their own) and runs
 # each for a bounded time on a copy of its seeds: the committed ones in
-# fuzz/corpus, the example case files and the shipped database template. A
-# finding fails the script and prints the input that caused it.
+# fuzz/corpus, the example case files, the shipped database template and the
+# workbook templates (whole, and their sheets). A finding fails the script and
+# prints the input that caused it.
 #   ZEPA_FUZZ_SECONDI  seconds per target (60)
 #   ZEPA_BUILD_FUZZ    build directory (build-fuzz)
 set -euo pipefail
@@ -67,8 +68,9 @@ corri() {
     fi
 }
 
-# The readers behind Qt keep caches for the life of the process: only the
-# engine's target looks for leaks.
+# The readers behind Qt SQL keep caches for the life of the process: the case
+# and project targets do not look for leaks; the engine's and the workbook
+# module's do.
 semina numeri
 ASAN_OPTIONS=detect_leaks=1 corri numeri
 
@@ -77,5 +79,24 @@ ASAN_OPTIONS=detect_leaks=0 corri caso -dict=fuzz/caso.dict
 
 semina progetto "$BUILD/share/zepa/ZEPA.ZPR" "$BUILD/share/zepa/TMP.ZPR"
 ASAN_OPTIONS=detect_leaks=0 corri progetto
+
+# An xlsx is a zip: mutated bytes rarely get past the zip layer, so the
+# templates the build generates are seeds beside the small hand-made ones.
+semina xlsx "$BUILD"/share/zepa/*.xlsx
+ASAN_OPTIONS=detect_leaks=1 corri xlsx -dict=fuzz/xlsx.dict
+
+# The templates' sheets, each as the sheet of fuzz_foglio's fixed package.
+semina foglio
+/usr/bin/python3 - "$lavoro/foglio" "$BUILD"/share/zepa/*.xlsx <<'FINE'
+import os, sys, zipfile
+for modello in sys.argv[2:]:
+    with zipfile.ZipFile(modello) as z:
+        for parte in z.namelist():
+            if parte.startswith("xl/worksheets/") and parte.endswith(".xml"):
+                nome = os.path.basename(modello) + "-" + os.path.basename(parte)
+                with open(os.path.join(sys.argv[1], nome), "wb") as f:
+                    f.write(z.read(parte))
+FINE
+ASAN_OPTIONS=detect_leaks=1 corri foglio -dict=fuzz/xlsx.dict
 
 exit "$fallito"

@@ -132,6 +132,39 @@ TEST_F(CartellaXlsxTest, IlRestoDelModelloResta) {
     EXPECT_FALSE(dopo.valoriFormule);
 }
 
+// A workbook whose rewritten parts (the sheet, the workbook part) lie past the
+// middle of the archive, behind a large part the fill leaves alone, as a
+// picture or a theme stored first leaves them. Saving it once crashed in the
+// zip library.
+TEST_F(CartellaXlsxTest, PartiRiscritteInCodaAllArchivio) {
+    const QString modello = QStringLiteral(ZEPA_DATI_REPORTS "/parti-in-coda.xlsx");
+    auto c = apri(modello);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->Imposta(1, 2, 1, "7,5", ','));
+    std::string errore;
+    ASSERT_TRUE(c->Salva(file("coda.xlsx"), errore)) << errore;
+    ASSERT_TRUE(c->Salva(file("coda.xlsx"), errore)) << errore;
+    // The copy, with the same layout, is itself a template that saves.
+    auto copia = apri(file("coda.xlsx"));
+    ASSERT_TRUE(copia);
+    ASSERT_TRUE(copia->ImpostaTesto(1, 2, 2, "di nuovo"));
+    ASSERT_TRUE(copia->Salva(file("coda2.xlsx"), errore)) << errore;
+
+    const CartellaLetta prima = LeggiXlsx(modello);
+    const CartellaLetta dopo = LeggiXlsx(file("coda2.xlsx"));
+    ASSERT_TRUE(prima.letta && dopo.letta) << prima.errore << dopo.errore;
+    ASSERT_NE(dopo.cella(1, "A2"), nullptr);
+    EXPECT_EQ(dopo.cella(1, "A2")->tipo, "numero");
+    EXPECT_DOUBLE_EQ(dopo.cella(1, "A2")->valore.toDouble(), 7.5);
+    ASSERT_NE(dopo.cella(1, "B2"), nullptr);
+    EXPECT_EQ(dopo.cella(1, "B2")->valore.toString(), QStringLiteral("di nuovo"));
+    ASSERT_NE(dopo.cella(1, "C1"), nullptr);
+    EXPECT_EQ(dopo.cella(1, "C1")->valore.toString(), QStringLiteral("=A2*2"));
+    const QString grande = QStringLiteral("docProps/custom.xml");
+    EXPECT_FALSE(prima.parti.value(grande).toString().isEmpty());
+    EXPECT_EQ(dopo.parti.value(grande), prima.parti.value(grande));
+}
+
 // Cells and rows the sheet does not hold yet are created in order, before,
 // between and after the existing ones.
 TEST_F(CartellaXlsxTest, CelleNuoveInOrdine) {
@@ -189,6 +222,30 @@ TEST_F(CartellaXlsxTest, FileCheNonSonoCartelle) {
         std::string errore;
         EXPECT_EQ(CartellaXlsx::Apri(percorso, errore), nullptr) << percorso.toStdString();
         EXPECT_FALSE(errore.empty());
+    }
+}
+
+// Workbooks with a sheet that cannot be read as the format allows, or not
+// filled without losing edits: the sheet is refused, never filled into a copy
+// that no reader (this one included) could open or that lacks some edits, nor
+// read at a cost its stated size dictates.
+TEST_F(CartellaXlsxTest, FogliIlleggibiliRifiutati) {
+    const struct {
+        const char* nome;
+        int fogli, illeggibile;
+    } casi[] = {
+        {"dimensione-impossibile.xlsx", 1, 1},   // the sheet's zip64 field states 2^62 bytes for 477
+        {"colonna-oltre-il-limite.xlsx", 1, 1},  // a cell whose implied position lies past column XFD
+        {"due-fogli-una-parte.xlsx", 2, 2},      // both sheets name one part
+        {"cartella-come-foglio.xlsx", 1, 1},     // the sheet is the workbook part itself
+    };
+    for (const auto& k : casi) {
+        auto c = apri(QStringLiteral(ZEPA_DATI_REPORTS "/") + QLatin1String(k.nome));
+        ASSERT_TRUE(c) << k.nome;
+        EXPECT_EQ(c->NumeroFogli(), k.fogli) << k.nome;
+        for (int n = 1; n <= k.fogli; ++n) EXPECT_EQ(c->HaFoglio(n), n != k.illeggibile) << k.nome << " " << n;
+        EXPECT_EQ(c->UltimaRiga(k.illeggibile), -1) << k.nome;
+        EXPECT_FALSE(c->ImpostaTesto(k.illeggibile, 1, 1, "x")) << k.nome;
     }
 }
 
