@@ -37,8 +37,21 @@ namespace {
 // The results in the order an engineer reads them: rate, volume, time, zone,
 // sentences, extent.
 constexpr std::array<std::string_view, 15> risultati{
-    "T_portata", "T_RegimeEmissione", "T_y", "T_PortataLiquido", "T_Vz", "T_T", "T_GradoVentilazione", "T_zona",
-    "T_desc0", "T_desc1", "T_desc2", "T_desc3", "T_estensione", "T_estensione_lne_altezza", "t_desc00",
+    "T_portata",
+    "T_RegimeEmissione",
+    "T_y",
+    "T_PortataLiquido",
+    "T_Vz",
+    "T_T",
+    "T_GradoVentilazione",
+    "T_zona",
+    "T_desc0",
+    "T_desc1",
+    "T_desc2",
+    "T_desc3",
+    "T_estensione",
+    "T_estensione_lne_altezza",
+    "t_desc00",
 };
 
 constexpr std::string_view uso =
@@ -184,11 +197,10 @@ int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
     }
     // A case file names its choices by the cursors' captions; the window
     // stores what its lists show, which is the same name.
-    for (const auto& [lista, didascalia] : {std::pair{&caso.cmb_Sostanza, &caso.T_Sostanza},
-                                            std::pair{&caso.cmb_Stato, &caso.t_stato},
-                                            std::pair{&caso.cmb_Sorgente, &caso.t_sorgente},
-                                            std::pair{&caso.cmb_GradoEmissione, &caso.t_GradoEmissione},
-                                            std::pair{&caso.cmb_Ventilazione, &caso.t_fattoreEfficaciaDescrizione}}) {
+    for (const auto& [lista, didascalia] :
+         {std::pair{&caso.cmb_Sostanza, &caso.T_Sostanza}, std::pair{&caso.cmb_Stato, &caso.t_stato},
+          std::pair{&caso.cmb_Sorgente, &caso.t_sorgente}, std::pair{&caso.cmb_GradoEmissione, &caso.t_GradoEmissione},
+          std::pair{&caso.cmb_Ventilazione, &caso.t_fattoreEfficaciaDescrizione}}) {
         if (lista->empty()) *lista = *didascalia;
     }
     const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
@@ -283,9 +295,9 @@ bool ScriviCartelle(const Argomenti& a, const CasoCalcolo& caso, char separatore
     bool ok = true;
     std::string errore;
     if (!a.foglioDati.isEmpty()) {
-        ok = Scritto(ScriviFoglioDati(caso, Modello(a, &Installazione::ModelloFoglioDati), a.foglioDati, separatore,
-                                      errore),
-                     errore, a.foglioDati, err);
+        ok = Scritto(
+            ScriviFoglioDati(caso, Modello(a, &Installazione::ModelloFoglioDati), a.foglioDati, separatore, errore),
+            errore, a.foglioDati, err);
     }
     if (!a.report.isEmpty()) {
         EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
@@ -422,8 +434,7 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
 
     AmbienteTerminale ambiente(err);
     if (!a->fileErrori.isEmpty()) ambiente.usaFileErrori(a->fileErrori);
-    return calcolaEScrivi(*a, caso, ambiente, a->separatore.value_or(SeparatoreDecimale(QLocale::system())), out,
-                          err);
+    return calcolaEScrivi(*a, caso, ambiente, a->separatore.value_or(SeparatoreDecimale(QLocale::system())), out, err);
 }
 
 }  // namespace zepa

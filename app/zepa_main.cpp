@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
     auto finestra = zepa::iniziale(ambiente, installazione, QLocale::system());
     if (!finestra) return 1;
     if (ProvaAvvio(argc, argv)) {
-        std::printf("cartella distribuita: %s\ncartella utente: %s\n",
-                    qPrintable(installazione.cartellaDistribuita()), qPrintable(installazione.cartella()));
+        std::printf("cartella distribuita: %s\ncartella utente: %s\n", qPrintable(installazione.cartellaDistribuita()),
+                    qPrintable(installazione.cartella()));
         QTimer::singleShot(0, qApp, [&finestra] {
             std::printf("finestra principale %s\n", finestra->isVisible() ? "mostrata" : "NON mostrata");
             QCoreApplication::exit(finestra->isVisible() ? 0 : 1);

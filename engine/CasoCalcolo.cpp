@@ -26,9 +26,21 @@ constexpr auto nomiCampi = [] {
 
 // The results in the order the case declares them.
 constexpr std::array<std::string_view, 15> risultati{
-    "T_portata",    "T_RegimeEmissione",        "T_y",      "T_PortataLiquido", "T_Vz",
-    "T_T",          "T_GradoVentilazione",      "T_zona",   "T_desc0",          "T_desc1",
-    "T_desc2",      "T_desc3",                  "T_estensione", "T_estensione_lne_altezza", "t_desc00",
+    "T_portata",
+    "T_RegimeEmissione",
+    "T_y",
+    "T_PortataLiquido",
+    "T_Vz",
+    "T_T",
+    "T_GradoVentilazione",
+    "T_zona",
+    "T_desc0",
+    "T_desc1",
+    "T_desc2",
+    "T_desc3",
+    "T_estensione",
+    "T_estensione_lne_altezza",
+    "t_desc00",
 };
 
 const Voce* trova(std::string_view nome) {

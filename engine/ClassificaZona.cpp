@@ -45,7 +45,9 @@ constexpr std::string_view zone[3][3][3] = {
     {{"zona non pericolosa", "zona non pericolosa", "zona non pericolosa"},
      {"zona 2", "zona 2", "zona non pericolosa"},
      {"zona 1", "zona 2", "zona 2"}},
-    {{"zona 0", "zona 1", "zona 2"}, {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}, {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}},
+    {{"zona 0", "zona 1", "zona 2"},
+     {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"},
+     {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}},
     {{"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
      {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
      {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"}},
@@ -75,8 +77,8 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
             vmax = calcolo::passo(ctx, gr::zona_Vmax_chiuso, {*d.V0}, [&] { return calcolo::mul(0.7, *d.V0); });
             const double ottavo = calcolo::passo(ctx, gr::zona_V08, {*d.V0}, [&] { return calcolo::div(*d.V0, 8.0); });
             if (tr)
-                tr->regola("luogo «" + d.luogo + "» con volume V0 = " + num(*d.V0) + " m³: Vmax = 0,7 × V0 = " +
-                           num(vmax) + " m³; Vz = " + num(d.Vz) + " m³ " +
+                tr->regola("luogo «" + d.luogo + "» con volume V0 = " + num(*d.V0) +
+                           " m³: Vmax = 0,7 × V0 = " + num(vmax) + " m³; Vz = " + num(d.Vz) + " m³ " +
                            (d.Vz > ottavo ? "supera" : "non supera") + " V0/8 = " + num(ottavo) + " m³" +
                            (d.Vz > ottavo ? ": la zona si estende a tutto il locale" : ""));
             if (d.Vz > ottavo) desc0 = "il volume dell'area pericolosa deve essere esteso a tutto il locale";
@@ -94,12 +96,11 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         const auto b = static_cast<std::size_t>(banda);
         desc1 = frasiVz[b];
         if (tr) {
-            const std::string perche = banda == Banda::Alto ? "Vz < 0,5 m³"
-                                       : banda == Banda::Medio
-                                           ? "0,5 m³ ≤ Vz < Vmax = " + num(vmax) + " m³"
-                                           : "Vz ≥ Vmax = " + num(vmax) + " m³";
-            tr->regola("Vz = " + num(d.Vz) + " m³: " + perche + ", fascia di Vz «" +
-                       std::string(gradiVentilazione[b]) + "»");
+            const std::string perche = banda == Banda::Alto    ? "Vz < 0,5 m³"
+                                       : banda == Banda::Medio ? "0,5 m³ ≤ Vz < Vmax = " + num(vmax) + " m³"
+                                                               : "Vz ≥ Vmax = " + num(vmax) + " m³";
+            tr->regola("Vz = " + num(d.Vz) + " m³: " + perche + ", fascia di Vz «" + std::string(gradiVentilazione[b]) +
+                       "»");
         }
 
         if (const auto ge = indice(gradiEmissione, d.grado)) {
@@ -114,9 +115,10 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
                 frase = *ge == 1 ? (breve ? 1 : 2) : (breve ? 3 : 4);
                 if (banda == Banda::Basso && breve) gradoVent = static_cast<std::size_t>(Banda::Medio);
                 if (tr)
-                    condizione = "t = " + num(d.t) + " s " + (breve ? "<" : "≥") + " " +
-                                 (fattore == 1.0 ? num(limite) + " s"
-                                                 : num(fattore) + " × " + num(limite) + " = " + num(limite * fattore) + " s");
+                    condizione =
+                        "t = " + num(d.t) + " s " + (breve ? "<" : "≥") + " " +
+                        (fattore == 1.0 ? num(limite) + " s"
+                                        : num(fattore) + " × " + num(limite) + " = " + num(limite * fattore) + " s");
             }
             grado = gradiVentilazione[gradoVent];
             desc2 = frasiPersistenza[frase];

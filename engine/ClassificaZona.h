@@ -8,12 +8,12 @@
 namespace zepa {
 
 struct DatiZona {
-    std::string luogo;            // "aperto" or "chiuso"
-    std::optional<double> V0;     // volume of the closed place, m3
-    double Vz = 0;                // m3, as displayed
-    double t = 0;                 // s, as displayed
-    std::string grado;            // "continuo", "primo", "secondo"
-    std::string disponibilita;    // "buona", "adeguata", "scarsa"
+    std::string luogo;          // "aperto" or "chiuso"
+    std::optional<double> V0;   // volume of the closed place, m3
+    double Vz = 0;              // m3, as displayed
+    double t = 0;               // s, as displayed
+    std::string grado;          // "continuo", "primo", "secondo"
+    std::string disponibilita;  // "buona", "adeguata", "scarsa"
 };
 
 // Degree of ventilation, type of zone and the sentences beside them. Writes

@@ -40,8 +40,7 @@ constexpr std::array verificheGas{
 
 constexpr std::array verificheLiquido{
     Verifica{&CasoCalcolo::t_MassaMolecolare, "Non è stata definita la massa molecolare per la sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_densita,
-             "Non è stata definita la densità relativa all'aria per la sostanza prescelta."},
+    Verifica{&CasoCalcolo::T_densita, "Non è stata definita la densità relativa all'aria per la sostanza prescelta."},
     Verifica{&CasoCalcolo::T_DensAsso, "Non è stata definita la densità relativa assoluta della sostanza prescelta."},
     Verifica{&CasoCalcolo::T_LEL, "Non è stato definito il LEL della sostanza prescelta."},
     Verifica{&CasoCalcolo::T_LELp, "Non è stato definito il LEL percentuale della sostanza prescelta."},
@@ -51,8 +50,7 @@ constexpr std::array verificheLiquido{
 // The driver's own failure: the run ends where it is, the results written so
 // far stay.
 EsitoCalcolo fallimento(Contesto& ctx, const char* motivo) {
-    if (Traccia* tr = ctx.traccia)
-        tr->errore(std::string("calcolo interrotto: ") + motivo + " (codice 098-01-000)");
+    if (Traccia* tr = ctx.traccia) tr->errore(std::string("calcolo interrotto: ") + motivo + " (codice 098-01-000)");
     ctx.ambiente.messaggio("Attenzione! Errore di calcolo, verificare i dati immessi", Icona::Nessuna);
     ctx.ambiente.ScriviErrore("098-01-000");
     return EsitoCalcolo::Fallito;
@@ -100,10 +98,11 @@ private:
             scrivi(caso_.T_portata, formatta(dato(gr::Gdig, caso_.T_stato_1), Formato::Scientifico), gr::Gvis);
             return;
         }
-        modello("portata di emissione calcolata con il modello di efflusso di gas o vapore da un foro "
-                "(alternativa 2)");
-        const auto G = CalcolaPortataGas(ctx_, caso_.t_MassaMolecolare, caso_.T_stato_3, caso_.T_stato_2,
-                                         caso_.T_CpCv, caso_.T_area_1, caso_.T_area_0);
+        modello(
+            "portata di emissione calcolata con il modello di efflusso di gas o vapore da un foro "
+            "(alternativa 2)");
+        const auto G = CalcolaPortataGas(ctx_, caso_.t_MassaMolecolare, caso_.T_stato_3, caso_.T_stato_2, caso_.T_CpCv,
+                                         caso_.T_area_1, caso_.T_area_0);
         scrivi(caso_.T_portata, testo(G, Formato::Scientifico, sep_), gr::Gvis);
     }
 
@@ -114,8 +113,9 @@ private:
             scrivi(caso_.T_PortataLiquido, formatta(dato(gr::Qdig, caso_.T_stato_lne_1), Formato::Scientifico),
                    gr::Qvis);
         } else {
-            modello("portata del liquido calcolata con il modello di efflusso del liquido da un foro "
-                    "(alternativa 2)");
+            modello(
+                "portata del liquido calcolata con il modello di efflusso del liquido da un foro "
+                "(alternativa 2)");
             const double c = dato(gr::c, caso_.T_area_0);
             const double A = dato(gr::A, caso_.T_area_1);
             const double rho = dato(gr::rho, caso_.T_DensAsso);
@@ -174,15 +174,17 @@ private:
                    gr::Ovis);
             scrivi(caso_.T_estensione_lne_altezza, caso_.T_estensione, gr::Hvis);
         } else if (metodo == "forma sferica BGT SHA1") {
-            modello("estensione con il metodo «forma sferica BGT SHA1»: raggio dalla portata, almeno la sfera di "
-                    "volume Vz");
+            modello(
+                "estensione con il metodo «forma sferica BGT SHA1»: raggio dalla portata, almeno la sfera di "
+                "volume Vz");
             const double Vz = dato(gr::Vzvis, caso_.T_Vz, Dominio::Qualsiasi);
             const double G = dato(gr::Gvis, caso_.T_portata);
             scrivi(caso_.T_estensione, testo(EstensioneSfericaBGT(ctx_, Vz, G), Formato::DueDecimali, sep_), gr::Ovis);
             scrivi(caso_.T_estensione_lne_altezza, caso_.T_estensione, gr::Hvis);
         } else if (metodo == "forma cilindrica flusso sonico") {
-            modello("estensione con il metodo «forma cilindrica flusso sonico»: altezza dal getto, raggio del "
-                    "cilindro di volume Vz");
+            modello(
+                "estensione con il metodo «forma cilindrica flusso sonico»: altezza dal getto, raggio del "
+                "cilindro di volume Vz");
             const double M = dato(gr::M, caso_.t_MassaMolecolare);
             const double k = dato(gr::k, caso_.T_FattoreSicurezza);
             const double LELp = dato(gr::LELp, caso_.T_LELp);
@@ -196,8 +198,9 @@ private:
                    testo(RaggioCilindro(ctx_, caso_.T_Vz, caso_.T_estensione_lne_altezza), Formato::DueDecimali, sep_),
                    gr::Ovis);
         } else if (metodo == "forma cilindrica flusso sub-sonico") {
-            modello("estensione con il metodo «forma cilindrica flusso sub-sonico»: raggio dalla portata, "
-                    "estensioni verticali in proporzione");
+            modello(
+                "estensione con il metodo «forma cilindrica flusso sub-sonico»: raggio dalla portata, "
+                "estensioni verticali in proporzione");
             const double M = dato(gr::M, caso_.t_MassaMolecolare);
             const double k = dato(gr::k, caso_.T_FattoreSicurezza);
             const double LELp = dato(gr::LELp, caso_.T_LELp);
@@ -215,8 +218,9 @@ private:
 
     void estensioneLiquido() {
         namespace gr = grandezze;
-        modello("estensione per il liquido che non evapora: cilindro sopra la pozza (il metodo scelto nelle opzioni "
-                "vale solo per i gas)");
+        modello(
+            "estensione per il liquido che non evapora: cilindro sopra la pozza (il metodo scelto nelle opzioni "
+            "vale solo per i gas)");
         DatiEstensioneLiquido d{};
         d.Qliq = dato(gr::Qvis, caso_.T_PortataLiquido);
         d.rho = dato(gr::rho, caso_.T_DensAsso);
@@ -229,8 +233,8 @@ private:
         d.Vz = dato(gr::Vzvis, caso_.T_Vz, Dominio::Qualsiasi);
         const auto e = EstensioneLiquido(ctx_, d);
         scrivi(caso_.T_estensione, testo(e ? std::optional(e->R) : std::nullopt, Formato::DueDecimali, sep_), gr::Ovis);
-        scrivi(caso_.T_estensione_lne_altezza, testo(e ? std::optional(e->h) : std::nullopt, Formato::DueDecimali, sep_),
-               gr::Hvis);
+        scrivi(caso_.T_estensione_lne_altezza,
+               testo(e ? std::optional(e->h) : std::nullopt, Formato::DueDecimali, sep_), gr::Hvis);
     }
 
     Contesto& ctx_;

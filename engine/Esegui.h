@@ -9,8 +9,7 @@
 namespace zepa {
 
 inline constexpr std::string_view statoGas = "gas o vapore in singola fase";
-inline constexpr std::string_view statoLiquido =
-    "liquido o gas liquefatto refrigerato che non evapora nell'emissione";
+inline constexpr std::string_view statoLiquido = "liquido o gas liquefatto refrigerato che non evapora nell'emissione";
 
 // How a run ended, and so which commands the caller enables: after Completato
 // and SostanzaIncompleta "&Salva calcolo" is enabled; after Fallito both

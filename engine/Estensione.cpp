@@ -36,9 +36,9 @@ std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_vie
     try {
         const double divisore = livelloSuolo == "Sì" ? 4.0 : 2.0;
         if (ctx.traccia)
-            regola(ctx, livelloSuolo == "Sì"
-                            ? "emissione a livello del suolo: d = 4"
-                            : "emissione non a livello del suolo (risposta «" + std::string(livelloSuolo) + "»): d = 2");
+            regola(ctx, livelloSuolo == "Sì" ? "emissione a livello del suolo: d = 4"
+                                             : "emissione non a livello del suolo (risposta «" +
+                                                   std::string(livelloSuolo) + "»): d = 2");
         double r = passo(ctx, gr::sfg_r, {Vz, pi, divisore, unTerzo},
                          [&] { return pot(div(div(mul(3.0, Vz), pi), divisore), unTerzo); });
         const double Vs = passo(ctx, gr::sfg_V, {pi, r}, [&] { return mul(volumeSferaUnitaria, pot(r, 3.0)); });
@@ -77,9 +77,10 @@ std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
 AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M, double k, double LELp, double A) {
     if (pt.empty()) {
         if (Traccia* tr = ctx.traccia)
-            tr->errore("estensione cilindrica (flusso sonico): manca la pressione all'interno del sistema di "
-                       "contenimento (campo T_stato_2 vuoto, portata data direttamente); risultati azzerati "
-                       "(codice 016-01-000)");
+            tr->errore(
+                "estensione cilindrica (flusso sonico): manca la pressione all'interno del sistema di "
+                "contenimento (campo T_stato_2 vuoto, portata data direttamente); risultati azzerati "
+                "(codice 016-01-000)");
         ctx.ambiente.messaggio(
             "Attenzione! \n"
             "il calcolo con estensione in forma cilindrica necessita del valore di PRESSIONE ALL'INTERNO DEL SISTEMA "
@@ -94,8 +95,9 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
     try {
         const double p = dato(ctx, gr::p, pt);
         const double h = passo(ctx, gr::son_h, {p, M, LELp, k, A}, [&] {
-            return mul(mul(mul(mul(16.5, pot(div(p, 100000.0), 0.5)), pot(M, -0.4)), pot(div(mul(LELp, k), 100.0), -1.0)),
-                       pot(A, 0.5));
+            return mul(
+                mul(mul(mul(16.5, pot(div(p, 100000.0), 0.5)), pot(M, -0.4)), pot(div(mul(LELp, k), 100.0), -1.0)),
+                pot(A, 0.5));
         });
         return {h, false};
     } catch (const Errore& err) {
@@ -117,17 +119,17 @@ std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::s
     }
 }
 
-std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, std::string_view Gt, double M,
-                                                                double k, double LELp) {
+std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, std::string_view Gt, double M, double k,
+                                                                double LELp) {
     try {
         const double G = dato(ctx, gr::Gvis, Gt);
         const double r = passo(ctx, gr::sub_r, {G, M, k, LELp},
                                [&] { return pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55); });
         const double su = passo(ctx, gr::sub_su, {r}, [&] { return mul(0.5, r); });
         const double giu = passo(ctx, gr::sub_giu, {r}, [&] { return mul(1.2, r); });
-        ctx.caso.t_desc00 = "estensione verticale: verso l'alto = " +
-                            Formatta(su, Formato::DueDecimali, ctx.separatore) + "m, verso il basso = " +
-                            Formatta(giu, Formato::DueDecimali, ctx.separatore) + "m";
+        ctx.caso.t_desc00 =
+            "estensione verticale: verso l'alto = " + Formatta(su, Formato::DueDecimali, ctx.separatore) +
+            "m, verso il basso = " + Formatta(giu, Formato::DueDecimali, ctx.separatore) + "m";
         return EstensioneCilindro{r, giu};
     } catch (const Errore& err) {
         fallito(ctx, "estensione cilindrica (flusso sub-sonico)", "017-01-000", err);
@@ -170,8 +172,8 @@ std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensio
             return EstensioneLne{R, h};
         }
         if (ctx.traccia)
-            regola(ctx, "Vc = " + TestoNumero(Vc, ctx.separatore) + " m³ non è maggiore di Vz = " +
-                            TestoNumero(d.Vz, ctx.separatore) +
+            regola(ctx, "Vc = " + TestoNumero(Vc, ctx.separatore) +
+                            " m³ non è maggiore di Vz = " + TestoNumero(d.Vz, ctx.separatore) +
                             " m³: altezza e raggio si correggono perché la zona contenga Vz");
 
         const double R0 = R;

@@ -10,9 +10,8 @@ namespace zepa {
 using namespace calcolo;
 namespace gr = grandezze;
 
-std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std::string_view Tt,
-                                        std::string_view pt, std::string_view gammat, std::string_view At,
-                                        std::string_view ct) {
+std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std::string_view Tt, std::string_view pt,
+                                        std::string_view gammat, std::string_view At, std::string_view ct) {
     const char sep = ctx.separatore;
     try {
         const double g = dato(ctx, gr::gamma, gammat, Dominio::OltreUno);
@@ -24,26 +23,26 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
         if (rapporto < rc) {
             ctx.caso.T_RegimeEmissione = "flusso sonico";
             if (Traccia* tr = ctx.traccia) {
-                tr->modello("flusso sonico: pa/p = " + TestoNumero(rapporto, sep) + " è minore di rc = " +
-                            TestoNumero(rc, sep) + ", quindi Y = 1");
+                tr->modello("flusso sonico: pa/p = " + TestoNumero(rapporto, sep) +
+                            " è minore di rc = " + TestoNumero(rc, sep) + ", quindi Y = 1");
                 passo(ctx, gr::gas_Yson, {}, [] { return 1.0; });
             }
         } else {
             ctx.caso.T_RegimeEmissione = "flusso sub-sonico";
             if (Traccia* tr = ctx.traccia)
-                tr->modello("flusso sub-sonico: pa/p = " + TestoNumero(rapporto, sep) +
-                            " non è minore di rc = " + TestoNumero(rc, sep) +
-                            ", quindi Y è il prodotto dei tre fattori di espansione");
+                tr->modello("flusso sub-sonico: pa/p = " + TestoNumero(rapporto, sep) + " non è minore di rc = " +
+                            TestoNumero(rc, sep) + ", quindi Y è il prodotto dei tre fattori di espansione");
             const double F1 = passo(ctx, gr::gas_F1, {g, e}, [&] {
                 return pot(mul(pot(div(add(g, 1.0), 2.0), e), div(2.0, sub(g, 1.0))), 0.5);
             });
-            const double F2 =
-                passo(ctx, gr::gas_F2, {rapporto, g}, [&] { return pot(sub(1.0, pot(rapporto, div(sub(g, 1.0), g))), 0.5); });
+            const double F2 = passo(ctx, gr::gas_F2, {rapporto, g},
+                                    [&] { return pot(sub(1.0, pot(rapporto, div(sub(g, 1.0), g))), 0.5); });
             const double F3 = passo(ctx, gr::gas_F3, {rapporto, g}, [&] { return pot(rapporto, div(1.0, g)); });
             Y = passo(ctx, gr::gas_Ysub, {F1, F2, F3}, [&] { return mul(F1, mul(F2, F3)); });
         }
         ctx.caso.T_y = TestoSemplice(Y, sep);
-        const double psi = passo(ctx, gr::gas_psi, {g, e}, [&] { return pot(mul(g, pot(div(2.0, add(g, 1.0)), e)), 0.5); });
+        const double psi =
+            passo(ctx, gr::gas_psi, {g, e}, [&] { return pot(mul(g, pot(div(2.0, add(g, 1.0)), e)), 0.5); });
         const double T = dato(ctx, gr::T, Tt);
         const double M = dato(ctx, gr::M, Mt);
         const double q = passo(ctx, gr::gas_q, {p, T, costanti::R, M},

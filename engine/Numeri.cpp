@@ -82,7 +82,8 @@ std::string fisso(const Decimale& d, int minimo, int decimali, char separatore) 
     if (d.negativo && !d.zero()) s.push_back('-');
     std::string intera;
     for (int j = 0; j < d.esp; ++j) intera.push_back(cifra(d, j));
-    if (static_cast<int>(intera.size()) < minimo) intera.insert(0, static_cast<std::size_t>(minimo) - intera.size(), '0');
+    if (static_cast<int>(intera.size()) < minimo)
+        intera.insert(0, static_cast<std::size_t>(minimo) - intera.size(), '0');
     s += intera;
     if (decimali > 0) {
         s.push_back(separatore);
@@ -188,16 +189,10 @@ std::string Formatta(double valore, Formato formato, char separatore) {
     if (!std::isfinite(valore)) return {};
     Decimale d = scomponi(valore);
     switch (formato) {
-    case Formato::Scientifico:
-        return scientifico(std::move(d));
-    case Formato::DueDecimali:
-        arrotonda(d, 2);
-        return fisso(d, 1, 2, separatore);
-    case Formato::Intero:
-        arrotonda(d, 0);
-        return fisso(d, 2, 0, separatore);
-    case Formato::Semplice:
-        return semplice(d, separatore);
+    case Formato::Scientifico: return scientifico(std::move(d));
+    case Formato::DueDecimali: arrotonda(d, 2); return fisso(d, 1, 2, separatore);
+    case Formato::Intero: arrotonda(d, 0); return fisso(d, 2, 0, separatore);
+    case Formato::Semplice: return semplice(d, separatore);
     }
     return {};
 }

@@ -37,13 +37,12 @@ inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view test
         return v;
     } catch (const Errore&) {
         tr->errore(std::string(def.descrizione) + " " + std::string(def.simbolo) + ": il campo " +
-                   std::string(def.campo) + (testo.empty() ? std::string(" è vuoto")
-                                                           : " contiene «" + std::string(testo) +
-                                                                 (dominio == Dominio::Qualsiasi
-                                                                      ? "», che non si legge come numero"
-                                                                  : dominio == Dominio::Positivo
-                                                                      ? "», che non è un numero maggiore di zero"
-                                                                      : "», che non è un numero maggiore di 1")));
+                   std::string(def.campo) +
+                   (testo.empty() ? std::string(" è vuoto")
+                                  : " contiene «" + std::string(testo) +
+                                        (dominio == Dominio::Qualsiasi  ? "», che non si legge come numero"
+                                         : dominio == Dominio::Positivo ? "», che non è un numero maggiore di zero"
+                                                                        : "», che non è un numero maggiore di 1")));
         throw;
     }
 }

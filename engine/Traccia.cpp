@@ -27,8 +27,7 @@ void Traccia::aggiungi(TipoVoce tipo, std::string testo) {
 void Traccia::dato(const DefGrandezza& def, std::string_view testo, double valore) {
     // Several steps read the same datum; the record lists it once.
     for (const Voce& v : voci_)
-        if ((v.tipo == TipoVoce::Dato || v.tipo == TipoVoce::Visualizzato) && v.def == &def && v.testo == testo)
-            return;
+        if ((v.tipo == TipoVoce::Dato || v.tipo == TipoVoce::Visualizzato) && v.def == &def && v.testo == testo) return;
     Voce& v = voci_.emplace_back();
     v.tipo = TipoVoce::Dato;
     v.def = &def;
@@ -72,11 +71,10 @@ std::string TestoNumero(double valore, char separatore, int cifre) {
     char buf[64];
     const double a = std::fabs(valore);
     const bool esponenziale = a != 0.0 && (a < 1e-4 || a >= 1e9);
-    const auto r = std::to_chars(buf, buf + sizeof buf, valore,
-                                 esponenziale ? std::chars_format::scientific : std::chars_format::fixed,
-                                 esponenziale ? cifre - 1
-                                              : std::max(0, cifre - 1 -
-                                                                 (a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a))))));
+    const auto r = std::to_chars(
+        buf, buf + sizeof buf, valore, esponenziale ? std::chars_format::scientific : std::chars_format::fixed,
+        esponenziale ? cifre - 1
+                     : std::max(0, cifre - 1 - (a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a))))));
     std::string s(buf, r.ptr);
     std::string mantissa = s, esponente;
     if (const auto e = s.find('e'); e != std::string::npos) {

@@ -10,9 +10,9 @@ namespace zepa {
 using namespace calcolo;
 namespace gr = grandezze;
 
-VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::string_view kt,
-                                       std::string_view LELt, std::string_view LELpt, double Ta, double f,
-                                       std::string_view Ct, std::string_view X0t) {
+VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::string_view kt, std::string_view LELt,
+                                       std::string_view LELpt, double Ta, double f, std::string_view Ct,
+                                       std::string_view X0t) {
     VolumeIpotetico r;
     try {
         const double G = dato(ctx, gr::Gvis, Gt);
@@ -20,7 +20,8 @@ VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::
         const double a = passo(ctx, gr::vol_a, {G, k}, [&] { return div(G, k); });
         const double LEL = dato(ctx, gr::LEL, LELt);
         const double b = passo(ctx, gr::vol_b, {a, LEL}, [&] { return div(a, LEL); });
-        const double q = passo(ctx, gr::vol_q, {Ta, b, costanti::Tref}, [&] { return div(mul(Ta, b), costanti::Tref); });
+        const double q =
+            passo(ctx, gr::vol_q, {Ta, b, costanti::Tref}, [&] { return div(mul(Ta, b), costanti::Tref); });
         const double C = dato(ctx, gr::C, Ct);
         r.Vz = passo(ctx, gr::vol_Vz, {q, f, C}, [&] { return div(mul(q, f), C); });
         const double LELp = dato(ctx, gr::LELp, LELpt);

@@ -14,9 +14,9 @@ namespace {
 const std::string valoreNonNumerico = "Attenzione! valore non corretto. Inserire un valore numerico";
 
 void SegnalaCampo(QLabel* etichetta, const std::string& messaggio, Ambiente& ambiente) {
-    ambiente.messaggio("Attenzione!\n" + messaggio +
-                           "\nIl campo sarà evidenziato in arancione per facilitarne l'individuazione",
-                       Icona::Avviso);
+    ambiente.messaggio(
+        "Attenzione!\n" + messaggio + "\nIl campo sarà evidenziato in arancione per facilitarne l'individuazione",
+        Icona::Avviso);
     ImpostaColoreEtichetta(etichetta, ColoreEtichetta::Mancante);
     ambiente.ScriviErrore("008-01-000");
 }

@@ -59,8 +59,8 @@ void FileErrori::ScriviErrore(const std::string& codice) {
 bool FileErrori::aggiungiRiga(const std::string& codice) {
     QFile f(percorso_);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray riga = QByteArray::fromStdString(codice) + QByteArray(10, ' ') + '[' + DataBreve().toUtf8() +
-                            '#' + OraCorrente().toUtf8() + "]\r\n";
+    const QByteArray riga = QByteArray::fromStdString(codice) + QByteArray(10, ' ') + '[' + DataBreve().toUtf8() + '#' +
+                            OraCorrente().toUtf8() + "]\r\n";
     const bool ok = f.write(riga) == riga.size() && f.flush();
     f.close();
     return ok && f.error() == QFileDevice::NoError;

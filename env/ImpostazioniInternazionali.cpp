@@ -10,17 +10,22 @@ namespace {
 // Names a desktop set to Italian gives the languages its users are likely to
 // run; the start of the name is what the check compares.
 constexpr std::array<std::pair<QLocale::Language, const char*>, 32> nomiItaliani{{
-    {QLocale::Italian, "Italiano"},     {QLocale::English, "Inglese"},     {QLocale::French, "Francese"},
-    {QLocale::German, "Tedesco"},       {QLocale::Spanish, "Spagnolo"},    {QLocale::Portuguese, "Portoghese"},
-    {QLocale::Dutch, "Olandese"},       {QLocale::Swedish, "Svedese"},     {QLocale::Danish, "Danese"},
-    {QLocale::NorwegianBokmal, "Norvegese"}, {QLocale::Finnish, "Finlandese"}, {QLocale::Greek, "Greco"},
-    {QLocale::Polish, "Polacco"},       {QLocale::Russian, "Russo"},       {QLocale::Czech, "Ceco"},
-    {QLocale::Hungarian, "Ungherese"},  {QLocale::Turkish, "Turco"},       {QLocale::Romanian, "Rumeno"},
-    {QLocale::Croatian, "Croato"},      {QLocale::Slovenian, "Sloveno"},   {QLocale::Slovak, "Slovacco"},
-    {QLocale::Japanese, "Giapponese"},  {QLocale::Chinese, "Cinese"},      {QLocale::Korean, "Coreano"},
-    {QLocale::Arabic, "Arabo"},         {QLocale::Hebrew, "Ebraico"},      {QLocale::Catalan, "Catalano"},
-    {QLocale::Bulgarian, "Bulgaro"},    {QLocale::Ukrainian, "Ucraino"},   {QLocale::Serbian, "Serbo"},
-    {QLocale::Albanian, "Albanese"},    {QLocale::Lithuanian, "Lituano"},
+    {QLocale::Italian, "Italiano"},   {QLocale::English, "Inglese"},
+    {QLocale::French, "Francese"},    {QLocale::German, "Tedesco"},
+    {QLocale::Spanish, "Spagnolo"},   {QLocale::Portuguese, "Portoghese"},
+    {QLocale::Dutch, "Olandese"},     {QLocale::Swedish, "Svedese"},
+    {QLocale::Danish, "Danese"},      {QLocale::NorwegianBokmal, "Norvegese"},
+    {QLocale::Finnish, "Finlandese"}, {QLocale::Greek, "Greco"},
+    {QLocale::Polish, "Polacco"},     {QLocale::Russian, "Russo"},
+    {QLocale::Czech, "Ceco"},         {QLocale::Hungarian, "Ungherese"},
+    {QLocale::Turkish, "Turco"},      {QLocale::Romanian, "Rumeno"},
+    {QLocale::Croatian, "Croato"},    {QLocale::Slovenian, "Sloveno"},
+    {QLocale::Slovak, "Slovacco"},    {QLocale::Japanese, "Giapponese"},
+    {QLocale::Chinese, "Cinese"},     {QLocale::Korean, "Coreano"},
+    {QLocale::Arabic, "Arabo"},       {QLocale::Hebrew, "Ebraico"},
+    {QLocale::Catalan, "Catalano"},   {QLocale::Bulgarian, "Bulgaro"},
+    {QLocale::Ukrainian, "Ucraino"},  {QLocale::Serbian, "Serbo"},
+    {QLocale::Albanian, "Albanese"},  {QLocale::Lithuanian, "Lituano"},
 }};
 
 constexpr int lunghezzaLingua = 7;
@@ -61,12 +66,16 @@ ImpostazioniInternazionali VerificaImpostazioniInternazionali(const QLocale& loc
         ambiente.messaggio(
             "Attenzione, la configurazione internazionale del computer non è adatta per l'esecuzione di ZEPA.\n"
             "La configurazione corrente è:\n"
-            "lingua utilizzata:   " + r.T_Internazionale + "\n"
-            "separatore decimale: " + r.T_SeparatoreDecimale + "\n"
-            "Per modificare le impostazioni in Windows 95/98: \n"
-            "selezionare Risorse del Computer -> Pannello di Controllo -> Impostazioni Internazionali\n"
-            "\n"
-            "Il programma non verrà terminato ma i calcoli eseguiti non saranno attendibili!",
+            "lingua utilizzata:   " +
+                r.T_Internazionale +
+                "\n"
+                "separatore decimale: " +
+                r.T_SeparatoreDecimale +
+                "\n"
+                "Per modificare le impostazioni in Windows 95/98: \n"
+                "selezionare Risorse del Computer -> Pannello di Controllo -> Impostazioni Internazionali\n"
+                "\n"
+                "Il programma non verrà terminato ma i calcoli eseguiti non saranno attendibili!",
             Icona::Errore);
     }
     return r;

@@ -81,7 +81,8 @@ bool Installazione::FileDelProgramma(const QString& relativo) {
     if (r.startsWith(QLatin1String("istruzioni/"), Qt::CaseInsensitive)) return true;
     if (r.contains(QLatin1Char('/'))) return false;
     if (r.compare(QLatin1String("ZEPA.INI"), Qt::CaseInsensitive) == 0) return true;
-    return r.startsWith(QLatin1String("h_"), Qt::CaseInsensitive) && r.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+    return r.startsWith(QLatin1String("h_"), Qt::CaseInsensitive) &&
+           r.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
 }
 
 QString Installazione::percorso(const QString& nomeFile) const {
@@ -103,8 +104,7 @@ bool Installazione::PreparaCartella() const {
             // A user's file stays as it is; a program file follows the release.
             // One that cannot be replaced keeps its old copy, which still
             // serves: that alone must not stop the program from starting.
-            if (FileDelProgramma(relativo) && !StessoContenuto(sorgente, destinazione))
-                Rinnova(sorgente, destinazione);
+            if (FileDelProgramma(relativo) && !StessoContenuto(sorgente, destinazione)) Rinnova(sorgente, destinazione);
             continue;
         }
         if (!QDir().mkpath(QFileInfo(destinazione).absolutePath()) || !QFile::copy(sorgente, destinazione)) {

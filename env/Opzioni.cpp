@@ -40,8 +40,8 @@ constexpr std::array<Metodo, 4> metodi{{
      "074-04-000"},
     {"estensione_2", "considerando estensione sferica (formula tratta da BGT SHA1)", "forma sferica BGT SHA1",
      "L_sfBGT", "h_estensionesfBGT", "073-04-000"},
-    {"estensione_3", "considerando estensione cilindrica (gas leggero/flusso sonico)",
-     "forma cilindrica flusso sonico", "L_cilsonico", "h_estensionecilson", "071-04-000"},
+    {"estensione_3", "considerando estensione cilindrica (gas leggero/flusso sonico)", "forma cilindrica flusso sonico",
+     "L_cilsonico", "h_estensionecilson", "071-04-000"},
     {"estensione_4", "considerando estensione cilindrica (gas pesante/flusso sub-sonico)",
      "forma cilindrica flusso sub-sonico", "L_cilsubsonico", "h_estensionecilsubson", "072-04-000"},
 }};
@@ -173,7 +173,8 @@ void Opzioni::costruisci() {
     Testo(pozza, QStringLiteral("m"), 118, 27);
     auto* efflusso = new QGroupBox(QStringLiteral("Temperatura assoluta di efflusso"), liquido);
     efflusso->setGeometry(10, 116, 450, 58);
-    teff_ = new QCheckBox(QStringLiteral("temperatura assoluta di efflusso uguale alla temperatura ambiente"), efflusso);
+    teff_ =
+        new QCheckBox(QStringLiteral("temperatura assoluta di efflusso uguale alla temperatura ambiente"), efflusso);
     teff_->setObjectName(QStringLiteral("C_teff"));
     teff_->setGeometry(12, 24, 430, 24);
     teff_->setChecked(true);
@@ -193,10 +194,10 @@ void Opzioni::costruisci() {
     auto* progetto = new QWidget;
     Titolo(progetto, QStringLiteral("Impostazioni di progetto"));
     const std::array<std::pair<const char*, const char*>, 5> righe{{{"Società:", "T_Società"},
-                                                                     {"Impianto:", "T_Impianto"},
-                                                                     {"Data:", "T_Data"},
-                                                                     {"Revisione:", "T_Revisione"},
-                                                                     {"Esecutore:", "T_Esecutore"}}};
+                                                                    {"Impianto:", "T_Impianto"},
+                                                                    {"Data:", "T_Data"},
+                                                                    {"Revisione:", "T_Revisione"},
+                                                                    {"Esecutore:", "T_Esecutore"}}};
     y = 52;
     for (const auto& [didascalia, nome] : righe) {
         Testo(progetto, Nome(didascalia), 12, y + 3);
@@ -213,7 +214,8 @@ void Opzioni::costruisci() {
     schede_->addTab(progetto, QStringLiteral("di &progetto"));
     schede_->setCurrentIndex(3);
 
-    auto* nota = new QLabel(QStringLiteral("Nota: Le configurazioni non verranno mantenute chiudendo il programma"), this);
+    auto* nota =
+        new QLabel(QStringLiteral("Nota: Le configurazioni non verranno mantenute chiudendo il programma"), this);
     nota->setObjectName(QStringLiteral("Label1"));
     QFont corsivo = CarattereProgramma(9.0);
     corsivo.setItalic(true);
@@ -289,8 +291,9 @@ void Opzioni::caricaOpzioni() {
     teff_->setChecked(finestra_.valore("T_flagTeffTa") == "Sì");
 }
 
-void Opzioni::ImpostaIntestazione(const std::string& societa, const std::string& impianto, const std::string& dataProgetto,
-                                  const std::string& revisione, const std::string& esecutore) {
+void Opzioni::ImpostaIntestazione(const std::string& societa, const std::string& impianto,
+                                  const std::string& dataProgetto, const std::string& revisione,
+                                  const std::string& esecutore) {
     campo("T_Società")->setText(QString::fromStdString(societa));
     campo("T_Impianto")->setText(QString::fromStdString(impianto));
     campo("T_Data")->setText(QString::fromStdString(dataProgetto));
@@ -308,7 +311,8 @@ void Opzioni::OKButton_Click() {
 
 void Opzioni::applica() {
     for (std::size_t i = 0; i < metodi.size(); ++i)
-        if (estensione(static_cast<int>(i) + 1)->isChecked()) finestra_.imposta("T_ConfiguraEstensione", metodi[i].testo);
+        if (estensione(static_cast<int>(i) + 1)->isChecked())
+            finestra_.imposta("T_ConfiguraEstensione", metodi[i].testo);
 
     const std::string temperatura = campo("T_TemperaturaAmbiente")->text().toStdString();
     finestra_.imposta("T_TemperaturaAmbiente", temperatura);

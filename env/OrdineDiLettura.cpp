@@ -31,9 +31,8 @@ std::vector<QWidget*> FigliInOrdine(const QWidget* contenitore) {
             fondo = std::max(fondo, figli[fine]->geometry().bottom());
         const auto da = figli.begin() + static_cast<std::ptrdiff_t>(inizio);
         const auto a = figli.begin() + static_cast<std::ptrdiff_t>(fine);
-        std::stable_sort(da, a, [](const QWidget* x, const QWidget* y) {
-            return x->geometry().left() < y->geometry().left();
-        });
+        std::stable_sort(
+            da, a, [](const QWidget* x, const QWidget* y) { return x->geometry().left() < y->geometry().left(); });
         ordinati.insert(ordinati.end(), da, a);
         inizio = fine;
     }

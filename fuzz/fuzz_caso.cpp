@@ -36,8 +36,14 @@ constexpr std::string_view numerici[] = {
 
 // Read by every run before its zone is written, in either state.
 constexpr std::string_view sempreLetti[] = {
-    "T_TemperaturaAmbiente", "T_FattoreEfficacia", "T_FattoreSicurezza", "T_LEL",
-    "T_LELp",                "t_MassaMolecolare",  "T_ricambi",          "T_Xo",
+    "T_TemperaturaAmbiente",
+    "T_FattoreEfficacia",
+    "T_FattoreSicurezza",
+    "T_LEL",
+    "T_LELp",
+    "t_MassaMolecolare",
+    "T_ricambi",
+    "T_Xo",
 };
 
 }  // namespace

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         verifica(oltreUno.has_value() == (v && *v > 1.0));
         if (!v) continue;
         verifica(std::isfinite(*v));
-        for (const auto f : {zepa::Formato::Scientifico, zepa::Formato::DueDecimali, zepa::Formato::Intero,
-                             zepa::Formato::Semplice}) {
+        for (const auto f :
+             {zepa::Formato::Scientifico, zepa::Formato::DueDecimali, zepa::Formato::Intero, zepa::Formato::Semplice}) {
             const std::string mostrato = zepa::Formatta(*v, f, sep);
             const auto riletto = zepa::LeggiNumero(mostrato, sep);
             // Only a rendering rounded past the largest double fails to read

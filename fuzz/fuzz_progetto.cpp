@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     }
     std::istringstream in;
     std::ostringstream out, err;
-    const int stato = zepa::ZepaCalcola(
-        {QStringLiteral("--separatore"), QStringLiteral(","), QStringLiteral("--progetto"), file, QStringLiteral("--tutte")},
-        in, out, err);
+    const int stato = zepa::ZepaCalcola({QStringLiteral("--separatore"), QStringLiteral(","),
+                                         QStringLiteral("--progetto"), file, QStringLiteral("--tutte")},
+                                        in, out, err);
     if (stato < 0 || stato > 2) std::abort();
     return 0;
 }

@@ -37,8 +37,8 @@ QPushButton* Pulsante(QWidget* parent, const char* nome, const QString& testo, Q
 }  // namespace
 
 Convertitore::Convertitore(const ImpostazioniInternazionali& impostazioni, Ambiente& ambiente, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
       impostazioni_(impostazioni),
       ambiente_(ambiente) {
     setObjectName(QStringLiteral("Convertitore"));
@@ -114,8 +114,7 @@ Convertitore::Convertitore(const ImpostazioniInternazionali& impostazioni, Ambie
 void Convertitore::ElencaConversioni() {
     const QSignalBlocker blocco(lista_);
     lista_->clear();
-    for (const Conversione* c : ConversioniDi(combo_->currentText().toStdString()))
-        lista_->addItem(Testo(c->testo));
+    for (const Conversione* c : ConversioniDi(combo_->currentText().toStdString())) lista_->addItem(Testo(c->testo));
     lista_->setCurrentRow(-1);
     lista_->clearSelection();
 }

@@ -32,8 +32,7 @@ QLabel* Testo(QWidget* parent, const char* nome, const QString& testo, QRect r) 
 
 }  // namespace
 
-Revisione::Revisione(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+Revisione::Revisione(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     RegistraImmagini();
     setObjectName(QStringLiteral("Revisione"));
     setWindowTitle(QStringLiteral("Revisione"));
@@ -98,8 +97,7 @@ Revisione::Revisione(QWidget* parent)
 }
 
 bool Revisione::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         if (oggetto == versione_) data_->show();
         if (oggetto == data_) data_->hide();
     }

@@ -43,8 +43,8 @@ void RegistraCollazione(const QSqlDatabase& db) {
     if (!h.isValid() || std::strcmp(h.typeName(), "sqlite3*") != 0) return;
     sqlite3* connessione = *static_cast<sqlite3* const*>(h.data());
     if (connessione == nullptr) return;
-    sqlite3_create_collation_v2(connessione, collazioneSenzaMaiuscole, SQLITE_UTF16, nullptr,
-                                ConfrontaSenzaMaiuscole, nullptr);
+    sqlite3_create_collation_v2(connessione, collazioneSenzaMaiuscole, SQLITE_UTF16, nullptr, ConfrontaSenzaMaiuscole,
+                                nullptr);
 }
 
 }  // namespace

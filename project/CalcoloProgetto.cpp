@@ -98,8 +98,8 @@ int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore,
     return esito;
 }
 
-int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
-                       std::ostream& err, const AvanzamentoClassifica& avanzamento,
+int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out, std::ostream& err,
+                       const AvanzamentoClassifica& avanzamento,
                        const std::function<void(const SorgenteClassificata&)>& ogniSorgente) {
     bool intestata = false;
     auto intesta = [&] {

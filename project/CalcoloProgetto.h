@@ -62,8 +62,8 @@ int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore,
 // header row: description, substance, state, grade, then the results. A
 // source that was not classified keeps its result columns empty.
 // ogniSorgente, when given, also receives each source after its row is written.
-int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out,
-                       std::ostream& err, const AvanzamentoClassifica& avanzamento = {},
+int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore, std::ostream& out, std::ostream& err,
+                       const AvanzamentoClassifica& avanzamento = {},
                        const std::function<void(const SorgenteClassificata&)>& ogniSorgente = {});
 
 }  // namespace zepa

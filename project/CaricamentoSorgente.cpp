@@ -81,8 +81,7 @@ int Indice(const QStringList& colonne, const QString& nome) {
 
 }  // namespace
 
-ColonneSorgente::ColonneSorgente(const QStringList& colonne)
-    : sorgente_(Indice(colonne, QStringLiteral("Sorgente"))) {
+ColonneSorgente::ColonneSorgente(const QStringList& colonne) : sorgente_(Indice(colonne, QStringLiteral("Sorgente"))) {
     for (std::size_t i = 0; i < numero; ++i)
         indici_[i] = Indice(colonne, QString::fromUtf8(colonneProgetto[i].colonna));
 }
@@ -112,33 +111,32 @@ bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore
         if (v.vuoto()) continue;
 
         switch (c.genere) {
-            case Genere::Testo: {
-                std::string& campo = *caso.campo(c.campo);
-                // These two are edits the user could make, and an edit of
-                // either empties the results.
-                const bool azzera = (campo != v.testo) && (std::string_view(c.campo) == "T_TemperaturaAmbiente" ||
-                                                          std::string_view(c.campo) == "T_Xo");
-                campo = v.testo;
-                if (azzera) caso.AzzeraRisultati();
-                break;
-            }
-            case Genere::ListaDati: {
-                // The shown name and the current row must agree, or the case
-                // would compute with another row's data. A name its table no
-                // longer holds is not shown, so the required-field check asks
-                // for a choice.
-                CursoreRecord* cursore = cursori.perLista(c.campo);
-                const bool trovato = cursore->TrovaChiave(v.testo);
-                caso.imposta(c.campo, trovato ? v.testo : std::string{});
-                break;
-            }
-            case Genere::ListaFissa: {
-                const std::string testo =
-                    std::string_view(c.campo) == "c_luogo" ? SenzaSpaziEsterni(v.testo) : v.testo;
-                if (!VoceDiLista(c.campo, testo)) return fallita(c.colonna);
-                caso.imposta(c.campo, testo);
-                break;
-            }
+        case Genere::Testo: {
+            std::string& campo = *caso.campo(c.campo);
+            // These two are edits the user could make, and an edit of
+            // either empties the results.
+            const bool azzera = (campo != v.testo) && (std::string_view(c.campo) == "T_TemperaturaAmbiente" ||
+                                                       std::string_view(c.campo) == "T_Xo");
+            campo = v.testo;
+            if (azzera) caso.AzzeraRisultati();
+            break;
+        }
+        case Genere::ListaDati: {
+            // The shown name and the current row must agree, or the case
+            // would compute with another row's data. A name its table no
+            // longer holds is not shown, so the required-field check asks
+            // for a choice.
+            CursoreRecord* cursore = cursori.perLista(c.campo);
+            const bool trovato = cursore->TrovaChiave(v.testo);
+            caso.imposta(c.campo, trovato ? v.testo : std::string{});
+            break;
+        }
+        case Genere::ListaFissa: {
+            const std::string testo = std::string_view(c.campo) == "c_luogo" ? SenzaSpaziEsterni(v.testo) : v.testo;
+            if (!VoceDiLista(c.campo, testo)) return fallita(c.colonna);
+            caso.imposta(c.campo, testo);
+            break;
+        }
         }
     }
     return true;

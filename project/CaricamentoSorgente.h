@@ -39,8 +39,8 @@ public:
     QString mancante() const;
 
 private:
-    friend bool CaricaRigaSorgente(const ColonneSorgente&, const std::vector<Valore>&, CasoCalcolo&,
-                                   CursoriProgetto&, std::string*);
+    friend bool CaricaRigaSorgente(const ColonneSorgente&, const std::vector<Valore>&, CasoCalcolo&, CursoriProgetto&,
+                                   std::string*);
     int sorgente_ = -1;
     std::array<int, numero> indici_{};
 };

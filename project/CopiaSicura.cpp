@@ -53,8 +53,8 @@ bool SostituisciFile(const QString& sorgente, const QString& destinazione, QStri
     SincronizzaCartella(QFileInfo(destinazione).absolutePath());
     // The copy must stay writable whatever the source's permissions: the
     // working copy is edited and the template replaced again at termination.
-    QFile::setPermissions(destinazione, QFileInfo(destinazione).permissions() | QFileDevice::ReadOwner |
-                                            QFileDevice::WriteOwner);
+    QFile::setPermissions(destinazione,
+                          QFileInfo(destinazione).permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 

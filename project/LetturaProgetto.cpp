@@ -63,8 +63,8 @@ LetturaProgetto::LetturaProgetto(const QString& file, char separatore) : cursori
 
     // The new project: the cursors on their tables' first rows, then the
     // substance and the source type found again by the (empty) names shown.
-    if (!cursori_.Riapri(file, [&db](const QString& tabella, QString* e) { return db.LeggiTabella(tabella, e); },
-                         &motivo)) {
+    if (!cursori_.Riapri(
+            file, [&db](const QString& tabella, QString* e) { return db.LeggiTabella(tabella, e); }, &motivo)) {
         errore_ = "il file " + nomeFile + " non si apre come progetto (" + motivo.toStdString() + ")";
         return;
     }

@@ -21,8 +21,9 @@ QString Progetto() { return Identificatore(QStringLiteral("PROGETTO")); }
 // for letter case have as many characters, a count that spares most rows the
 // comparison.
 QString CercaSorgente() {
-    return QStringLiteral("SELECT rowid FROM %1 WHERE length(%2) = length(?) AND %2 = ? COLLATE %3 ORDER BY rowid "
-                          "LIMIT 1")
+    return QStringLiteral(
+               "SELECT rowid FROM %1 WHERE length(%2) = length(?) AND %2 = ? COLLATE %3 ORDER BY rowid "
+               "LIMIT 1")
         .arg(Progetto(), Identificatore(QStringLiteral("Sorgente")), QString::fromLatin1(collazioneSenzaMaiuscole));
 }
 
@@ -79,7 +80,8 @@ EsitoMemoria MemorizzaSorgente(const QString& file, const CasoCalcolo& caso, boo
     if (presente) {
         QStringList assegnazioni;
         for (const QString& c : colonne) assegnazioni << c + QStringLiteral(" = ?");
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Progetto(), assegnazioni.join(QStringLiteral(", ")));
+        sql =
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Progetto(), assegnazioni.join(QStringLiteral(", ")));
         valori << QString::fromStdString(trovata->righe.front().front().testo).toLongLong();
     } else {
         QStringList segnaposti;

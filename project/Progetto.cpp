@@ -79,8 +79,9 @@ void Progetto::CompletaApertura() {
     finestra_.ChiudiAttendi();
     finestra_.SpostaFuoco("T_area");
     finestra_.AbilitaSalvaCalcolo(false);
-    finestra_.ImpostaTitolo(fileAperto_.isEmpty() ? TitoloConProgetto()
-                                                  : TitoloConProgetto(QDir::toNativeSeparators(fileAperto_).toStdString()));
+    finestra_.ImpostaTitolo(fileAperto_.isEmpty()
+                                ? TitoloConProgetto()
+                                : TitoloConProgetto(QDir::toNativeSeparators(fileAperto_).toStdString()));
 }
 
 void Progetto::RiportaCopiaNonRiuscita(const QString& motivo) {

@@ -38,9 +38,8 @@ bool Progetto::SalvaCalcolo() {
     if (terminazioneInCorso_ || fileDiProgetto_.isEmpty()) return false;
     auto fallito = [this](const QString& motivo) {
         ambiente_.ScriviErrore(codiceSalvaCalcolo);
-        ambiente_.messaggio(
-            ("Non è stato possibile memorizzare la sorgente nel progetto:\n" + motivo).toStdString(), Icona::Avviso,
-            Pulsanti::Ok);
+        ambiente_.messaggio(("Non è stato possibile memorizzare la sorgente nel progetto:\n" + motivo).toStdString(),
+                            Icona::Avviso, Pulsanti::Ok);
         return false;
     };
 

@@ -149,14 +149,16 @@ QStringList TabellaRiferimento::Verifica() const {
     const QString chiave = bozza_.at(0).trimmed();
     const QString& nomeChiave = colonne_.front().intestazione;
     if (chiave.isEmpty()) {
-        problemi << QStringLiteral("la colonna «%1» non può restare vuota: è il nome con cui la riga si sceglie "
-                                   "nella finestra principale.")
+        problemi << QStringLiteral(
+                        "la colonna «%1» non può restare vuota: è il nome con cui la riga si sceglie "
+                        "nella finestra principale.")
                         .arg(nomeChiave);
     } else {
         for (int i = 0; i < righe(); ++i) {
             if (i != *inModifica_ && righe_[static_cast<std::size_t>(i)].testi.at(0) == bozza_.at(0)) {
-                problemi << QStringLiteral("«%1» è già nella tabella: ogni riga deve avere un valore diverso nella "
-                                           "colonna «%2».")
+                problemi << QStringLiteral(
+                                "«%1» è già nella tabella: ogni riga deve avere un valore diverso nella "
+                                "colonna «%2».")
                                 .arg(bozza_.at(0), nomeChiave);
                 break;
             }
@@ -167,8 +169,9 @@ QStringList TabellaRiferimento::Verifica() const {
         const QString& t = bozza_.at(c);
         if (!col.numerica || t.trimmed().isEmpty()) continue;
         if (!LeggiNumero(t.toStdString(), separatore_)) {
-            problemi << QStringLiteral("«%1» non è un numero: la colonna «%2» accetta solo numeri, con il "
-                                       "separatore decimale «%3».")
+            problemi << QStringLiteral(
+                            "«%1» non è un numero: la colonna «%2» accetta solo numeri, con il "
+                            "separatore decimale «%3».")
                             .arg(t, col.intestazione, QString(QLatin1Char(separatore_)));
         }
     }
@@ -177,8 +180,8 @@ QStringList TabellaRiferimento::Verifica() const {
 
 QVariant TabellaRiferimento::ValoreDaScrivere(int colonna, const QString& testo) const {
     const ColonnaTabella& col = colonne_[static_cast<std::size_t>(colonna)];
-    if (testo.trimmed().isEmpty()) return QVariant(col.numerica ? QMetaType(QMetaType::Double)
-                                                                : QMetaType(QMetaType::QString));
+    if (testo.trimmed().isEmpty())
+        return QVariant(col.numerica ? QMetaType(QMetaType::Double) : QMetaType(QMetaType::QString));
     if (col.numerica) return *LeggiNumero(testo.toStdString(), separatore_);
     return testo;
 }
@@ -205,8 +208,9 @@ bool TabellaRiferimento::Salva(ErroreTabella* errore) {
     QSqlQuery q(c.db());
     QString sql;
     if (nuova) {
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(Identificatore(tabella_), nomi.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", ")));
+        sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(Identificatore(tabella_), nomi.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", ")));
     } else {
         QStringList assegnazioni;
         for (const QString& n : nomi) assegnazioni << n + QStringLiteral(" = ?");
@@ -232,7 +236,8 @@ bool TabellaRiferimento::Salva(ErroreTabella* errore) {
     Riga scritta;
     scritta.rowid = nuova ? q.lastInsertId().toLongLong() : righe_[static_cast<std::size_t>(riga)].rowid;
     for (int col = 0; col < columnCount(); ++col) {
-        scritta.testi << QString::fromStdString(ValoreDaVariant(ValoreDaScrivere(col, bozza_.at(col)), separatore_).testo);
+        scritta.testi << QString::fromStdString(
+            ValoreDaVariant(ValoreDaScrivere(col, bozza_.at(col)), separatore_).testo);
     }
     inModifica_.reset();
     bozza_.clear();

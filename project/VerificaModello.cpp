@@ -19,8 +19,7 @@ QString DifettoDelModello(const QString& file, const CursoriProgetto& cursori) {
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("il file non si può aprire (%1)").arg(f.errorString());
     static constexpr char intestazione[] = "SQLite format 3";  // with its closing NUL
     constexpr qsizetype lunghezza = static_cast<qsizetype>(sizeof intestazione);
-    if (f.read(lunghezza) != QByteArray(intestazione, lunghezza))
-        return QStringLiteral("il file non è un database");
+    if (f.read(lunghezza) != QByteArray(intestazione, lunghezza)) return QStringLiteral("il file non è un database");
     f.close();
 
     if (QString difetto = cursori.DifettoDelleTabelle(file); !difetto.isEmpty()) return difetto;
@@ -37,9 +36,10 @@ QString DifettoDelModello(const QString& file, const CursoriProgetto& cursori) {
 }
 
 std::string SpiegazioneModelloDanneggiato(const QString& file, const QString& difetto) {
-    return QStringLiteral("Il modello di progetto %1 è danneggiato: %2.\n"
-                          "Eliminando questo file, al prossimo avvio ZEPA ripristinerà il modello distribuito "
-                          "(le modifiche fatte alle tabelle di riferimento andranno perse).")
+    return QStringLiteral(
+               "Il modello di progetto %1 è danneggiato: %2.\n"
+               "Eliminando questo file, al prossimo avvio ZEPA ripristinerà il modello distribuito "
+               "(le modifiche fatte alle tabelle di riferimento andranno perse).")
         .arg(file, difetto)
         .toStdString();
 }

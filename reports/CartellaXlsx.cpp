@@ -94,7 +94,7 @@ pugi::xml_node FiglioLocale(const pugi::xml_node& n, std::string_view locale) {
 // Joins a relationship target to the folder of the part that owns it.
 std::string RisolviDestinazione(const std::string& cartella, std::string_view destinazione) {
     std::string completo = !destinazione.empty() && destinazione.front() == '/' ? std::string(destinazione.substr(1))
-                                                                                 : cartella + std::string(destinazione);
+                                                                                : cartella + std::string(destinazione);
     std::vector<std::string> pezzi;
     std::stringstream s(completo);
     for (std::string p; std::getline(s, p, '/');) {
@@ -225,8 +225,8 @@ struct CartellaXlsx::Foglio {
     pugi::xml_node riga(int ir) {
         if (auto it = righe.find(ir); it != righe.end()) return it->second;
         auto dopo = righe.upper_bound(ir);
-        pugi::xml_node r = dopo == righe.end() ? dati.append_child(nR.c_str())
-                                               : dati.insert_child_before(nR.c_str(), dopo->second);
+        pugi::xml_node r =
+            dopo == righe.end() ? dati.append_child(nR.c_str()) : dati.insert_child_before(nR.c_str(), dopo->second);
         r.append_attribute("r") = ir;
         righe.emplace(ir, r);
         return r;
@@ -324,7 +324,8 @@ CartellaXlsx::~CartellaXlsx() = default;
 std::string CartellaXlsx::NomeCella(int riga, int colonna) {
     if (riga < 1 || riga > righeMassime || colonna < 1 || colonna > colonneMassime) return {};
     std::string lettere;
-    for (int c = colonna; c > 0; c = (c - 1) / 26) lettere.insert(lettere.begin(), static_cast<char>('A' + (c - 1) % 26));
+    for (int c = colonna; c > 0; c = (c - 1) / 26)
+        lettere.insert(lettere.begin(), static_cast<char>('A' + (c - 1) % 26));
     return lettere + std::to_string(riga);
 }
 
@@ -359,7 +360,8 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
     c->archivio_ = std::make_unique<Archivio>();
     zip_error_t ze;
     zip_error_init(&ze);
-    zip_source_t* s = zip_source_buffer_create(c->dati_.constData(), static_cast<zip_uint64_t>(c->dati_.size()), 0, &ze);
+    zip_source_t* s =
+        zip_source_buffer_create(c->dati_.constData(), static_cast<zip_uint64_t>(c->dati_.size()), 0, &ze);
     if (s) {
         c->archivio_->zip = zip_open_from_source(s, ZIP_RDONLY, &ze);
         if (!c->archivio_->zip) zip_source_free(s);
@@ -389,8 +391,7 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
         return nullptr;
     }
     const std::string cartellaParte = CartellaDi(c->parteCartella_);
-    const std::string relazioni =
-        cartellaParte + "_rels/" + c->parteCartella_.substr(cartellaParte.size()) + ".rels";
+    const std::string relazioni = cartellaParte + "_rels/" + c->parteCartella_.substr(cartellaParte.size()) + ".rels";
     std::map<std::string, std::string> destinazioni;
     pugi::xml_document rel;
     if (c->leggiParte(relazioni, xml) && rel.load_buffer(xml.data(), xml.size()))
@@ -433,9 +434,9 @@ int CartellaXlsx::UltimaRiga(int n) {
 bool CartellaXlsx::Imposta(int n, int riga, int colonna, std::string_view testo, char separatore) {
     const ValoreCella v = InterpretaTesto(testo, separatore);
     switch (v.tipo) {
-        case ValoreCella::Tipo::Vuoto: return Svuota(n, riga, colonna);
-        case ValoreCella::Tipo::Numero: return ImpostaNumero(n, riga, colonna, v.numero);
-        case ValoreCella::Tipo::Testo: break;
+    case ValoreCella::Tipo::Vuoto: return Svuota(n, riga, colonna);
+    case ValoreCella::Tipo::Numero: return ImpostaNumero(n, riga, colonna, v.numero);
+    case ValoreCella::Tipo::Testo: break;
     }
     return ImpostaTesto(n, riga, colonna, testo);
 }
@@ -589,8 +590,10 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
         zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 1);
     }
     if (!ok || zip_close(z) != 0) {
-        if (ok) errore = zip_strerror(z);
-        else errore = "parte della cartella di lavoro non sostituibile";
+        if (ok)
+            errore = zip_strerror(z);
+        else
+            errore = "parte della cartella di lavoro non sostituibile";
         zip_discard(z);
         zip_source_free(s);
         return false;

@@ -63,11 +63,11 @@ private:
     Foglio* foglio(int n);
     bool leggiParte(const std::string& nome, std::string& contenuto) const;
 
-    QByteArray dati_;                 // the file as read
+    QByteArray dati_;  // the file as read
     struct Archivio;
     std::unique_ptr<Archivio> archivio_;  // read-only view of dati_
-    std::string parteCartella_;       // "xl/workbook.xml"
-    std::vector<std::string> fogli_;  // part name of each worksheet, in order
+    std::string parteCartella_;           // "xl/workbook.xml"
+    std::vector<std::string> fogli_;      // part name of each worksheet, in order
     std::map<int, std::unique_ptr<Foglio>> caricati_;
 };
 

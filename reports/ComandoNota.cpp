@@ -21,9 +21,15 @@ public:
 
 // The results a run writes; equal in both cases means the same calculation.
 constexpr std::array<std::string CasoCalcolo::*, 10> risultati{
-    &CasoCalcolo::T_portata, &CasoCalcolo::T_RegimeEmissione,      &CasoCalcolo::T_PortataLiquido,
-    &CasoCalcolo::T_Vz,      &CasoCalcolo::T_T,                    &CasoCalcolo::T_zona,
-    &CasoCalcolo::T_desc0,   &CasoCalcolo::T_estensione,           &CasoCalcolo::T_estensione_lne_altezza,
+    &CasoCalcolo::T_portata,
+    &CasoCalcolo::T_RegimeEmissione,
+    &CasoCalcolo::T_PortataLiquido,
+    &CasoCalcolo::T_Vz,
+    &CasoCalcolo::T_T,
+    &CasoCalcolo::T_zona,
+    &CasoCalcolo::T_desc0,
+    &CasoCalcolo::T_estensione,
+    &CasoCalcolo::T_estensione_lne_altezza,
     &CasoCalcolo::t_desc00,
 };
 

@@ -7,8 +7,7 @@
 namespace zepa {
 
 EsitoScrittura ScriviCartella(const QString& modello, const std::vector<Cella>& celle, int fogli,
-                              const QString& destinazione, char separatore, std::string& errore,
-                              bool estendiTabella) {
+                              const QString& destinazione, char separatore, std::string& errore, bool estendiTabella) {
     const std::unique_ptr<CartellaXlsx> cartella = CartellaXlsx::Apri(modello, errore);
     if (!cartella) return EsitoScrittura::ModelloIllegibile;
     for (int f = 1; f <= fogli; ++f) {
@@ -29,8 +28,8 @@ EsitoScrittura ScriviCartella(const QString& modello, const std::vector<Cella>& 
     }
     for (const Cella& c : celle) {
         if (!cartella->Imposta(c.foglio, c.riga, c.colonna, c.testo, separatore)) {
-            errore = "cella " + CartellaXlsx::NomeCella(c.riga, c.colonna) + " del foglio " +
-                     std::to_string(c.foglio) + " non scrivibile";
+            errore = "cella " + CartellaXlsx::NomeCella(c.riga, c.colonna) + " del foglio " + std::to_string(c.foglio) +
+                     " non scrivibile";
             return EsitoScrittura::ModelloIllegibile;
         }
     }

@@ -143,8 +143,8 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
     const double gap = 8, striscia = 22, testa = 7, margine = 14;
     const double wv = (area.width() - gap) / 2, hv = area.height() - striscia - testa;
     const double altezzaFigura = g.sopra + g.sotto;
-    const double n = ScalaAdatta(2 * g.raggio, std::max(2 * g.raggio, altezzaFigura), wv - 2 * margine,
-                                 hv - 2 * margine);
+    const double n =
+        ScalaAdatta(2 * g.raggio, std::max(2 * g.raggio, altezzaFigura), wv - 2 * margine, hv - 2 * margine);
     const double s = 1000.0 / n;  // mm on paper per metre
     const double R = g.raggio * s;
     const QColor colore = ColoreZona(g.zona);

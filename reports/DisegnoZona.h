@@ -17,9 +17,9 @@ namespace zepa {
 struct GeometriaZona {
     enum class Forma { Sfera, Cilindro };
     Forma forma = Forma::Sfera;
-    double raggio = 0;    // horizontal extent, m
-    double sopra = 0;     // extent above the source, m
-    double sotto = 0;     // extent below the source, m
+    double raggio = 0;       // horizontal extent, m
+    double sopra = 0;        // extent above the source, m
+    double sotto = 0;        // extent below the source, m
     double raggioPozza = 0;  // pool of the liquid, m; 0 when there is none
     bool alSuolo = false;    // the source is at ground level: the ground is drawn
     QString zona;            // "zona 1", ... or empty

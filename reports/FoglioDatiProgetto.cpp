@@ -93,8 +93,7 @@ bool FoglioProgetto::Produci(const QString& fileProgetto) {
     std::size_t ultimo = 0;
     try {
         esito = ClassificaSorgenti(
-            fileProgetto, raccolto, separatore_, avvisi,
-            [&raccolta](const SorgenteClassificata& s) { raccolta(s); },
+            fileProgetto, raccolto, separatore_, avvisi, [&raccolta](const SorgenteClassificata& s) { raccolta(s); },
             [this, &ultimo](std::size_t fatte, std::size_t totale) {
                 // A step text per hundredth: thousands of repaints would cost
                 // more than the classification.
@@ -126,8 +125,8 @@ bool FoglioProgetto::Produci(const QString& fileProgetto) {
     std::string errore;
     EsitoScrittura scrittura = EsitoScrittura::ModelloIllegibile;
     try {
-        scrittura = ScriviFoglioDatiProgetto(raccolta.casi(), installazione_.ModelloFoglioDati(), copia(),
-                                             separatore_, errore);
+        scrittura =
+            ScriviFoglioDatiProgetto(raccolta.casi(), installazione_.ModelloFoglioDati(), copia(), separatore_, errore);
     } catch (const std::exception& e) {
         errore = e.what();
     }
@@ -142,10 +141,11 @@ bool FoglioProgetto::Produci(const QString& fileProgetto) {
     }
     finestra_.ChiudiAttendi();
     if (!escluse.empty()) {
-        ambiente_.messaggio("Il foglio dati del progetto è stato scritto senza le sorgenti seguenti, che non sono "
-                            "state classificate:" +
-                                elenco,
-                            Icona::Avviso, Pulsanti::Ok);
+        ambiente_.messaggio(
+            "Il foglio dati del progetto è stato scritto senza le sorgenti seguenti, che non sono "
+            "state classificate:" +
+                elenco,
+            Icona::Avviso, Pulsanti::Ok);
     }
     return true;
 }

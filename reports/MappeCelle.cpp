@@ -148,8 +148,8 @@ std::vector<Cella> CelleFoglioDatiProgetto(const std::vector<CasoCalcolo>& casi)
     for (const CasoCalcolo& c : casi) {
         // A substance is known by its name; a source without one still gets
         // its row on sheet 2.
-        if (!c.T_sostanzaaaa.empty() &&
-            std::none_of(sostanze.begin(), sostanze.end(), [&](const std::string* s) { return *s == c.T_sostanzaaaa; })) {
+        if (!c.T_sostanzaaaa.empty() && std::none_of(sostanze.begin(), sostanze.end(),
+                                                     [&](const std::string* s) { return *s == c.T_sostanzaaaa; })) {
             sostanze.push_back(&c.T_sostanzaaaa);
             Sostanza(c, rigaSostanza++, celle);
         }

@@ -50,8 +50,8 @@ QString sostituisci(const DefGrandezza& d, char sep, const std::function<QString
     return r;
 }
 
-constexpr double resolution = 300;            // dpi of the PDF
-constexpr double u = resolution / 25.4;       // device units per millimetre
+constexpr double resolution = 300;                                        // dpi of the PDF
+constexpr double u = resolution / 25.4;                                   // device units per millimetre
 constexpr double sinistra = 20, larghezza = 170, alto = 27, basso = 280;  // page frame, mm
 
 // Lays out lines top to bottom and starts a new page when one is full.
@@ -188,7 +188,8 @@ void intestazione(Impaginazione& im, const NotaDiCalcolo& n) {
            {"Revisione", &CasoCalcolo::T_Revisione, "T_Revisione"},
            {"Esecutore", &CasoCalcolo::T_Esecutore, "T_Esecutore"}});
     im.coppia(QStringLiteral("Programma"), QStringLiteral("ZEPA, versione ") + VersioneProgramma());
-    im.coppia(QStringLiteral("Nota prodotta il"), QLocale(QLocale::Italian).toString(n.prodotta, QStringLiteral("d MMMM yyyy, HH:mm")));
+    im.coppia(QStringLiteral("Nota prodotta il"),
+              QLocale(QLocale::Italian).toString(n.prodotta, QStringLiteral("d MMMM yyyy, HH:mm")));
 
     im.sezione(QStringLiteral("Metodo"));
     im.testo(QStringLiteral("Classificazione dei luoghi con pericolo di esplosione per la presenza di gas secondo la "
@@ -340,12 +341,8 @@ void passi(Impaginazione& im, const NotaDiCalcolo& n) {
         case TipoVoce::Regola:
             im.testo(QStringLiteral("regola: ") + q(v.testo), im.normale(), 4, QColor(0, 100, 40));
             break;
-        case TipoVoce::Nota:
-            im.testo(q(v.testo), im.normale(), 4);
-            break;
-        case TipoVoce::Errore:
-            im.testo(QStringLiteral("errore: ") + q(v.testo), im.grassetto(), 4, Qt::red);
-            break;
+        case TipoVoce::Nota: im.testo(q(v.testo), im.normale(), 4); break;
+        case TipoVoce::Errore: im.testo(QStringLiteral("errore: ") + q(v.testo), im.grassetto(), 4, Qt::red); break;
         }
     }
 }

@@ -16,8 +16,8 @@ namespace zepa {
 // record of the run, never recomputed); the zone with its sentences; the
 // extent; a drawing of the zone to scale; a failure explained.
 struct NotaDiCalcolo {
-    const CasoCalcolo& caso;      // after the run
-    const Traccia& traccia;       // the record of that run
+    const CasoCalcolo& caso;  // after the run
+    const Traccia& traccia;   // the record of that run
     EsitoCalcolo esito;
     char separatore;
     QDateTime prodotta = QDateTime::currentDateTime();

@@ -9,13 +9,14 @@ namespace zepa {
 
 namespace {
 
-const char* const nonLeggibile = "Attenzione, non è stato possibile leggere il file Excel.\n"
-                                 "L'operazione non potrà essere eseguita";
+const char* const nonLeggibile =
+    "Attenzione, non è stato possibile leggere il file Excel.\n"
+    "L'operazione non potrà essere eseguita";
 
 }  // namespace
 
-Rapporti::Rapporti(const CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra,
-                   Installazione installazione, char separatore, ApriDocumento& apertura)
+Rapporti::Rapporti(const CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
+                   char separatore, ApriDocumento& apertura)
     : caso_(caso),
       ambiente_(ambiente),
       finestra_(finestra),
@@ -38,9 +39,10 @@ bool Rapporti::mostra(const QString& copia, const char* messaggio, const char* c
 
 void Rapporti::CompilaFoglioDati() {
     if (caso_.T_zona.empty()) {
-        ambiente_.messaggio("Attenzione!\nper visualizzare il foglio dati è necessario eseguire il calcolo. "
-                            "Scegliere il comando CALCOLO -> ESEGUI.",
-                            Icona::Informazione);
+        ambiente_.messaggio(
+            "Attenzione!\nper visualizzare il foglio dati è necessario eseguire il calcolo. "
+            "Scegliere il comando CALCOLO -> ESEGUI.",
+            Icona::Informazione);
         return;
     }
     finestra_.MostraAttendi("...scrittura dei dati...");
@@ -72,8 +74,8 @@ bool Rapporti::MostraFoglioDati() {
 EsitoScrittura Rapporti::CompilaReportGas() {
     try {
         std::string errore;
-        return ScriviReportGas(caso_, installazione_.ModelloReportGas(), installazione_.ReportGasSalvato(),
-                               separatore_, errore);
+        return ScriviReportGas(caso_, installazione_.ModelloReportGas(), installazione_.ReportGasSalvato(), separatore_,
+                               errore);
     } catch (const std::exception&) {
         return EsitoScrittura::ModelloIllegibile;
     }
@@ -82,8 +84,8 @@ EsitoScrittura Rapporti::CompilaReportGas() {
 EsitoScrittura Rapporti::CompilaReportLiquido() {
     try {
         std::string errore;
-        return ScriviReportLiquido(caso_, installazione_.ModelloReportLiquido(),
-                                   installazione_.ReportLiquidoSalvato(), separatore_, errore);
+        return ScriviReportLiquido(caso_, installazione_.ModelloReportLiquido(), installazione_.ReportLiquidoSalvato(),
+                                   separatore_, errore);
     } catch (const std::exception&) {
         return EsitoScrittura::ModelloIllegibile;
     }
@@ -107,9 +109,10 @@ bool Rapporti::MostraReportLiquido() {
 
 void Rapporti::ProduciReportCalcolo() {
     if (caso_.T_zona.empty()) {
-        ambiente_.messaggio("Attenzione!\nper visualizzare il report di calcolo è necessario eseguire il calcolo. "
-                            "Scegliere il comando CALCOLO -> ESEGUI.",
-                            Icona::Informazione);
+        ambiente_.messaggio(
+            "Attenzione!\nper visualizzare il report di calcolo è necessario eseguire il calcolo. "
+            "Scegliere il comando CALCOLO -> ESEGUI.",
+            Icona::Informazione);
         return;
     }
     finestra_.MostraAttendi("...scrittura del report di calcolo...");

@@ -28,8 +28,8 @@ DescrizioneEditore AggiornaSostanze::Descrizione() {
         },
         {
             {QStringLiteral("Legenda:"), QStringLiteral("Temperatura di infiammabilita [°C]"),
-             QStringLiteral("Densità relativa all'aria del gas o vapore"), QStringLiteral("Densità del liquido [Kg/m3]"),
-             QStringLiteral("Massa molare [Kg/kmol]")},
+             QStringLiteral("Densità relativa all'aria del gas o vapore"),
+             QStringLiteral("Densità del liquido [Kg/m3]"), QStringLiteral("Massa molare [Kg/kmol]")},
             {QString(), QStringLiteral("LEL - limite di infiammabilità in aria [%]"),
              QStringLiteral("LEL - limite di infiammabilità in aria [Kg/m3]"),
              QStringLiteral("Temperatura di ebollizione [°C]"), QStringLiteral("Tensione di vapore a 20 °C [Pa]")},

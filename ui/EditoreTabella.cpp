@@ -151,7 +151,8 @@ void EditoreTabella::costruisci() {
         convertitore->setPalette(p);
     }
     convertitore->adjustSize();
-    convertitore->move(fine->x() - convertitore->width() - 12, fine->y() + (fine->height() - convertitore->height()) / 2);
+    convertitore->move(fine->x() - convertitore->width() - 12,
+                       fine->y() + (fine->height() - convertitore->height()) / 2);
 
     auto* immagine = new EtichettaCliccabile(QString(), this);
     immagine->setObjectName(QStringLiteral("Image1"));
@@ -233,8 +234,7 @@ bool EditoreTabella::ConcludiRiga() {
     confermaCellaAperta();
     if (!modello_->rigaInModifica()) return true;
     inConclusione_ = true;
-    const Risposta r =
-        dipendenze_.ambiente.messaggio("Salvare le modifiche?", Icona::Domanda, Pulsanti::SiNo);
+    const Risposta r = dipendenze_.ambiente.messaggio("Salvare le modifiche?", Icona::Domanda, Pulsanti::SiNo);
     bool concluso = true;
     if (r == Risposta::Si) {
         ErroreTabella e;

@@ -27,22 +27,22 @@ namespace zepa {
 class Progetto;
 
 struct DescrizioneEditore {
-    const char* nomeFinestra;     // objectName of the window
+    const char* nomeFinestra;  // objectName of the window
     QString tabella;
     int larghezzaTwips;
     int altezzaTwips;
-    QString titolo;               // window title once loaded
-    QString didascaliaGriglia;    // grid caption
+    QString titolo;             // window title once loaded
+    QString didascaliaGriglia;  // grid caption
     int altezzaGrigliaTwips;
     std::vector<ColonnaTabella> colonne;
     // The legend's columns, top to bottom; the first label is "Legenda:".
     std::vector<QStringList> legenda;
     const char* nomePulsanteFine;
-    QString primaParolaErrore;    // "Errore:" or "Error:" before a loading failure
-    const char* codiceApertura;   // the main window's command failed
+    QString primaParolaErrore;   // "Errore:" or "Error:" before a loading failure
+    const char* codiceApertura;  // the main window's command failed
     const char* codiceCaricamento;
     const char* codiceChiusura;
-    QString avvisoApertura;       // warning when the window cannot be opened
+    QString avvisoApertura;  // warning when the window cannot be opened
 };
 
 // What an editor works with. The main window's own state is reached through

@@ -13,13 +13,11 @@ EditoriTabelle::EditoriTabelle(DipendenzeEditore dipendenze, QWidget* principale
 }
 
 void EditoriTabelle::ApriSostanze() {
-    apri(sostanze_, AggiornaSostanze::Descrizione(),
-         [this] { return new AggiornaSostanze(dipendenze_, principale_); });
+    apri(sostanze_, AggiornaSostanze::Descrizione(), [this] { return new AggiornaSostanze(dipendenze_, principale_); });
 }
 
 void EditoriTabelle::ApriSorgenti() {
-    apri(sorgenti_, AggiornaSorgenti::Descrizione(),
-         [this] { return new AggiornaSorgenti(dipendenze_, principale_); });
+    apri(sorgenti_, AggiornaSorgenti::Descrizione(), [this] { return new AggiornaSorgenti(dipendenze_, principale_); });
 }
 
 void EditoriTabelle::apri(QPointer<EditoreTabella>& aperto, const DescrizioneEditore& descrizione,

@@ -42,8 +42,7 @@ void ListaAmpia::showPopup() {
     // tables the user edits, and the screen with the window's place.
     QAbstractItemView* elenco = view();
     int larghezza = larghezzaVoci() + 2 * elenco->frameWidth() + 8;
-    if (count() > maxVisibleItems())
-        larghezza += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, elenco);
+    if (count() > maxVisibleItems()) larghezza += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, elenco);
 
     // The frame around the open list adds its own margins.
     int cornice = 0;

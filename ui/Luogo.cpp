@@ -62,15 +62,14 @@ Luogo::Luogo(FinestraPrincipale& finestra, QWidget* parent)
     spiegazione->setWordWrap(true);
     spiegazione->setCursor(Qt::PointingHandCursor);
     spiegazione->setGeometry(8, 6, width() - 16, 84);
-    connect(spiegazione, &EtichettaCliccabile::cliccata, this,
-            [] { MostraArgomento("h_LuogoChiuso", "066-04-000"); });
+    connect(spiegazione, &EtichettaCliccabile::cliccata, this, [] { MostraArgomento("h_LuogoChiuso", "066-04-000"); });
     QLabel* i = SegnoInformazioni(this);
     i->adjustSize();
     i->move(width() / 2 - i->width() / 2, 88);
 
     const int xCampo = 192;
-    const auto riga = [&](const char* nomeEtichetta, const QString& testo, const char* nomeCampo,
-                          const char* nomeUnita, const QString& unita, int y, QLabel** etichetta) {
+    const auto riga = [&](const char* nomeEtichetta, const QString& testo, const char* nomeCampo, const char* nomeUnita,
+                          const QString& unita, int y, QLabel** etichetta) {
         *etichetta = Testo(this, nomeEtichetta, testo, 9.0, 8, y + 3);
         QLineEdit* c = elementi::Campo(this, nomeCampo, {xCampo, y, 70, 22});
         Testo(this, nomeUnita, unita, 8.25, xCampo + 76, y + 4);
@@ -138,13 +137,14 @@ void Luogo::applica() {
     const char sep = finestra_.separatore();
 
     if (!ricambi_->text().isEmpty()) {
-        const bool valido = VerificaCampoPositivo(etichettaRicambi_, ricambi_, "numero di ricambi non corretto o mancante!",
-                                                  "il numero di ricambi d'aria deve essere maggiore di zero!", ambiente,
-                                                  sep);
+        const bool valido =
+            VerificaCampoPositivo(etichettaRicambi_, ricambi_, "numero di ricambi non corretto o mancante!",
+                                  "il numero di ricambi d'aria deve essere maggiore di zero!", ambiente, sep);
         if (!portata_->text().isEmpty() || !volume_->text().isEmpty()) {
-            ambiente.messaggio("Attenzione! Rimuovere il valore del ricambio d'aria oppure rimuovere entrambi i valori "
-                               "di portata d'aria e di volume",
-                               Icona::Nessuna);
+            ambiente.messaggio(
+                "Attenzione! Rimuovere il valore del ricambio d'aria oppure rimuovere entrambi i valori "
+                "di portata d'aria e di volume",
+                Icona::Nessuna);
             return;
         }
         if (!valido) return;
@@ -170,8 +170,8 @@ void Luogo::applica() {
         // quotient may still leave the range of a number (1E+200 / 1E-200) or
         // fall to zero (1E-200 / 1E+200). Such air changes are no result:
         // nothing is written, the dialog stays open.
-        const double quoziente = *LeggiNumero(portata_->text().toStdString(), sep) /
-                                 *LeggiNumero(volume_->text().toStdString(), sep);
+        const double quoziente =
+            *LeggiNumero(portata_->text().toStdString(), sep) / *LeggiNumero(volume_->text().toStdString(), sep);
         const std::string testoQuoziente = TestoSemplice(quoziente, sep);
         const auto ricambi = LeggiNumero(testoQuoziente, sep);
         const std::string ricambiFormattati = ricambi ? Formatta(*ricambi, Formato::Scientifico, sep) : std::string{};

@@ -59,8 +59,8 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     // Every caption of every window reaches the help viewer from here on.
     guida_ = std::make_unique<Guida>(ambiente_, installazione, internazionali_, this);
     guida_->Collega();
-    progetto_ = std::make_unique<Progetto>(caso_, ambiente_, *this, std::move(installazione),
-                                           internazionali_.separatore());
+    progetto_ =
+        std::make_unique<Progetto>(caso_, ambiente_, *this, std::move(installazione), internazionali_.separatore());
     dialoghi_ = std::make_unique<DatiEmissione>(
         DipendenzeDatiEmissione{caso_, ambiente_, [this] { return separatore(); }, [this] { Esegui_Click(); },
                                 [](const std::string& a, const std::string& c) { MostraArgomento(a, c); }},
@@ -181,9 +181,8 @@ void Presentazione::MostraSezioniDati(bool visibili) {
         for (QAction* a : m->actions()) a->setEnabled(visibili);
     }
     for (QAction* a : {comandi_.Configura, comandi_.PrgSalva, comandi_.C_menu_PrgSalva, comandi_.C_menu_calcolo,
-                       comandi_.C_menu_CalcSalva,
-                       comandi_.C_menu_ModificaSostanze, comandi_.C_menu_ModificaSorgenti, comandi_.C_menu_stampaCEI,
-                       comandi_.C_menu_stampaZEPA, comandi_.C_menu_configura})
+                       comandi_.C_menu_CalcSalva, comandi_.C_menu_ModificaSostanze, comandi_.C_menu_ModificaSorgenti,
+                       comandi_.C_menu_stampaCEI, comandi_.C_menu_stampaZEPA, comandi_.C_menu_configura})
         a->setEnabled(visibili);
     immagine_->setVisible(!visibili);
     AbilitaFoglioDatiProgetto(visibili && !progetto_->elencoSorgenti().empty());

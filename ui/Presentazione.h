@@ -43,8 +43,8 @@ class Rapporti;
 struct ComandiEsterni {
     std::function<void()> editoreSostanze;
     std::function<void()> editoreSorgenti;
-    std::function<void()> foglioDati;       // "&Visualizza" -> "foglio dati (secondo norme &CEI)"
-    std::function<void()> reportCalcolo;    // "&Visualizza" -> "report di calcolo"
+    std::function<void()> foglioDati;     // "&Visualizza" -> "foglio dati (secondo norme &CEI)"
+    std::function<void()> reportCalcolo;  // "&Visualizza" -> "report di calcolo"
     std::function<void()> convertitore;
     std::function<void()> generali;
     std::function<void()> istruzioni;

@@ -23,17 +23,36 @@ namespace {
 
 // The controls that show a field of the case, by the field's name.
 constexpr const char* campiMostrati[] = {
-    "T_area",           "T_DescrizioneSorgente", "T_Disegno",          "cmb_Sostanza",
-    "cmb_Stato",        "cmb_Sorgente",          "C_livelloSuolo",     "T_DescrizioneTipoSorgente",
-    "cmb_GradoEmissione", "T_FattoreSicurezza",  "c_luogo",            "cmb_Ventilazione",
-    "T_FattoreEfficacia", "C_DispVent",          "T_TemperaturaAmbiente", "T_Xo",
-    "T_portata",        "T_Vz",                  "T_zona",             "T_RegimeEmissione",
-    "T_T",              "T_estensione",          "T_estensione_lne_altezza", "T_desc0",
+    "T_area",
+    "T_DescrizioneSorgente",
+    "T_Disegno",
+    "cmb_Sostanza",
+    "cmb_Stato",
+    "cmb_Sorgente",
+    "C_livelloSuolo",
+    "T_DescrizioneTipoSorgente",
+    "cmb_GradoEmissione",
+    "T_FattoreSicurezza",
+    "c_luogo",
+    "cmb_Ventilazione",
+    "T_FattoreEfficacia",
+    "C_DispVent",
+    "T_TemperaturaAmbiente",
+    "T_Xo",
+    "T_portata",
+    "T_Vz",
+    "T_zona",
+    "T_RegimeEmissione",
+    "T_T",
+    "T_estensione",
+    "T_estensione_lne_altezza",
+    "T_desc0",
     "t_desc00",
 };
 
-constexpr const char* campiRisultato[] = {"T_portata", "T_Vz", "T_zona", "T_RegimeEmissione", "T_T",
-                                          "T_estensione", "T_estensione_lne_altezza", "T_desc0", "t_desc00"};
+constexpr const char* campiRisultato[] = {
+    "T_portata", "T_Vz",    "T_zona", "T_RegimeEmissione", "T_T", "T_estensione", "T_estensione_lne_altezza",
+    "T_desc0",   "t_desc00"};
 
 struct ListaDatabase {
     const char* lista;
@@ -51,12 +70,9 @@ struct Argomento {
     const char* codice;
 };
 constexpr Argomento argomenti[] = {
-    {"L_TipoSorgente", "h_Sorgente", "100-04-000"},
-    {"L_GradoEmissione", "h_GradoEmissione", "088-04-000"},
-    {"L_ventilazione", "h_Ventilazione", "089-04-000"},
-    {"L_DispVent", "h_disponibilità", "092-04-000"},
-    {"L_TemperaturaAmbiente", "h_TAmbiente", "090-04-000"},
-    {"L_Xo", "h_ConcentrazioneIniziale", "091-04-000"},
+    {"L_TipoSorgente", "h_Sorgente", "100-04-000"},         {"L_GradoEmissione", "h_GradoEmissione", "088-04-000"},
+    {"L_ventilazione", "h_Ventilazione", "089-04-000"},     {"L_DispVent", "h_disponibilità", "092-04-000"},
+    {"L_TemperaturaAmbiente", "h_TAmbiente", "090-04-000"}, {"L_Xo", "h_ConcentrazioneIniziale", "091-04-000"},
 };
 
 const char* EtichettaDellaLista(const QString& lista) {

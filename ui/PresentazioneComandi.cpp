@@ -117,9 +117,9 @@ void Presentazione::Calcola_Click() {
                                                separatore()) &&
                      valido;
         valido = VerificaConcentrazioneIniziale(qobject_cast<QLineEdit*>(controllo("T_Xo"))->text(), *this) && valido;
-        valido = VerificaTemperaturaAmbiente(qobject_cast<QLineEdit*>(controllo("T_TemperaturaAmbiente"))->text(),
-                                             *this) &&
-                 valido;
+        valido =
+            VerificaTemperaturaAmbiente(qobject_cast<QLineEdit*>(controllo("T_TemperaturaAmbiente"))->text(), *this) &&
+            valido;
         if (!valido) return;
         RichiediDatiEmissione(
             *this, {caso_.t_stato, caso_.t_sorgente, caso_.T_sorgenteeeeee, caso_.T_sorgenteeeeeeeeee}, apriDialogo_);

@@ -24,9 +24,9 @@ QWidget* CostruisciVentilazione(QWidget* centro, int y) {
     vent->setToolTip(suggerimenti);
     // The factor stands at the right end; the ventilation list takes the rest.
     const int larghezzaFattore = 40;
-    QLineEdit* fattore = CampoSolaLettura(
-        s, "T_FattoreEfficacia", {larghezza - margine - larghezzaFattore, r, larghezzaFattore, altezzaCampo},
-        Qt::gray, true);
+    QLineEdit* fattore =
+        CampoSolaLettura(s, "T_FattoreEfficacia",
+                         {larghezza - margine - larghezzaFattore, r, larghezzaFattore, altezzaCampo}, Qt::gray, true);
     QLabel* efficacia = Didascalia(s, "L_fattoreEfficacia", QStringLiteral("Fattore di efficacia:"), 0, r);
     efficacia->move(fattore->x() - 6 - efficacia->width(), efficacia->y());
     QPalette grigio = efficacia->palette();

@@ -25,9 +25,8 @@ bool Riempi(QSqlDatabase& db, int sorgenti) {
     QStringList colonne, scelte;
     for (int i = 0; i < rec.count(); ++i) {
         colonne << Nome(rec.fieldName(i));
-        scelte << (rec.fieldName(i) == QLatin1String("Sorgente")
-                       ? QStringLiteral("p.\"Sorgente\" || ' #' || n.k")
-                       : QStringLiteral("p.") + Nome(rec.fieldName(i)));
+        scelte << (rec.fieldName(i) == QLatin1String("Sorgente") ? QStringLiteral("p.\"Sorgente\" || ' #' || n.k")
+                                                                 : QStringLiteral("p.") + Nome(rec.fieldName(i)));
     }
     // Copy k of every template row, in copy order, until the count is reached.
     const int copie = (sorgenti - esistenti + esistenti - 1) / esistenti;

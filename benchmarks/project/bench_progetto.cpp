@@ -126,9 +126,9 @@ void Tutte(benchmark::State& state) {
     int esito = 0;
     for (auto _ : state) esito = zepa::ClassificaProgetto(file, ambiente, ',', nulla, nulla);
     if (esito != 0) state.SkipWithError("a source was not classified");
-    state.counters["per_sorgente"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_sorgente"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Tutte)
     ->ArgName("sorgenti")

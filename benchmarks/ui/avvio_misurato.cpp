@@ -30,8 +30,7 @@ long long PiccoMemoriaKb() {
 }
 
 void AttendiEsposta(QWidget& w) {
-    while (!(w.windowHandle() && w.windowHandle()->isExposed()))
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!(w.windowHandle() && w.windowHandle()->isExposed())) QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::processEvents();
 }
 

@@ -67,7 +67,8 @@ void BM_AvvioFinoAllaFinestra(benchmark::State& state) {
     state.counters["primo_nuovo_progetto_ms"] = nuovo * 1000.0 / static_cast<double>(state.iterations());
     // The criterion is the median of the repetitions' times.
 }
-BENCHMARK(BM_AvvioFinoAllaFinestra)->UseManualTime()
+BENCHMARK(BM_AvvioFinoAllaFinestra)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(15)

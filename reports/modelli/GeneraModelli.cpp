@@ -20,16 +20,16 @@ public:
     Foglio(lxw_workbook* cartella, const char* nome) : ws_(workbook_add_worksheet(cartella, nome)) {}
     lxw_worksheet* ws() const { return ws_; }
 
-    void larghezza(int da, int a, double l) {
-        worksheet_set_column(ws_, colonna(da), colonna(a), l, nullptr);
-    }
+    void larghezza(int da, int a, double l) { worksheet_set_column(ws_, colonna(da), colonna(a), l, nullptr); }
     void altezza(int r, double h) { worksheet_set_row(ws_, riga(r), h, nullptr); }
     void testo(int r, int c, const char* t, lxw_format* f) { worksheet_write_string(ws_, riga(r), colonna(c), t, f); }
     void vuota(int r, int c, lxw_format* f) { worksheet_write_blank(ws_, riga(r), colonna(c), f); }
     void unisci(int r1, int c1, int r2, int c2, const char* t, lxw_format* f) {
         if (r1 == r2 && c1 == c2) {
-            if (*t) testo(r1, c1, t, f);
-            else vuota(r1, c1, f);
+            if (*t)
+                testo(r1, c1, t, f);
+            else
+                vuota(r1, c1, f);
             return;
         }
         worksheet_merge_range(ws_, riga(r1), colonna(c1), riga(r2), colonna(c2), t, f);
@@ -236,8 +236,7 @@ const char* const norme =
     "Classificazione dei luoghi con pericolo di esplosione per la presenza di gas - CEI EN 60079-10 (CEI 31-30), "
     "guida CEI 31-35";
 
-const char* const normeBrevi =
-    "Classificazione dei luoghi pericolosi - CEI EN 60079-10 (CEI 31-30), guida CEI 31-35";
+const char* const normeBrevi = "Classificazione dei luoghi pericolosi - CEI EN 60079-10 (CEI 31-30), guida CEI 31-35";
 
 void Proprieta(lxw_workbook* wb, const char* titolo) {
     // The library takes writable strings and copies them.
@@ -361,23 +360,22 @@ bool FoglioDati(const std::string& percorso) {
         s.larghezza(35, 36, 4.5);  // AI:AJ horizontal extent
         s.larghezza(37, 39, 4);    // AK:AM notes
         IntestazioneFoglioDati(s, f, "ELENCO DELLE SORGENTI DI EMISSIONE", "Foglio dati - foglio 2 di 2", 39);
-        TabellaFoglioDati(
-            s, f,
-            {{2, 9, "Descrizione", "", "Sorgente di emissione", &Formati::datoTesto},
-             {10, 11, "Grado di emissione", "", nullptr, &Formati::datoNumero},
-             {12, 13, "Portata di emissione", "[kg/s]", nullptr, &Formati::datoPortata},
-             {14, 15, "Emissione a livello del suolo", "", nullptr, &Formati::datoNumero},
-             {16, 17, "Sostanza infiammabile", "", nullptr, &Formati::datoNumero},
-             {18, 18, "Temperatura di efflusso", "[K]", "Condizioni operative", &Formati::datoNumero},
-             {19, 19, "Temperatura operativa", "[K]", "Condizioni operative", &Formati::datoNumero},
-             {20, 24, "Pressione assoluta", "[Pa]", "Condizioni operative", &Formati::datoNumero},
-             {25, 27, "Grado", "", "Ventilazione", &Formati::datoNumero},
-             {28, 30, "Disponibilità", "", "Ventilazione", &Formati::datoNumero},
-             {31, 32, "Tipo di zona", "", "Zona pericolosa", &Formati::datoNumero},
-             {33, 34, "Estensione verticale", "[m]", "Zona pericolosa", &Formati::datoDecimali},
-             {35, 36, "Estensione orizzontale", "[m]", "Zona pericolosa", &Formati::datoDecimali},
-             {37, 39, "Note", "", nullptr, &Formati::datoTesto}},
-            righeFoglioDati);
+        TabellaFoglioDati(s, f,
+                          {{2, 9, "Descrizione", "", "Sorgente di emissione", &Formati::datoTesto},
+                           {10, 11, "Grado di emissione", "", nullptr, &Formati::datoNumero},
+                           {12, 13, "Portata di emissione", "[kg/s]", nullptr, &Formati::datoPortata},
+                           {14, 15, "Emissione a livello del suolo", "", nullptr, &Formati::datoNumero},
+                           {16, 17, "Sostanza infiammabile", "", nullptr, &Formati::datoNumero},
+                           {18, 18, "Temperatura di efflusso", "[K]", "Condizioni operative", &Formati::datoNumero},
+                           {19, 19, "Temperatura operativa", "[K]", "Condizioni operative", &Formati::datoNumero},
+                           {20, 24, "Pressione assoluta", "[Pa]", "Condizioni operative", &Formati::datoNumero},
+                           {25, 27, "Grado", "", "Ventilazione", &Formati::datoNumero},
+                           {28, 30, "Disponibilità", "", "Ventilazione", &Formati::datoNumero},
+                           {31, 32, "Tipo di zona", "", "Zona pericolosa", &Formati::datoNumero},
+                           {33, 34, "Estensione verticale", "[m]", "Zona pericolosa", &Formati::datoDecimali},
+                           {35, 36, "Estensione orizzontale", "[m]", "Zona pericolosa", &Formati::datoDecimali},
+                           {37, 39, "Note", "", nullptr, &Formati::datoTesto}},
+                          righeFoglioDati);
         // A formula of the template's own: the count follows the rows filled.
         s.unisci(5, 31, 5, 36, "Sorgenti elencate:", f.didascaliaIntestazione);
         s.formula(5, 37, "=COUNTA(B10:B5000)", f.valoreIntestazione);
@@ -390,10 +388,10 @@ bool FoglioDati(const std::string& percorso) {
 
 // Where the header values stand on one sheet of a report.
 struct PosizioniIntestazione {
-    int ultima;          // last column of the sheet's layout
-    int revisione;       // column of the revision, row 3
-    int esecutore;       // column of the author, row 3
-    int area;            // column of the area, row 4
+    int ultima;               // last column of the sheet's layout
+    int revisione;            // column of the revision, row 3
+    int esecutore;            // column of the author, row 3
+    int area;                 // column of the area, row 4
     int didascaliaEsecutore;  // columns of the author's caption, before its value
 };
 
@@ -654,8 +652,7 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
     s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 2 di 3");
 }
 
-void Classificazione(Foglio& s, const Formati& f, const char* estensioneOrizzontale,
-                     const char* estensioneVerticale) {
+void Classificazione(Foglio& s, const Formati& f, const char* estensioneOrizzontale, const char* estensioneVerticale) {
     ColonneNormali(s);
     constexpr int u = 18;
     IntestazioneReport(s, f, intestazioneNormale, "Foglio 3 di 3 - Classificazione");

@@ -44,8 +44,9 @@ const std::string liquido =
 
 // A pressure below the ambient one: the second expansion factor is the root
 // of a negative number.
-const std::string gasFallito = sostanzaGas + "T_ConfiguraEstensione=forma sferica\n"
-                                             "T_stato_2=5E+04\nT_stato_3=293\nT_area_1=1E-04\nT_area_0=0,61\n";
+const std::string gasFallito = sostanzaGas +
+                               "T_ConfiguraEstensione=forma sferica\n"
+                               "T_stato_2=5E+04\nT_stato_3=293\nT_area_1=1E-04\nT_area_0=0,61\n";
 
 class Muto : public zepa::Ambiente {
 public:
@@ -60,8 +61,8 @@ QString normale(QString s) { return s.replace(QRegularExpression(QStringLiteral(
 
 QString testoPdf(const QString& pdf) {
     QProcess p;
-    p.start(QStringLiteral(ZEPA_PDFTOTEXT), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                             QStringLiteral("-")});
+    p.start(QStringLiteral(ZEPA_PDFTOTEXT),
+            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return normale(QString::fromUtf8(p.readAllStandardOutput()));
@@ -123,10 +124,12 @@ TEST_P(Nota, OgniRisultatoEOgniGrandezzaIntermediaSiLeggonoNelPdf) {
     contiene(t, QStringLiteral("Vz [m3] ") + q(c.T_Vz), "Vz");
     contiene(t, QStringLiteral("t [s] ") + q(c.T_T), "t");
     contiene(t, QStringLiteral("Classificazione ") + q(c.T_zona), "zona");
-    contiene(t, QStringLiteral("Estensione orizz./vert. [m] ") + q(c.T_estensione) + QStringLiteral(" / ") +
-                    q(c.T_estensione_lne_altezza),
+    contiene(t,
+             QStringLiteral("Estensione orizz./vert. [m] ") + q(c.T_estensione) + QStringLiteral(" / ") +
+                 q(c.T_estensione_lne_altezza),
              "estensione");
-    if (!c.T_RegimeEmissione.empty()) contiene(t, QStringLiteral("Regime emissione ") + q(c.T_RegimeEmissione), "regime");
+    if (!c.T_RegimeEmissione.empty())
+        contiene(t, QStringLiteral("Regime emissione ") + q(c.T_RegimeEmissione), "regime");
     for (const std::string* frase : {&c.T_desc1, &c.T_desc2, &c.T_desc3, &c.T_desc0, &c.t_desc00})
         if (!frase->empty()) contiene(t, q(*frase).trimmed(), "frase");
     contiene(t, QStringLiteral("CEI EN 60079-10 (CEI 31-30) e la guida CEI 31-35:1999"), "metodo");
@@ -139,8 +142,9 @@ TEST_P(Nota, OgniRisultatoEOgniGrandezzaIntermediaSiLeggonoNelPdf) {
             ++grandezze;
             contiene(t, zepa::FormulaSimbolica(v, ','), v.def->chiave.data());
             const QString numeri = zepa::FormulaNumerica(v, ',');
-            contiene(t, (numeri.isEmpty() ? QString() : QStringLiteral("= ") + numeri + QStringLiteral(" ")) +
-                            QStringLiteral("= ") + zepa::ValoreVoce(v, ','),
+            contiene(t,
+                     (numeri.isEmpty() ? QString() : QStringLiteral("= ") + numeri + QStringLiteral(" ")) +
+                         QStringLiteral("= ") + zepa::ValoreVoce(v, ','),
                      v.def->chiave.data());
         } else if (v.tipo == zepa::TipoVoce::Visualizzato || v.tipo == zepa::TipoVoce::Regola ||
                    v.tipo == zepa::TipoVoce::Modello) {
@@ -166,8 +170,9 @@ TEST(NotaFallita, NominaIlPassoEIlValore) {
     contiene(t, QStringLiteral("Il calcolo si è fermato al passo «F2 - secondo fattore di espansione»"), "passo");
     contiene(t, QStringLiteral("F2 = (1 − pa/p ^ ((γ − 1) / γ)) ^ 0,5"), "formula del passo");
     contiene(t, QStringLiteral("= (1 − 2,026 ^ ((1,13 − 1) / 1,13)) ^ 0,5"), "valori del passo");
-    contiene(t, QStringLiteral("calcolo della portata del gas: potenza frazionaria di un numero negativo (codice "
-                               "003-01-000)"),
+    contiene(t,
+             QStringLiteral("calcolo della portata del gas: potenza frazionaria di un numero negativo (codice "
+                            "003-01-000)"),
              "motivo");
     contiene(t, QStringLiteral("Nessuna estensione calcolata"), "disegno");
 }
@@ -179,7 +184,8 @@ TEST(Schema, RaggioEAltezzaInScala) {
         const char* nome;
         const std::string* ingresso;
         bool cilindro;
-    } casi[] = {{"cilindro sonico", &gasCalcolato, true}, {"sfera BGT", &gasDigitato, false}, {"liquido", &liquido, true}};
+    } casi[] = {
+        {"cilindro sonico", &gasCalcolato, true}, {"sfera BGT", &gasDigitato, false}, {"liquido", &liquido, true}};
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
         QTemporaryDir dir;
@@ -194,8 +200,7 @@ TEST(Schema, RaggioEAltezzaInScala) {
         const double unita = 1000.0 / scala.captured(1).toDouble() * 10;  // SVG units per metre
         const auto r = registra(*caso.ingresso);
         const double R = QString::fromStdString(r->caso.T_estensione).replace(',', '.').toDouble() * unita;
-        const double h =
-            QString::fromStdString(r->caso.T_estensione_lne_altezza).replace(',', '.').toDouble() * unita;
+        const double h = QString::fromStdString(r->caso.T_estensione_lne_altezza).replace(',', '.').toDouble() * unita;
 
         // Plan: a circle of the zone's radius.
         bool pianta = false;
@@ -208,7 +213,8 @@ TEST(Schema, RaggioEAltezzaInScala) {
         if (caso.cilindro) {
             // Elevation: the cylinder as wide as the zone and as high as its vertical extent.
             bool prospetto = false;
-            auto rett = QRegularExpression(QStringLiteral("<rect [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\"")).globalMatch(s);
+            auto rett = QRegularExpression(QStringLiteral("<rect [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\""))
+                            .globalMatch(s);
             while (rett.hasNext()) {
                 const auto m = rett.next();
                 prospetto = prospetto || (std::fabs(m.captured(1).toDouble() - 2 * R) < 0.05 &&

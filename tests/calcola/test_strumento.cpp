@@ -79,7 +79,8 @@ TEST(ZepaCalcola, IngressoErratoNonCalcolaNulla) {
 TEST(ZepaCalcola, MessaggiSuStandardErrorEStatoUnoSeIlCalcoloSiFerma) {
     const auto u = esegui({"--separatore", ","}, "t_stato=gas o vapore in singola fase\nT_LEL=0,038\nT_LELp=2,1\n");
     EXPECT_EQ(u.stato, 1);
-    EXPECT_NE(u.err.find("avviso: Attenzione!\n  Non è stata definita la massa molecolare"), std::string::npos) << u.err;
+    EXPECT_NE(u.err.find("avviso: Attenzione!\n  Non è stata definita la massa molecolare"), std::string::npos)
+        << u.err;
     EXPECT_NE(u.err.find("rapporto Cp/Cv"), std::string::npos);
     EXPECT_EQ(valore(u.out, "T_Vz"), "");
 
@@ -117,20 +118,34 @@ TEST(ZepaCalcola, QuantitaNonPositiveNonDannoUnaZona) {
         const char* file;
         const char* campo;
     } casi[] = {
-        {"gas-propano.caso", "T_TemperaturaAmbiente"}, {"gas-propano.caso", "T_ricambi"},
-        {"gas-propano.caso", "T_volume"},              {"gas-propano.caso", "T_PortataAria"},
-        {"gas-propano.caso", "T_FattoreEfficacia"},    {"gas-propano.caso", "T_FattoreSicurezza"},
-        {"gas-propano.caso", "T_LEL"},                 {"gas-propano.caso", "T_LELp"},
-        {"gas-propano.caso", "t_MassaMolecolare"},     {"gas-propano.caso", "T_CpCv"},
-        {"gas-propano.caso", "T_stato_1"},             {"gas-propano.caso", "T_stato_2"},
-        {"gas-propano.caso", "T_stato_3"},             {"gas-propano.caso", "T_area_1"},
-        {"gas-propano.caso", "T_area_0"},              {"gas-propano.caso", "T_Xo"},
-        {"liquido-toluene.caso", "T_stato_lne_1"},     {"liquido-toluene.caso", "T_stato_lne_4"},
-        {"liquido-toluene.caso", "T_stato_lne_7"},     {"liquido-toluene.caso", "T_DensAsso"},
-        {"liquido-toluene.caso", "T_densità"},         {"liquido-toluene.caso", "T_TensioneVapore"},
-        {"liquido-toluene.caso", "T_stato_lne_5"},     {"liquido-toluene.caso", "T_stato_lne_6"},
-        {"liquido-toluene.caso", "T_ricambi"},         {"liquido-toluene.caso", "T_volume"},
-        {"liquido-toluene.caso", "T_PortataAria"},     {"liquido-toluene.caso", "T_TemperaturaAmbiente"},
+        {"gas-propano.caso", "T_TemperaturaAmbiente"},
+        {"gas-propano.caso", "T_ricambi"},
+        {"gas-propano.caso", "T_volume"},
+        {"gas-propano.caso", "T_PortataAria"},
+        {"gas-propano.caso", "T_FattoreEfficacia"},
+        {"gas-propano.caso", "T_FattoreSicurezza"},
+        {"gas-propano.caso", "T_LEL"},
+        {"gas-propano.caso", "T_LELp"},
+        {"gas-propano.caso", "t_MassaMolecolare"},
+        {"gas-propano.caso", "T_CpCv"},
+        {"gas-propano.caso", "T_stato_1"},
+        {"gas-propano.caso", "T_stato_2"},
+        {"gas-propano.caso", "T_stato_3"},
+        {"gas-propano.caso", "T_area_1"},
+        {"gas-propano.caso", "T_area_0"},
+        {"gas-propano.caso", "T_Xo"},
+        {"liquido-toluene.caso", "T_stato_lne_1"},
+        {"liquido-toluene.caso", "T_stato_lne_4"},
+        {"liquido-toluene.caso", "T_stato_lne_7"},
+        {"liquido-toluene.caso", "T_DensAsso"},
+        {"liquido-toluene.caso", "T_densità"},
+        {"liquido-toluene.caso", "T_TensioneVapore"},
+        {"liquido-toluene.caso", "T_stato_lne_5"},
+        {"liquido-toluene.caso", "T_stato_lne_6"},
+        {"liquido-toluene.caso", "T_ricambi"},
+        {"liquido-toluene.caso", "T_volume"},
+        {"liquido-toluene.caso", "T_PortataAria"},
+        {"liquido-toluene.caso", "T_TemperaturaAmbiente"},
     };
     const QStringList args{"--separatore", "."};
     for (const auto& c : casi) {
@@ -157,12 +172,14 @@ TEST(ZepaCalcola, IRisultatiDatiNelCasoNonVengonoRipetuti) {
     const auto u = esegui({"--separatore", ","}, "T_y=-inf\nT_zona=nan\nT_Vz=0,01\nT_zona=zona 0\n" + gasMinimo);
     EXPECT_EQ(u.stato, 0);
     EXPECT_EQ(u.out, pulito.out);
-    EXPECT_EQ(u.err, "zepa-calcola: avviso: il caso contiene dei risultati, svuotati prima del calcolo: T_y, T_zona, "
-                     "T_Vz\n");
+    EXPECT_EQ(u.err,
+              "zepa-calcola: avviso: il caso contiene dei risultati, svuotati prima del calcolo: T_y, T_zona, "
+              "T_Vz\n");
 
     // A run the substance check stops must not print the given zone either.
-    const auto fermo = esegui({"--separatore", ","}, "t_stato=gas o vapore in singola fase\nT_zona=zona non pericolosa\n"
-                                                     "T_estensione=0,00\nT_desc1=Desc1\n");
+    const auto fermo = esegui({"--separatore", ","},
+                              "t_stato=gas o vapore in singola fase\nT_zona=zona non pericolosa\n"
+                              "T_estensione=0,00\nT_desc1=Desc1\n");
     EXPECT_EQ(fermo.stato, 1);
     EXPECT_EQ(valore(fermo.out, "T_zona"), "");
     EXPECT_EQ(valore(fermo.out, "T_estensione"), "");

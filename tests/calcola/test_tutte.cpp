@@ -30,8 +30,8 @@ TEST(Tutte, RigheDelModelloDistribuitoInvariate) {
         const int stato = zepa::ZepaCalcola({"--separatore", sep, "--progetto", modello, "--tutte"}, in, out, err);
         EXPECT_EQ(stato, 0) << err.str();
         EXPECT_EQ(err.str(), "");
-        EXPECT_EQ(out.str(), Leggi(std::string(ZEPA_ATTESI "/tutte-modello") + (sep[0] == ',' ? "-virgola" : "-punto") +
-                                   ".csv"));
+        EXPECT_EQ(out.str(),
+                  Leggi(std::string(ZEPA_ATTESI "/tutte-modello") + (sep[0] == ',' ? "-virgola" : "-punto") + ".csv"));
     }
 }
 

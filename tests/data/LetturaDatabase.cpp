@@ -66,8 +66,7 @@ std::optional<double> numero(const Riga& riga, const QString& colonna) {
     const auto it = riga.find(colonna);
     if (it == riga.end() || it->second.isNull()) return std::nullopt;
     const auto tipo = it->second.metaType().id();
-    if (tipo != QMetaType::Double && tipo != QMetaType::LongLong && tipo != QMetaType::Int)
-        return std::nullopt;
+    if (tipo != QMetaType::Double && tipo != QMetaType::LongLong && tipo != QMetaType::Int) return std::nullopt;
     return it->second.toDouble();
 }
 

@@ -25,8 +25,8 @@ public:
     bool aperto() const { return aperto_; }
     QString errore() const { return errore_; }
 
-    QStringList tabelle() const;                          // user tables, by name
-    QStringList colonne(const QString& tabella) const;    // in declaration order
+    QStringList tabelle() const;                            // user tables, by name
+    QStringList colonne(const QString& tabella) const;      // in declaration order
     std::vector<Riga> righe(const QString& tabella) const;  // in the table's order
 
 private:

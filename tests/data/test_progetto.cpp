@@ -57,10 +57,22 @@ const std::pair<QString, const char*> colonnaCampo[] = {
 
 // Stored numbers: texts the engine reads with the user's separator.
 const QString colonneNumeriche[] = {
-    u"Fattore di sicurezza"_s, u"Ricambi d'aria"_s,        u"Portata d'aria"_s,        u"Volume d'aria"_s,
-    u"Ventilazione fattore efficacia"_s, u"Temperatura ambiente"_s, u"Concentrazione media"_s, u"Portata sf"_s,
-    u"Pressione"_s,           u"Temperatura d'efflusso"_s, u"Portata del liquido"_s,  u"Altezza del liquido"_s,
-    u"Altezza del foro"_s,    u"Pressione sul liquido"_s, u"Tempo di permanenza"_s,  u"Profondità della pozza"_s,
+    u"Fattore di sicurezza"_s,
+    u"Ricambi d'aria"_s,
+    u"Portata d'aria"_s,
+    u"Volume d'aria"_s,
+    u"Ventilazione fattore efficacia"_s,
+    u"Temperatura ambiente"_s,
+    u"Concentrazione media"_s,
+    u"Portata sf"_s,
+    u"Pressione"_s,
+    u"Temperatura d'efflusso"_s,
+    u"Portata del liquido"_s,
+    u"Altezza del liquido"_s,
+    u"Altezza del foro"_s,
+    u"Pressione sul liquido"_s,
+    u"Tempo di permanenza"_s,
+    u"Profondità della pozza"_s,
     u"Temperatura lne"_s,
 };
 
@@ -83,9 +95,7 @@ protected:
         return std::nullopt;
     }
 
-    static double leggi(const QString& t, char sep) {
-        return LeggiNumero(t.toStdString(), sep).value_or(std::nan(""));
-    }
+    static double leggi(const QString& t, char sep) { return LeggiNumero(t.toStdString(), sep).value_or(std::nan("")); }
 
     LetturaDatabase db_{PercorsoModello()};
     std::vector<Riga> sorgenti_;
@@ -133,7 +143,8 @@ TEST_F(SorgentiEsempio, NomiValoriETestiCoerentiConLeTabelle) {
 
         EXPECT_TRUE(QSet<QString>({u"Sì"_s, u"No"_s}).contains(testo(s, u"Livello Suolo"_s)));
         EXPECT_TRUE(QSet<QString>({u"Sì"_s, u"No"_s}).contains(testo(s, u"FlagTeffTa"_s)));
-        EXPECT_TRUE(QSet<QString>({u"buona"_s, u"adeguata"_s, u"scarsa"_s}).contains(testo(s, u"Ventilazione disponibilità"_s)));
+        EXPECT_TRUE(QSet<QString>({u"buona"_s, u"adeguata"_s, u"scarsa"_s})
+                        .contains(testo(s, u"Ventilazione disponibilità"_s)));
 
         // The air changes as the closed-place dialog renders the quotient;
         // the open place's fixed 0.03 otherwise.
@@ -155,8 +166,9 @@ TEST_F(SorgentiEsempio, NomiValoriETestiCoerentiConLeTabelle) {
     // The examples show every path of the calculation at least once.
     EXPECT_EQ(stati, (std::set<QString>{statoGas, statoLiquido}));
     EXPECT_EQ(luoghi, (std::set<QString>{u"aperto"_s, u"chiuso"_s}));
-    EXPECT_EQ(metodi, (std::set<QString>{u"forma sferica"_s, u"forma sferica BGT SHA1"_s,
-                                         u"forma cilindrica flusso sonico"_s, u"forma cilindrica flusso sub-sonico"_s}));
+    EXPECT_EQ(metodi,
+              (std::set<QString>{u"forma sferica"_s, u"forma sferica BGT SHA1"_s, u"forma cilindrica flusso sonico"_s,
+                                 u"forma cilindrica flusso sub-sonico"_s}));
     EXPECT_EQ(gradi, (std::set<QString>{u"continuo"_s, u"primo"_s, u"secondo"_s}));
     EXPECT_TRUE(apostrofo);
 }
@@ -166,9 +178,12 @@ TEST_F(SorgentiEsempio, NomiValoriETestiCoerentiConLeTabelle) {
 // user's decimal separator.
 TEST_F(SorgentiEsempio, OgniEsempioSiClassifica) {
     const std::pair<const char*, QString> campiSostanza[] = {
-        {"t_MassaMolecolare", u"Massa molecolare"_s}, {"T_CpCv", u"Rapporto Cp/Cv"_s},
-        {"T_LEL", u"LEL"_s},                          {"T_LELp", u"LEL %"_s},
-        {"T_densità", u"Densità relativa"_s},         {"T_DensAsso", u"Densità assoluta"_s},
+        {"t_MassaMolecolare", u"Massa molecolare"_s},
+        {"T_CpCv", u"Rapporto Cp/Cv"_s},
+        {"T_LEL", u"LEL"_s},
+        {"T_LELp", u"LEL %"_s},
+        {"T_densità", u"Densità relativa"_s},
+        {"T_DensAsso", u"Densità assoluta"_s},
         {"T_TensioneVapore", u"Tensione di vapore"_s},
     };
     for (const Riga& s : sorgenti_) {

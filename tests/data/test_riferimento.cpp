@@ -36,8 +36,10 @@ TEST_F(DatiRiferimento, ChiaviCheIlCalcoloRichiede) {
         QString tabella, colonna;
         qsizetype minimo;
     } tabelle[] = {
-        {u"SOSTANZE"_s, u"Sostanza"_s, 40},          {u"TIPO SORGENTE"_s, u"Tipo"_s, 12},
-        {u"GRADO EMISSIONE"_s, u"Grado di emissione"_s, 3}, {u"STATO SOSTANZA"_s, u"Stato"_s, 3},
+        {u"SOSTANZE"_s, u"Sostanza"_s, 40},
+        {u"TIPO SORGENTE"_s, u"Tipo"_s, 12},
+        {u"GRADO EMISSIONE"_s, u"Grado di emissione"_s, 3},
+        {u"STATO SOSTANZA"_s, u"Stato"_s, 3},
         {u"FATTORE EFFICACIA"_s, u"Descrizione"_s, 5},
     };
     for (const auto& t : tabelle) {
@@ -62,7 +64,8 @@ TEST_F(DatiRiferimento, ChiaviCheIlCalcoloRichiede) {
     EXPECT_TRUE(stati.contains(u"liquido o gas liquefatto refrigerato che non evapora nell'emissione"_s));
 
     std::vector<double> fattori;
-    for (const Riga& r : db_.righe(u"FATTORE EFFICACIA"_s)) fattori.push_back(numero(r, u"Fattore Efficacia"_s).value_or(0));
+    for (const Riga& r : db_.righe(u"FATTORE EFFICACIA"_s))
+        fattori.push_back(numero(r, u"Fattore Efficacia"_s).value_or(0));
     EXPECT_EQ(fattori, (std::vector<double>{1, 2, 3, 4, 5}));
 
     const auto intestazione = db_.righe(u"GENERALE"_s);
@@ -148,8 +151,8 @@ TEST_F(DatiRiferimento, FontiDelleSostanzeAllineateAllaTabella) {
     for (const Riga& r : db_.righe(u"SOSTANZE"_s)) tabella[testo(r, u"Sostanza"_s)] = numero(r, u"LEL %"_s).value_or(0);
     EXPECT_EQ(fonti, tabella);
 
-    const std::map<QString, double> norma{{u"metano"_s, 4.4},  {u"propano"_s, 1.7},   {u"n-butano"_s, 1.4},
-                                          {u"etilene"_s, 2.3}, {u"acetilene"_s, 2.3}, {u"idrogeno"_s, 4.0},
+    const std::map<QString, double> norma{{u"metano"_s, 4.4},    {u"propano"_s, 1.7},   {u"n-butano"_s, 1.4},
+                                          {u"etilene"_s, 2.3},   {u"acetilene"_s, 2.3}, {u"idrogeno"_s, 4.0},
                                           {u"ammoniaca"_s, 15.0}};
     for (const auto& [sostanza, lel] : norma) EXPECT_EQ(tabella[sostanza], lel) << sostanza.toStdString();
 }

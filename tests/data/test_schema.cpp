@@ -53,9 +53,9 @@ TEST_P(SchemaDatabase, ColonneNumericheContengonoNumeri) {
                 const auto it = r.find(c);
                 ASSERT_NE(it, r.end());
                 if (it->second.isNull()) continue;
-                EXPECT_TRUE(numero(r, c).has_value())
-                    << t.nome.toStdString() << " / " << c.toStdString() << " / " << testo(r, t.colonne.front()).toStdString()
-                    << ": '" << it->second.toString().toStdString() << "' is not a number";
+                EXPECT_TRUE(numero(r, c).has_value()) << t.nome.toStdString() << " / " << c.toStdString() << " / "
+                                                      << testo(r, t.colonne.front()).toStdString() << ": '"
+                                                      << it->second.toString().toStdString() << "' is not a number";
             }
         }
     }

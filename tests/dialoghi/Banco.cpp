@@ -86,9 +86,7 @@ void BancoDialoghi::clic(const QWidget* dialogo, const char* pulsante) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-bool BancoDialoghi::arancione(const QLabel* l) {
-    return ColoreAttuale(l) == ColoreRGB(ColoreEtichetta::Mancante);
-}
+bool BancoDialoghi::arancione(const QLabel* l) { return ColoreAttuale(l) == ColoreRGB(ColoreEtichetta::Mancante); }
 
 Evento Messaggio(const std::string& testo, Icona icona) {
     return {Evento::Tipo::Messaggio, testo, icona, Pulsanti::Ok};
@@ -97,8 +95,9 @@ Evento Messaggio(const std::string& testo, Icona icona) {
 Evento Codice(const std::string& codice) { return {Evento::Tipo::Errore, codice, Icona::Nessuna, Pulsanti::Ok}; }
 
 std::vector<Evento> CampoMancante(const std::string& riga) {
-    return {Messaggio("Attenzione!\n" + riga + "\nIl campo sarà evidenziato in arancione per facilitarne "
-                                               "l'individuazione",
+    return {Messaggio("Attenzione!\n" + riga +
+                          "\nIl campo sarà evidenziato in arancione per facilitarne "
+                          "l'individuazione",
                       Icona::Avviso),
             Codice("008-01-000")};
 }
@@ -110,7 +109,9 @@ std::vector<Evento> operator+(std::vector<Evento> a, const std::vector<Evento>& 
 
 void PrintTo(const Evento& e, std::ostream* os) {
     switch (e.tipo) {
-    case Evento::Tipo::Messaggio: *os << "messaggio(icona " << static_cast<int>(e.icona) << ") \"" << e.testo << '"'; break;
+    case Evento::Tipo::Messaggio:
+        *os << "messaggio(icona " << static_cast<int>(e.icona) << ") \"" << e.testo << '"';
+        break;
     case Evento::Tipo::Beep: *os << "beep"; break;
     case Evento::Tipo::Errore: *os << "codice " << e.testo; break;
     }

@@ -59,7 +59,6 @@ public:
     static bool arancione(const QLabel* etichetta);
 
 protected:
-
     CasoCalcolo caso;
     AmbienteGuastabile ambiente;
     char separatore = ',';

@@ -27,10 +27,21 @@ const std::vector<std::pair<const char*, const char*>> campiLiquido{
     {"T_stato_4", "T_stato_lne_4"}, {"T_stato_5", "T_stato_lne_5"}, {"T_stato_6", "T_stato_lne_6"},
     {"T_stato_7", "T_stato_lne_7"}};
 
-const std::vector<const char*> risultati{
-    "T_portata", "T_RegimeEmissione", "T_y",     "T_PortataLiquido", "T_Vz",         "T_T",
-    "T_GradoVentilazione", "T_zona", "T_desc0", "T_desc1", "T_desc2", "T_desc3", "t_desc00", "T_estensione",
-    "T_estensione_lne_altezza"};
+const std::vector<const char*> risultati{"T_portata",
+                                         "T_RegimeEmissione",
+                                         "T_y",
+                                         "T_PortataLiquido",
+                                         "T_Vz",
+                                         "T_T",
+                                         "T_GradoVentilazione",
+                                         "T_zona",
+                                         "T_desc0",
+                                         "T_desc1",
+                                         "T_desc2",
+                                         "T_desc3",
+                                         "t_desc00",
+                                         "T_estensione",
+                                         "T_estensione_lne_altezza"};
 
 // Runs the command-line tool on the case written as its input file and
 // returns what it printed, by field, with its exit status.
@@ -54,7 +65,7 @@ struct CasoCompleto {
     void (*sostanza)(CasoCalcolo&);
     const char* metodo;
     const char* flagTeffTa;
-    std::vector<std::pair<const char*, std::string>> altri;  // place and ventilation beyond the substance's
+    std::vector<std::pair<const char*, std::string>> altri;     // place and ventilation beyond the substance's
     std::vector<std::pair<const char*, std::string>> rilascio;  // by dialog field name
     std::string area, coefficiente;
 };
@@ -101,7 +112,8 @@ TEST_P(CalcoloDaiDialoghi, RisultatiUgualiAlCalcoloDelCasoScrittoCampoPerCampo) 
     QDialog* d = gas ? static_cast<QDialog*>(apriGas("flangia", c.area, c.coefficiente))
                      : static_cast<QDialog*>(apriLiquido("pompa", c.area, c.coefficiente));
     ASSERT_NE(d, nullptr);
-    for (const auto& [campoDialogo, valore] : c.rilascio) scrivi(campo(d, campoDialogo), QString::fromStdString(valore));
+    for (const auto& [campoDialogo, valore] : c.rilascio)
+        scrivi(campo(d, campoDialogo), QString::fromStdString(valore));
     clic(d, gas ? "C_stato" : "C_applica");
     ASSERT_EQ(calcoli, 1) << ::testing::PrintToString(nuoviEventi());
 
@@ -119,33 +131,93 @@ TEST_P(CalcoloDaiDialoghi, RisultatiUgualiAlCalcoloDelCasoScrittoCampoPerCampo) 
 INSTANTIATE_TEST_SUITE_P(
     DatiEmissione, CalcoloDaiDialoghi,
     ::testing::Values(
-        CasoCompleto{"gas_portata_sferica", propano, "forma sferica", "Sì", {}, {{"T_stato_1", "0,00123"}},
-                     "1E-04", "0,61"},
-        CasoCompleto{"gas_pressione_sferica_BGT", propano, "forma sferica BGT SHA1", "Sì", {},
-                     {{"T_stato_2", "3E+05"}, {"T_Stato_3", "293"}}, "1E-04", "0,61"},
-        CasoCompleto{"gas_pressione_cilindro_sonico", propano, "forma cilindrica flusso sonico", "Sì", {},
-                     {{"T_stato_2", "3E+05"}, {"T_Stato_3", "293"}}, "1E-04", "0,61"},
-        CasoCompleto{"gas_portata_cilindro_subsonico", propano, "forma cilindrica flusso sub-sonico", "Sì", {},
-                     {{"T_stato_1", "1E-03"}}, "1E-04", "0,61"},
+        CasoCompleto{
+            "gas_portata_sferica", propano, "forma sferica", "Sì", {}, {{"T_stato_1", "0,00123"}}, "1E-04", "0,61"},
+        CasoCompleto{"gas_pressione_sferica_BGT",
+                     propano,
+                     "forma sferica BGT SHA1",
+                     "Sì",
+                     {},
+                     {{"T_stato_2", "3E+05"}, {"T_Stato_3", "293"}},
+                     "1E-04",
+                     "0,61"},
+        CasoCompleto{"gas_pressione_cilindro_sonico",
+                     propano,
+                     "forma cilindrica flusso sonico",
+                     "Sì",
+                     {},
+                     {{"T_stato_2", "3E+05"}, {"T_Stato_3", "293"}},
+                     "1E-04",
+                     "0,61"},
+        CasoCompleto{"gas_portata_cilindro_subsonico",
+                     propano,
+                     "forma cilindrica flusso sub-sonico",
+                     "Sì",
+                     {},
+                     {{"T_stato_1", "1E-03"}},
+                     "1E-04",
+                     "0,61"},
         // Without a pressure the sonic height cannot be found: the engine says
         // so the same way either way.
-        CasoCompleto{"gas_portata_cilindro_sonico_senza_pressione", propano, "forma cilindrica flusso sonico", "Sì",
-                     {}, {{"T_stato_1", "1E-03"}}, "1E-04", "0,61"},
-        CasoCompleto{"gas_luogo_chiuso_grado_primo", propano, "forma sferica", "Sì",
-                     {{"c_luogo", "chiuso"}, {"T_ricambi", "0,01"}, {"T_volume", "500"}, {"T_PortataAria", "5"},
-                      {"t_GradoEmissione", "primo"}, {"T_FattoreSicurezza", "0,25"}, {"C_DispVent", "scarsa"}},
-                     {{"T_stato_2", "2E+05"}, {"T_Stato_3", "320"}}, "5E-06", "0,8"},
-        CasoCompleto{"liquido_altezze_sferica", toluene, "forma sferica", "Sì", {},
-                     {{"T_stato_2", "3"}, {"T_Stato_3", "0,5"}, {"T_stato_4", "2E+05"}}, "1E-05", "0,61"},
-        CasoCompleto{"liquido_portata_sferica_BGT", toluene, "forma sferica BGT SHA1", "No", {},
-                     {{"T_stato_1", "1,50"}, {"T_stato_7", "293"}}, "1E-05", "0,61"},
-        CasoCompleto{"liquido_altezze_cilindro_sonico", toluene, "forma cilindrica flusso sonico", "No",
+        CasoCompleto{"gas_portata_cilindro_sonico_senza_pressione",
+                     propano,
+                     "forma cilindrica flusso sonico",
+                     "Sì",
+                     {},
+                     {{"T_stato_1", "1E-03"}},
+                     "1E-04",
+                     "0,61"},
+        CasoCompleto{"gas_luogo_chiuso_grado_primo",
+                     propano,
+                     "forma sferica",
+                     "Sì",
+                     {{"c_luogo", "chiuso"},
+                      {"T_ricambi", "0,01"},
+                      {"T_volume", "500"},
+                      {"T_PortataAria", "5"},
+                      {"t_GradoEmissione", "primo"},
+                      {"T_FattoreSicurezza", "0,25"},
+                      {"C_DispVent", "scarsa"}},
+                     {{"T_stato_2", "2E+05"}, {"T_Stato_3", "320"}},
+                     "5E-06",
+                     "0,8"},
+        CasoCompleto{"liquido_altezze_sferica",
+                     toluene,
+                     "forma sferica",
+                     "Sì",
+                     {},
+                     {{"T_stato_2", "3"}, {"T_Stato_3", "0,5"}, {"T_stato_4", "2E+05"}},
+                     "1E-05",
+                     "0,61"},
+        CasoCompleto{"liquido_portata_sferica_BGT",
+                     toluene,
+                     "forma sferica BGT SHA1",
+                     "No",
+                     {},
+                     {{"T_stato_1", "1,50"}, {"T_stato_7", "293"}},
+                     "1E-05",
+                     "0,61"},
+        CasoCompleto{"liquido_altezze_cilindro_sonico",
+                     toluene,
+                     "forma cilindrica flusso sonico",
+                     "No",
                      {{"T_TemperaturaAmbiente", "300"}},
-                     {{"T_stato_2", "2"}, {"T_Stato_3", "0,2"}, {"T_stato_4", "101300"}, {"T_stato_5", "600"},
-                      {"T_stato_6", "0,01"}, {"T_stato_7", "310"}},
-                     "2E-05", "0,7"},
-        CasoCompleto{"liquido_portata_cilindro_subsonico", toluene, "forma cilindrica flusso sub-sonico", "Sì",
-                     {{"T_TemperaturaAmbiente", "290"}, {"T_Xo", "50"}}, {{"T_stato_1", "0,2"}}, "1E-05", "0,61"}),
+                     {{"T_stato_2", "2"},
+                      {"T_Stato_3", "0,2"},
+                      {"T_stato_4", "101300"},
+                      {"T_stato_5", "600"},
+                      {"T_stato_6", "0,01"},
+                      {"T_stato_7", "310"}},
+                     "2E-05",
+                     "0,7"},
+        CasoCompleto{"liquido_portata_cilindro_subsonico",
+                     toluene,
+                     "forma cilindrica flusso sub-sonico",
+                     "Sì",
+                     {{"T_TemperaturaAmbiente", "290"}, {"T_Xo", "50"}},
+                     {{"T_stato_1", "0,2"}},
+                     "1E-05",
+                     "0,61"}),
     [](const auto& p) { return std::string(p.param.nome); });
 
 }  // namespace

@@ -29,12 +29,21 @@ struct CalcoloFinestra {
 
 void PrintTo(const CalcoloFinestra& c, std::ostream* os) { *os << c.nome; }
 
-const std::vector<const char*> risultati{"T_portata", "T_RegimeEmissione", "T_PortataLiquido", "T_Vz", "T_T",
-                                         "T_GradoVentilazione", "T_zona", "T_desc0", "t_desc00", "T_estensione",
+const std::vector<const char*> risultati{"T_portata",
+                                         "T_RegimeEmissione",
+                                         "T_PortataLiquido",
+                                         "T_Vz",
+                                         "T_T",
+                                         "T_GradoVentilazione",
+                                         "T_zona",
+                                         "T_desc0",
+                                         "t_desc00",
+                                         "T_estensione",
                                          "T_estensione_lne_altezza"};
 // The result fields the window shows.
-const std::vector<const char*> mostrati{"T_portata", "T_Vz", "T_zona", "T_RegimeEmissione", "T_T", "T_estensione",
-                                        "T_estensione_lne_altezza", "T_desc0", "t_desc00"};
+const std::vector<const char*> mostrati{
+    "T_portata", "T_Vz",    "T_zona", "T_RegimeEmissione", "T_T", "T_estensione", "T_estensione_lne_altezza",
+    "T_desc0",   "t_desc00"};
 
 class DallaFinestra : public ::testing::TestWithParam<CalcoloFinestra> {
 protected:
@@ -111,26 +120,24 @@ TEST_P(DallaFinestra, IRisultatiCompaionoEUguaglianoQuelliDelMotore) {
     EXPECT_EQ(ambiente.eventi, ambienteDiretto.eventi);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DatiEmissione, DallaFinestra,
-    ::testing::Values(
-        CalcoloFinestra{"gas",
-                        "metano",
-                        QString::fromUtf8(statoGas.data()),
-                        "flangia con guarnizione in fibra compressa",
-                        "secondo",
-                        "aperto",
-                        "C_stato",
-                        {{"T_stato_2", "5E+05"}, {"T_Stato_3", "293"}}},
-        CalcoloFinestra{"liquido",
-                        "toluene",
-                        QString::fromUtf8(statoLiquido.data()),
-                        "flangia con guarnizione in fibra compressa",
-                        "primo",
-                        "aperto",
-                        "C_applica",
-                        {{"T_stato_1", "0,150"}}}),
-    [](const auto& p) { return std::string(p.param.nome); });
+INSTANTIATE_TEST_SUITE_P(DatiEmissione, DallaFinestra,
+                         ::testing::Values(CalcoloFinestra{"gas",
+                                                           "metano",
+                                                           QString::fromUtf8(statoGas.data()),
+                                                           "flangia con guarnizione in fibra compressa",
+                                                           "secondo",
+                                                           "aperto",
+                                                           "C_stato",
+                                                           {{"T_stato_2", "5E+05"}, {"T_Stato_3", "293"}}},
+                                           CalcoloFinestra{"liquido",
+                                                           "toluene",
+                                                           QString::fromUtf8(statoLiquido.data()),
+                                                           "flangia con guarnizione in fibra compressa",
+                                                           "primo",
+                                                           "aperto",
+                                                           "C_applica",
+                                                           {{"T_stato_1", "0,150"}}}),
+                         [](const auto& p) { return std::string(p.param.nome); });
 
 }  // namespace
 }  // namespace zepa::test

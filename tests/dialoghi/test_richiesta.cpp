@@ -49,8 +49,7 @@ TEST_P(AspettoDialoghi, FinestraFissaSenzaChiusuraNonModaleConITestiDellApertura
     const QString attesa = QFontDatabase::hasFamily("Comic Sans MS") ? "Comic Sans MS" : "Comic Neue";
     EXPECT_EQ(QFontInfo(d->font()).family(), attesa);
     EXPECT_DOUBLE_EQ(d->font().pointSizeF(), 8.25);
-    for (const char* nome : a.controlli)
-        EXPECT_NE(d->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
+    for (const char* nome : a.controlli) EXPECT_NE(d->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
     EXPECT_EQ(etichetta(d, "L_stato_00")->text(), a.testoForo);
     EXPECT_EQ(etichetta(d, "L_area_0")->text(), "Coefficiente di flusso");
     EXPECT_EQ(etichetta(d, "L")->text(),
@@ -64,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Stato",
                 {590, 390},
                 {"L_stato_0", "L_stato_1", "T_stato_1", "L_stato_11", "L", "L_stato_2", "T_stato_2", "L_stato_22",
-                 "L_Stato_3", "T_Stato_3", "L_Stato_33", "L_stato_00", "L_area_1", "T_Area_1", "L_Area_11",
-                 "L_area_0", "T_area_0", "C_stato", "C_stato_annulla"},
+                 "L_Stato_3", "T_Stato_3", "L_Stato_33", "L_stato_00", "L_area_1", "T_Area_1", "L_Area_11", "L_area_0",
+                 "T_area_0", "C_stato", "C_stato_annulla"},
                 "Poiché si è scelta la sorgente di emissione (S.E.) come tenuta di una pompa é necessario definire "
                 "l'area del foro che determina l'emissione di gas infiammabili. E' possibile confermare i valori "
                 "proposti (tratti dagli archivi del programma) oppure modificarli con il comando "
@@ -73,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         Aspetto{statoLiquido,
                 "Stato_liq_ne",
                 {593, 477},
-                {"L_stato_0", "L_stato_1", "T_stato_1", "L_stato_11", "L", "L_stato_2", "T_stato_2", "L_stato_22",
-                 "L_Stato_3", "T_Stato_3", "L_Stato_33", "L_stato_4", "T_stato_4", "L_stato_44", "L_stato_5",
-                 "T_stato_5", "L_stato_55", "L_stato_6", "T_stato_6", "L_stato_66", "L_stato_7", "T_stato_7",
-                 "L_stato_77", "L_stato_00", "L_area_1", "T_Area_1", "L_Area_11", "L_area_0", "T_area_0",
-                 "C_applica", "C_stato_annulla"},
+                {"L_stato_0",  "L_stato_1",  "T_stato_1",      "L_stato_11", "L",         "L_stato_2",  "T_stato_2",
+                 "L_stato_22", "L_Stato_3",  "T_Stato_3",      "L_Stato_33", "L_stato_4", "T_stato_4",  "L_stato_44",
+                 "L_stato_5",  "T_stato_5",  "L_stato_55",     "L_stato_6",  "T_stato_6", "L_stato_66", "L_stato_7",
+                 "T_stato_7",  "L_stato_77", "L_stato_00",     "L_area_1",   "T_Area_1",  "L_Area_11",  "L_area_0",
+                 "T_area_0",   "C_applica",  "C_stato_annulla"},
                 "Poiché si è scelta la sorgente di emissione (S.E.) come tenuta di una pompa é necessario definire "
                 "l'area del foro che determina l'emissione di liquido infiammabile. E' possibile confermare i "
                 "valori proposti (tratti dagli archivi del programma) oppure modificarli"}),
@@ -161,9 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
     DatiEmissione, GuidaDidascalie,
     ::testing::Values(Guida{statoGas, "L_stato_1", "h_EmissioniStrutturali", "122-04-000"},
                       Guida{statoGas, "L_stato_2", "h_PressioneAssoluta", "138-04-000"},
-                      Guida{statoGas, "L_area_1", "h_AreaForo", "121-04-000"},
-                      Guida{statoGas, "L_Stato_3", "", ""}, Guida{statoGas, "L_area_0", "", ""},
-                      Guida{statoLiquido, "L_area_1", "h_AreaForo", "126-04-000"},
+                      Guida{statoGas, "L_area_1", "h_AreaForo", "121-04-000"}, Guida{statoGas, "L_Stato_3", "", ""},
+                      Guida{statoGas, "L_area_0", "", ""}, Guida{statoLiquido, "L_area_1", "h_AreaForo", "126-04-000"},
                       Guida{statoLiquido, "L_stato_2", "h_liquido_ne", "127-04-000"},
                       Guida{statoLiquido, "L_Stato_3", "h_liquido_ne", "128-04-000"},
                       Guida{statoLiquido, "L_stato_4", "h_liquido_ne", "129-04-000"},
@@ -178,7 +176,7 @@ TEST_F(Richiesta, ICampiAccettanoSoloITastiDiUnNumero) {
     scrivi(t, "2.5x");
     EXPECT_EQ(t->text(), "25");
     EXPECT_EQ(nuoviEventi(), (std::vector<Evento>{{Evento::Tipo::Beep, {}, Icona::Nessuna, Pulsanti::Ok},
-                                                 {Evento::Tipo::Beep, {}, Icona::Nessuna, Pulsanti::Ok}}));
+                                                  {Evento::Tipo::Beep, {}, Icona::Nessuna, Pulsanti::Ok}}));
     scrivi(t, "-1,5E+3");
     EXPECT_EQ(t->text(), "-1,5E+3");
     QTest::keyClick(t, Qt::Key_Backspace);

@@ -50,8 +50,8 @@ TEST_P(ControlliGas, ApplicaControllaOgniCampoEPoiCalcolaOppureResta) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->stato_errore);
     for (const char* nome : {"L_stato_1", "L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"}) {
-        const bool atteso = std::find(c.arancioni.begin(), c.arancioni.end(), std::string_view(nome)) !=
-                            c.arancioni.end();
+        const bool atteso =
+            std::find(c.arancioni.begin(), c.arancioni.end(), std::string_view(nome)) != c.arancioni.end();
         EXPECT_EQ(arancione(etichetta(d, nome)), atteso) << nome;
     }
 }
@@ -63,29 +63,68 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGas{"portata_senza_dati_foro", "0,01", "", "", "", "0", {}, {}, true},
         CasoGas{"pressione_e_temperatura", "", "3E+05", "293", "1E-05", "0,61", {}, {}, true},
         CasoGas{"pressione_negativa_ammessa", "", "-3", "293", "1E-05", "0,61", {}, {}, true},
-        CasoGas{"portata_e_pressione", "0,01", "3E+05", "", "1E-05", "0,61",
-                {Messaggio(scegliere, Icona::Avviso)}, {}, false},
-        CasoGas{"portata_e_temperatura", "0,01", "", "293", "1E-05", "0,61",
-                {Messaggio(scegliere, Icona::Avviso)}, {}, false},
-        CasoGas{"portata_zero_e_pressione", "0", "3E+05", "", "1E-05", "0,61",
-                CampoMancante(rigaPortata) + std::vector{Messaggio(scegliere, Icona::Avviso)}, {"L_stato_1"}, false},
-        CasoGas{"portata_zero", "0,0", "", "", "1E-05", "0,61", CampoMancante(rigaPortata), {"L_stato_1"}, false},
-        CasoGas{"solo_pressione", "", "3E+05", "", "1E-05", "0,61", {Messaggio(nessuna, Icona::Nessuna)}, {},
+        CasoGas{"portata_e_pressione",
+                "0,01",
+                "3E+05",
+                "",
+                "1E-05",
+                "0,61",
+                {Messaggio(scegliere, Icona::Avviso)},
+                {},
                 false},
+        CasoGas{"portata_e_temperatura",
+                "0,01",
+                "",
+                "293",
+                "1E-05",
+                "0,61",
+                {Messaggio(scegliere, Icona::Avviso)},
+                {},
+                false},
+        CasoGas{"portata_zero_e_pressione",
+                "0",
+                "3E+05",
+                "",
+                "1E-05",
+                "0,61",
+                CampoMancante(rigaPortata) + std::vector{Messaggio(scegliere, Icona::Avviso)},
+                {"L_stato_1"},
+                false},
+        CasoGas{"portata_zero", "0,0", "", "", "1E-05", "0,61", CampoMancante(rigaPortata), {"L_stato_1"}, false},
+        CasoGas{"solo_pressione", "", "3E+05", "", "1E-05", "0,61", {Messaggio(nessuna, Icona::Nessuna)}, {}, false},
         CasoGas{"tutto_vuoto", "", "", "", "", "", {Messaggio(nessuna, Icona::Nessuna)}, {}, false},
-        CasoGas{"coefficiente_zero", "", "3E+05", "293", "1E-05", "0",
-                CampoMancante("coefficiente di flusso non corretto o mancante!"), {"L_area_0"}, false},
+        CasoGas{"coefficiente_zero",
+                "",
+                "3E+05",
+                "293",
+                "1E-05",
+                "0",
+                CampoMancante("coefficiente di flusso non corretto o mancante!"),
+                {"L_area_0"},
+                false},
         // Every field of alternative 2 is checked, not only the first bad one.
-        CasoGas{"pressione_illeggibile_e_area_vuota", "", "1e+-,,5", "293", "", "0,61",
+        CasoGas{"pressione_illeggibile_e_area_vuota",
+                "",
+                "1e+-,,5",
+                "293",
+                "",
+                "0,61",
                 CampoMancante("pressione non corretta o mancante!") +
                     CampoMancante("area del foro non corretta o mancante!"),
-                {"L_stato_2", "L_area_1"}, false},
-        CasoGas{"tutta_l_alternativa_2_a_zero", "", "0", "0", "0", "0",
+                {"L_stato_2", "L_area_1"},
+                false},
+        CasoGas{"tutta_l_alternativa_2_a_zero",
+                "",
+                "0",
+                "0",
+                "0",
+                "0",
                 CampoMancante("pressione non corretta o mancante!") +
                     CampoMancante("temperatura di efflusso non corretta o mancante!") +
                     CampoMancante("area del foro non corretta o mancante!") +
                     CampoMancante("coefficiente di flusso non corretto o mancante!"),
-                {"L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"}, false}),
+                {"L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"},
+                false}),
     [](const auto& p) { return std::string(p.param.nome); });
 
 class DialogoGas : public BancoDialoghi {};

@@ -54,10 +54,10 @@ TEST_P(ControlliLiquido, ApplicaControllaOgniCampoEPoiCalcolaOppureResta) {
     if (c.accettato) return;
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->stato_liq_ne_errore);
-    for (const char* nome : {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6",
-                             "L_stato_7", "L_area_1", "L_area_0"}) {
-        const bool atteso = std::find(c.arancioni.begin(), c.arancioni.end(), std::string_view(nome)) !=
-                            c.arancioni.end();
+    for (const char* nome : {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6", "L_stato_7",
+                             "L_area_1", "L_area_0"}) {
+        const bool atteso =
+            std::find(c.arancioni.begin(), c.arancioni.end(), std::string_view(nome)) != c.arancioni.end();
         EXPECT_EQ(arancione(etichetta(d, nome)), atteso) << nome;
     }
 }
@@ -66,31 +66,95 @@ INSTANTIATE_TEST_SUITE_P(
     Stato_liq_ne, ControlliLiquido,
     ::testing::Values(
         CasoLiquido{"portata", "1,5", "", "", "", "3600", "5e-3", "293", "1E-05", "0,61", {}, {}, true},
-        CasoLiquido{"altezze_e_pressione", "", "3", "0,5", "2E+05", "3600", "5e-3", "293", "1E-05", "0,61", {}, {},
-                    true},
+        CasoLiquido{
+            "altezze_e_pressione", "", "3", "0,5", "2E+05", "3600", "5e-3", "293", "1E-05", "0,61", {}, {}, true},
         // The note says the source type does not matter with a rate, but the
         // pool still needs the hole data.
-        CasoLiquido{"portata_con_coefficiente_zero", "1,5", "", "", "", "3600", "5e-3", "293", "1E-05", "0",
-                    CampoMancante("coefficiente di flusso non corretto o mancante!"), {"L_area_0"}, false},
-        CasoLiquido{"portata_zero", "0", "", "", "", "3600", "5e-3", "293", "1E-05", "0,61",
-                    CampoMancante("portata del liquido non corretto o mancante!"), {"L_stato_1"}, false},
-        CasoLiquido{"portata_e_altezza", "1,5", "3", "", "", "3600", "5e-3", "293", "1E-05", "0,61",
-                    {Messaggio(scegliere, Icona::Avviso)}, {}, false},
+        CasoLiquido{"portata_con_coefficiente_zero",
+                    "1,5",
+                    "",
+                    "",
+                    "",
+                    "3600",
+                    "5e-3",
+                    "293",
+                    "1E-05",
+                    "0",
+                    CampoMancante("coefficiente di flusso non corretto o mancante!"),
+                    {"L_area_0"},
+                    false},
+        CasoLiquido{"portata_zero",
+                    "0",
+                    "",
+                    "",
+                    "",
+                    "3600",
+                    "5e-3",
+                    "293",
+                    "1E-05",
+                    "0,61",
+                    CampoMancante("portata del liquido non corretto o mancante!"),
+                    {"L_stato_1"},
+                    false},
+        CasoLiquido{"portata_e_altezza",
+                    "1,5",
+                    "3",
+                    "",
+                    "",
+                    "3600",
+                    "5e-3",
+                    "293",
+                    "1E-05",
+                    "0,61",
+                    {Messaggio(scegliere, Icona::Avviso)},
+                    {},
+                    false},
         // The pool checks follow the alternative's warning.
-        CasoLiquido{"due_campi_su_tre_e_coefficiente_vuoto", "", "3", "0,5", "", "3600", "5e-3", "293", "1E-05", "",
+        CasoLiquido{"due_campi_su_tre_e_coefficiente_vuoto",
+                    "",
+                    "3",
+                    "0,5",
+                    "",
+                    "3600",
+                    "5e-3",
+                    "293",
+                    "1E-05",
+                    "",
                     std::vector{Messaggio(nessuna, Icona::Avviso)} +
                         CampoMancante("coefficiente di flusso non corretto o mancante!"),
-                    {"L_area_0"}, false},
-        CasoLiquido{"altezza_foro_zero", "", "3", "0", "2E+05", "3600", "5e-3", "293", "1E-05", "0,61",
-                    CampoMancante("Altezza del foro non corretta o mancante!"), {"L_Stato_3"}, false},
-        CasoLiquido{"tutto_vuoto", "", "", "", "", "", "", "", "", "",
+                    {"L_area_0"},
+                    false},
+        CasoLiquido{"altezza_foro_zero",
+                    "",
+                    "3",
+                    "0",
+                    "2E+05",
+                    "3600",
+                    "5e-3",
+                    "293",
+                    "1E-05",
+                    "0,61",
+                    CampoMancante("Altezza del foro non corretta o mancante!"),
+                    {"L_Stato_3"},
+                    false},
+        CasoLiquido{"tutto_vuoto",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
                     std::vector{Messaggio(nessuna, Icona::Avviso)} +
                         CampoMancante("tempo di emissione non corretto o mancante!") +
                         CampoMancante("profondità della pozza non corretta o mancante!") +
                         CampoMancante("temperatura di efflusso mancante!") +
                         CampoMancante("coefficiente di flusso non corretto o mancante!") +
                         CampoMancante("area del foro non corretta o mancante!"),
-                    {"L_stato_5", "L_stato_6", "L_stato_7", "L_area_0", "L_area_1"}, false}),
+                    {"L_stato_5", "L_stato_6", "L_stato_7", "L_area_0", "L_area_1"},
+                    false}),
     [](const auto& p) { return std::string(p.param.nome); });
 
 class DialogoLiquido : public BancoDialoghi {};
@@ -157,10 +221,9 @@ TEST_P(PortataLiquido, ArrivaComeTestoDelSuoNumeroGliAltriCampiTaliEQuali) {
     caso.T_flagTeffTa = "No";
     const QString sep(QChar::fromLatin1(p.separatore));
     Stato_liq_ne* d = apriLiquido("pompa", "1E-05", ("0" + sep + "61").toStdString());
-    scrivi(d, {{"T_stato_1", p.digitata},
-               {"T_stato_5", "3600" + sep + "0"},
-               {"T_stato_6", "5e-3"},
-               {"T_stato_7", "+293"}});
+    scrivi(
+        d,
+        {{"T_stato_1", p.digitata}, {"T_stato_5", "3600" + sep + "0"}, {"T_stato_6", "5e-3"}, {"T_stato_7", "+293"}});
     clic(d, "C_applica");
     ASSERT_EQ(calcoli, 1);
     EXPECT_EQ(caso.T_stato_lne_1, p.nelCaso);
@@ -192,7 +255,7 @@ TEST_F(DialogoLiquido, RiaperturaMostraLaConfermaMaIDatiForoDellaTabella) {
     ASSERT_NE(e, nullptr);
     EXPECT_NE(e, d);
     const std::vector<std::pair<const char*, QString>> attesi{
-        {"T_stato_1", ""},   {"T_stato_2", "3"},   {"T_Stato_3", "0,5"}, {"T_stato_4", "2E+05"}, {"T_stato_5", "60"},
+        {"T_stato_1", ""},     {"T_stato_2", "3"},   {"T_Stato_3", "0,5"},  {"T_stato_4", "2E+05"}, {"T_stato_5", "60"},
         {"T_stato_6", "0,01"}, {"T_stato_7", "280"}, {"T_Area_1", "1E-05"}, {"T_area_0", "0,61"}};
     for (const auto& [nome, testo] : attesi) EXPECT_EQ(campo(e, nome)->text(), testo) << nome;
 }

@@ -10,10 +10,20 @@ using zepa::CasoCalcolo;
 TEST(CasoCalcolo, TestiInizialiDeiCampi) {
     const CasoCalcolo c;
     const std::pair<const char*, const char*> iniziali[] = {
-        {"T_TemperaturaAmbiente", "313"}, {"T_Xo", "100"}, {"T_ConfiguraEstensione", "forma sferica BGT SHA1"},
-        {"T_flagTeffTa", "Sì"}, {"T_stato_lne_5", "3600"}, {"T_stato_lne_6", "5e-3"}, {"T_y", "Y"},
-        {"T_GradoVentilazione", "GradoVentilazione"}, {"T_desc1", "Desc1"}, {"T_desc2", "Desc2"},
-        {"T_desc3", "Desc3"}, {"T_portata", ""}, {"c_luogo", ""}, {"T_ricambi", ""},
+        {"T_TemperaturaAmbiente", "313"},
+        {"T_Xo", "100"},
+        {"T_ConfiguraEstensione", "forma sferica BGT SHA1"},
+        {"T_flagTeffTa", "Sì"},
+        {"T_stato_lne_5", "3600"},
+        {"T_stato_lne_6", "5e-3"},
+        {"T_y", "Y"},
+        {"T_GradoVentilazione", "GradoVentilazione"},
+        {"T_desc1", "Desc1"},
+        {"T_desc2", "Desc2"},
+        {"T_desc3", "Desc3"},
+        {"T_portata", ""},
+        {"c_luogo", ""},
+        {"T_ricambi", ""},
     };
     for (const auto& [nome, testo] : iniziali) EXPECT_EQ(c.valore(nome), testo) << nome;
 }
@@ -39,10 +49,10 @@ TEST(CasoCalcolo, NomiUniciEOgnunoRaggiungibile) {
         EXPECT_TRUE(visti.insert(n).second) << n;
         ASSERT_NE(c.campo(n), nullptr) << n;
     }
-    for (const char* n : {"T_Sostanza", "t_stato", "t_sorgente", "t_GradoEmissione", "t_fattoreEfficaciaDescrizione",
-                          "cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "cmb_GradoEmissione", "cmb_Ventilazione",
-                          "C_livelloSuolo", "c_luogo", "C_DispVent", "T_Impianto", "T_Data", "T_Revisione",
-                          "T_Esecutore"})
+    for (const char* n :
+         {"T_Sostanza", "t_stato", "t_sorgente", "t_GradoEmissione", "t_fattoreEfficaciaDescrizione", "cmb_Sostanza",
+          "cmb_Stato", "cmb_Sorgente", "cmb_GradoEmissione", "cmb_Ventilazione", "C_livelloSuolo", "c_luogo",
+          "C_DispVent", "T_Impianto", "T_Data", "T_Revisione", "T_Esecutore"})
         EXPECT_TRUE(visti.count(n)) << n;
 }
 
@@ -50,8 +60,9 @@ TEST(CasoCalcolo, AzzeraRisultatiSvuotaSoloIRisultatiCheLeModificheInvalidano) {
     CasoCalcolo c;
     for (std::string_view n : CasoCalcolo::nomi()) c.imposta(n, "x");
     c.AzzeraRisultati();
-    const std::set<std::string_view> svuotati{"T_portata", "T_RegimeEmissione", "T_Vz", "T_T", "T_zona",
-                                              "T_estensione", "T_estensione_lne_altezza", "T_desc0", "t_desc00"};
+    const std::set<std::string_view> svuotati{
+        "T_portata",    "T_RegimeEmissione",        "T_Vz",    "T_T",     "T_zona",
+        "T_estensione", "T_estensione_lne_altezza", "T_desc0", "t_desc00"};
     for (std::string_view n : CasoCalcolo::nomi()) EXPECT_EQ(c.valore(n), svuotati.count(n) ? "" : "x") << n;
 }
 

@@ -241,11 +241,29 @@ TEST(Esegui, QualsiasiTestoNonRompeIlCalcolo) {
     const std::string lungo(10000, '7');
     std::vector<std::string> valori(std::begin(testi), std::end(testi));
     valori.push_back(lungo);
-    const char* campi[] = {"t_MassaMolecolare", "T_CpCv", "T_LEL", "T_LELp", "T_FattoreSicurezza",
-                           "T_FattoreEfficacia", "T_ricambi", "T_Xo", "T_TemperaturaAmbiente", "T_stato_1",
-                           "T_stato_2", "T_stato_3", "T_area_1", "T_area_0", "T_volume", "T_DensAsso",
-                           "T_TensioneVapore", "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_4", "T_stato_lne_5",
-                           "T_stato_lne_6", "T_stato_lne_7"};
+    const char* campi[] = {"t_MassaMolecolare",
+                           "T_CpCv",
+                           "T_LEL",
+                           "T_LELp",
+                           "T_FattoreSicurezza",
+                           "T_FattoreEfficacia",
+                           "T_ricambi",
+                           "T_Xo",
+                           "T_TemperaturaAmbiente",
+                           "T_stato_1",
+                           "T_stato_2",
+                           "T_stato_3",
+                           "T_area_1",
+                           "T_area_0",
+                           "T_volume",
+                           "T_DensAsso",
+                           "T_TensioneVapore",
+                           "T_stato_lne_1",
+                           "T_stato_lne_2",
+                           "T_stato_lne_4",
+                           "T_stato_lne_5",
+                           "T_stato_lne_6",
+                           "T_stato_lne_7"};
     const char* metodi[] = {"forma sferica", "forma sferica BGT SHA1", "forma cilindrica flusso sonico",
                             "forma cilindrica flusso sub-sonico"};
     for (int stato = 0; stato < 2; ++stato)

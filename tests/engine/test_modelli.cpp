@@ -101,8 +101,10 @@ TEST(PortataEvaporazione, Fallimenti) {
         const char* nome;
         double Qliq, rho, hm, pv, T;
     } casi[] = {
-        {"densità zero", 0.5, 0, 0.005, 1e4, 313}, {"profondità zero", 0.5, 800, 0, 1e4, 313},
-        {"temperatura zero", 0.5, 800, 0.005, 1e4, 0}, {"area nulla", 0, 800, 0.005, 1e4, 313},
+        {"densità zero", 0.5, 0, 0.005, 1e4, 313},
+        {"profondità zero", 0.5, 800, 0, 1e4, 313},
+        {"temperatura zero", 0.5, 800, 0.005, 1e4, 0},
+        {"area nulla", 0, 800, 0.005, 1e4, 313},
         {"tensione uguale all'ambiente", 0.5, 800, 0.005, 101300, 313},
         {"tensione sopra l'ambiente", 0.5, 800, 0.005, 2e5, 313},
     };

@@ -31,33 +31,32 @@ TEST_P(Formati, RendeIlTestoAtteso) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scientifico, Formati,
-    testing::Values(CasoFormato{0.0520, Formato::Scientifico, "52E-03"}, CasoFormato{0.005, Formato::Scientifico, "5E-03"},
-                    CasoFormato{0.00123, Formato::Scientifico, "1E-03"},
-                    CasoFormato{300000, Formato::Scientifico, "300E+03"}, CasoFormato{0, Formato::Scientifico, "0E+00"},
-                    CasoFormato{0.0045, Formato::Scientifico, "5E-03"},
-                    // a mantissa that rounds to 1000 moves to the next exponent
-                    CasoFormato{0.0009996, Formato::Scientifico, "1E-03"},
-                    CasoFormato{999.6, Formato::Scientifico, "1E+03"},
-                    CasoFormato{1.0, Formato::Scientifico, "1E+00"}, CasoFormato{12.4, Formato::Scientifico, "12E+00"},
-                    CasoFormato{-0.0520, Formato::Scientifico, "-52E-03"},
-                    CasoFormato{0.161, Formato::Scientifico, "161E-03"},
-                    CasoFormato{1.5e-120, Formato::Scientifico, "2E-120"},
-                    CasoFormato{2.5e20, Formato::Scientifico, "250E+18"}));
+    testing::Values(
+        CasoFormato{0.0520, Formato::Scientifico, "52E-03"}, CasoFormato{0.005, Formato::Scientifico, "5E-03"},
+        CasoFormato{0.00123, Formato::Scientifico, "1E-03"}, CasoFormato{300000, Formato::Scientifico, "300E+03"},
+        CasoFormato{0, Formato::Scientifico, "0E+00"}, CasoFormato{0.0045, Formato::Scientifico, "5E-03"},
+        // a mantissa that rounds to 1000 moves to the next exponent
+        CasoFormato{0.0009996, Formato::Scientifico, "1E-03"}, CasoFormato{999.6, Formato::Scientifico, "1E+03"},
+        CasoFormato{1.0, Formato::Scientifico, "1E+00"}, CasoFormato{12.4, Formato::Scientifico, "12E+00"},
+        CasoFormato{-0.0520, Formato::Scientifico, "-52E-03"}, CasoFormato{0.161, Formato::Scientifico, "161E-03"},
+        CasoFormato{1.5e-120, Formato::Scientifico, "2E-120"}, CasoFormato{2.5e20, Formato::Scientifico, "250E+18"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DueDecimali, Formati,
     testing::Values(CasoFormato{2.675, Formato::DueDecimali, "2,68"}, CasoFormato{3.75, Formato::DueDecimali, "3,75"},
                     CasoFormato{0.004, Formato::DueDecimali, "0,00"}, CasoFormato{-0.004, Formato::DueDecimali, "0,00"},
-                    CasoFormato{0.005, Formato::DueDecimali, "0,01"}, CasoFormato{-1.005, Formato::DueDecimali, "-1,01"},
+                    CasoFormato{0.005, Formato::DueDecimali, "0,01"},
+                    CasoFormato{-1.005, Formato::DueDecimali, "-1,01"},
                     CasoFormato{9.999, Formato::DueDecimali, "10,00"}, CasoFormato{0.5, Formato::DueDecimali, "0,50"},
                     CasoFormato{6000, Formato::DueDecimali, "6000,00"}, CasoFormato{0, Formato::DueDecimali, "0,00"},
                     CasoFormato{1234567.891, Formato::DueDecimali, "1234567,89"}));
 
-INSTANTIATE_TEST_SUITE_P(Intero, Formati,
-                         testing::Values(CasoFormato{4.6, Formato::Intero, "05"}, CasoFormato{175.4, Formato::Intero, "175"},
-                                         CasoFormato{-3, Formato::Intero, "-03"}, CasoFormato{0.4, Formato::Intero, "00"},
-                                         CasoFormato{-0.4, Formato::Intero, "00"}, CasoFormato{0.5, Formato::Intero, "01"},
-                                         CasoFormato{599.5, Formato::Intero, "600"}));
+INSTANTIATE_TEST_SUITE_P(
+    Intero, Formati,
+    testing::Values(CasoFormato{4.6, Formato::Intero, "05"}, CasoFormato{175.4, Formato::Intero, "175"},
+                    CasoFormato{-3, Formato::Intero, "-03"}, CasoFormato{0.4, Formato::Intero, "00"},
+                    CasoFormato{-0.4, Formato::Intero, "00"}, CasoFormato{0.5, Formato::Intero, "01"},
+                    CasoFormato{599.5, Formato::Intero, "600"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Semplice, Formati,
@@ -112,15 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLettura{"1,5", '.', std::nullopt}, CasoLettura{"  313 ", ',', 313.0},
                     CasoLettura{"5e-3", ',', 0.005}, CasoLettura{"52E-03", ',', 0.052}, CasoLettura{"3E+05", '.', 3e5},
                     CasoLettura{"-0", ',', 0.0}, CasoLettura{"+7", ',', 7.0}, CasoLettura{",5", ',', 0.5},
-                    CasoLettura{"5,", ',', 5.0}, CasoLettura{"", ',', std::nullopt}, CasoLettura{"  ", ',', std::nullopt},
-                    CasoLettura{",", ',', std::nullopt}, CasoLettura{"-", ',', std::nullopt},
-                    CasoLettura{"1,2,3", ',', std::nullopt}, CasoLettura{"1.000,5", ',', std::nullopt},
-                    CasoLettura{"1e", ',', std::nullopt}, CasoLettura{"1e+", ',', std::nullopt},
-                    CasoLettura{"e5", ',', std::nullopt}, CasoLettura{"abc", ',', std::nullopt},
-                    CasoLettura{"12abc", ',', std::nullopt}, CasoLettura{"NaN", ',', std::nullopt},
-                    CasoLettura{"inf", ',', std::nullopt}, CasoLettura{"-inf", '.', std::nullopt},
-                    CasoLettura{"1e999", ',', std::nullopt}, CasoLettura{"0x10", '.', std::nullopt},
-                    CasoLettura{"1 000", ',', std::nullopt}, CasoLettura{"--1", ',', std::nullopt}));
+                    CasoLettura{"5,", ',', 5.0}, CasoLettura{"", ',', std::nullopt},
+                    CasoLettura{"  ", ',', std::nullopt}, CasoLettura{",", ',', std::nullopt},
+                    CasoLettura{"-", ',', std::nullopt}, CasoLettura{"1,2,3", ',', std::nullopt},
+                    CasoLettura{"1.000,5", ',', std::nullopt}, CasoLettura{"1e", ',', std::nullopt},
+                    CasoLettura{"1e+", ',', std::nullopt}, CasoLettura{"e5", ',', std::nullopt},
+                    CasoLettura{"abc", ',', std::nullopt}, CasoLettura{"12abc", ',', std::nullopt},
+                    CasoLettura{"NaN", ',', std::nullopt}, CasoLettura{"inf", ',', std::nullopt},
+                    CasoLettura{"-inf", '.', std::nullopt}, CasoLettura{"1e999", ',', std::nullopt},
+                    CasoLettura{"0x10", '.', std::nullopt}, CasoLettura{"1 000", ',', std::nullopt},
+                    CasoLettura{"--1", ',', std::nullopt}));
 
 TEST(Lettura, TestoLunghissimoNonFallisce) {
     EXPECT_FALSE(LeggiNumero(std::string(10000, 'x'), ','));

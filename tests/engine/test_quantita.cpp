@@ -103,8 +103,8 @@ TEST(QuantitaNonPositive, LetteComeUnTestoNonNumerico) {
             const Corsa testo = corri(k, q.campo, "abc");
             for (const std::string& v : valori) {
                 const Corsa c = corri(k, q.campo, v);
-                const std::string dove = std::string(q.campo) + '=' + v + " config " +
-                                         std::to_string(static_cast<int>(k));
+                const std::string dove =
+                    std::string(q.campo) + '=' + v + " config " + std::to_string(static_cast<int>(k));
                 EXPECT_EQ(c.esito, testo.esito) << dove;
                 EXPECT_EQ(c.eventi, testo.eventi) << dove;
                 zepa::CasoCalcolo atteso = testo.caso;
@@ -174,9 +174,9 @@ TEST(QuantitaNonPositive, LetturaPerDominio) {
         Dominio dominio;
         bool letto;
     } casi[] = {
-        {"-1", Dominio::Qualsiasi, true},   {"0", Dominio::Qualsiasi, true},     {"0", Dominio::Positivo, false},
-        {"-0", Dominio::Positivo, false},   {"-1E-300", Dominio::Positivo, false}, {"5E-324", Dominio::Positivo, true},
-        {"1", Dominio::OltreUno, false},    {"1,0000001", Dominio::OltreUno, true}, {"abc", Dominio::Qualsiasi, false},
+        {"-1", Dominio::Qualsiasi, true},  {"0", Dominio::Qualsiasi, true},        {"0", Dominio::Positivo, false},
+        {"-0", Dominio::Positivo, false},  {"-1E-300", Dominio::Positivo, false},  {"5E-324", Dominio::Positivo, true},
+        {"1", Dominio::OltreUno, false},   {"1,0000001", Dominio::OltreUno, true}, {"abc", Dominio::Qualsiasi, false},
         {"abc", Dominio::Positivo, false},
     };
     for (const auto& c : casi)

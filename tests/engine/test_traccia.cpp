@@ -47,21 +47,25 @@ TEST(Traccia, NonCambiaIlCalcolo) {
     } casi[] = {
         {"gas", gasCalcolato},
         {"liquido", liquidoCalcolato},
-        {"gas con cilindro sonico", [](zepa::CasoCalcolo& c) {
+        {"gas con cilindro sonico",
+         [](zepa::CasoCalcolo& c) {
              gasCalcolato(c);
              c.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
          }},
-        {"pressione sotto quella ambiente", [](zepa::CasoCalcolo& c) {
+        {"pressione sotto quella ambiente",
+         [](zepa::CasoCalcolo& c) {
              gasCalcolato(c);
              c.T_stato_2 = "5E+04";
          }},
-        {"portata digitata e cilindro sonico", [](zepa::CasoCalcolo& c) {
+        {"portata digitata e cilindro sonico",
+         [](zepa::CasoCalcolo& c) {
              gasCalcolato(c);
              c.T_stato_1 = "1E-03";
              c.T_stato_2 = "";
              c.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
          }},
-        {"liquido senza pressione", [](zepa::CasoCalcolo& c) {
+        {"liquido senza pressione",
+         [](zepa::CasoCalcolo& c) {
              liquidoCalcolato(c);
              c.T_stato_lne_4 = "1000";
          }},

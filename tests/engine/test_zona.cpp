@@ -41,13 +41,13 @@ struct RigaGrado {
 
 TEST(ClassificaZona, GradoDiVentilazioneEFrasiPerOgniRigaDellaTabella) {
     const RigaGrado righe[] = {
-        {0.2, "continuo", 9999, "alto", &S0, "alto"},    {0.2, "primo", 599, "alto", &S1, "alto"},
-        {0.2, "primo", 600, "alto", &S2, "alto"},        {0.2, "secondo", 3599, "alto", &S3, "alto"},
-        {0.2, "secondo", 3600, "alto", &S4, "alto"},     {10, "continuo", 1, "medio", &S0, "medio"},
-        {10, "primo", 599, "medio", &S1, "medio"},       {10, "primo", 600, "medio", &S2, "medio"},
-        {10, "secondo", 3599, "medio", &S3, "medio"},    {10, "secondo", 3600, "medio", &S4, "medio"},
-        {7000, "continuo", 1, "basso", &S0, "basso"},    {7000, "primo", 359, "medio", &S1, "basso"},
-        {7000, "primo", 360, "basso", &S2, "basso"},     {7000, "secondo", 1799, "medio", &S3, "basso"},
+        {0.2, "continuo", 9999, "alto", &S0, "alto"},   {0.2, "primo", 599, "alto", &S1, "alto"},
+        {0.2, "primo", 600, "alto", &S2, "alto"},       {0.2, "secondo", 3599, "alto", &S3, "alto"},
+        {0.2, "secondo", 3600, "alto", &S4, "alto"},    {10, "continuo", 1, "medio", &S0, "medio"},
+        {10, "primo", 599, "medio", &S1, "medio"},      {10, "primo", 600, "medio", &S2, "medio"},
+        {10, "secondo", 3599, "medio", &S3, "medio"},   {10, "secondo", 3600, "medio", &S4, "medio"},
+        {7000, "continuo", 1, "basso", &S0, "basso"},   {7000, "primo", 359, "medio", &S1, "basso"},
+        {7000, "primo", 360, "basso", &S2, "basso"},    {7000, "secondo", 1799, "medio", &S3, "basso"},
         {7000, "secondo", 1800, "basso", &S4, "basso"},
     };
     for (const auto& r : righe) {
@@ -73,7 +73,9 @@ TEST(ClassificaZona, TipoDiZonaPerOgniCombinazione) {
         {{"zona non pericolosa", "zona non pericolosa", "zona non pericolosa"},
          {"zona 2", "zona 2", "zona non pericolosa"},
          {"zona 1", "zona 2", "zona 2"}},
-        {{"zona 0", "zona 1", "zona 2"}, {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}, {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}},
+        {{"zona 0", "zona 1", "zona 2"},
+         {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"},
+         {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}},
         {{"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
          {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
          {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"}},
@@ -81,9 +83,11 @@ TEST(ClassificaZona, TipoDiZonaPerOgniCombinazione) {
     for (int g = 0; g < 3; ++g)
         for (int d = 0; d < 3; ++d)
             for (int e = 0; e < 3; ++e) {
-                const Banco b = classifica({"aperto", std::nullopt, perGrado[g].Vz, perGrado[g].t, gradi[e], disponibilita[d]});
+                const Banco b =
+                    classifica({"aperto", std::nullopt, perGrado[g].Vz, perGrado[g].t, gradi[e], disponibilita[d]});
                 EXPECT_EQ(b.caso.T_GradoVentilazione, perGrado[g].grado);
-                EXPECT_EQ(b.caso.T_zona, attese[g][d][e]) << perGrado[g].grado << ' ' << disponibilita[d] << ' ' << gradi[e];
+                EXPECT_EQ(b.caso.T_zona, attese[g][d][e])
+                    << perGrado[g].grado << ' ' << disponibilita[d] << ' ' << gradi[e];
             }
 }
 

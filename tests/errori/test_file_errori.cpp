@@ -34,7 +34,7 @@ TEST(FileErrori, IntestazioneERigheNelFormatoAtteso) {
     f.CreaFileErrori();
     EXPECT_EQ(leggi(p), intestazione);
     EXPECT_EQ(intestazione.split('\n').at(1).size(), 89);  // 88 characters and the CR
-    EXPECT_TRUE(amb.eventi.empty());  // creating the file is silent
+    EXPECT_TRUE(amb.eventi.empty());                       // creating the file is silent
 
     f.ScriviErrore("098-01-000");
     f.ScriviErrore("003-01-000");

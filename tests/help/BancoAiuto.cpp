@@ -35,8 +35,8 @@ void BancoAiuto::scrivi(const QString& nome, const QByteArray& contenuto) {
 QString BancoAiuto::scriviCorso() {
     const QString segno = dir.filePath(QStringLiteral("corso-avviato"));
     scrivi(QStringLiteral("istruzioni/istruzioni"), "#!/bin/sh\npwd > '" + segno.toUtf8() + "'\n");
-    QFile::setPermissions(inst.CorsoIstruzioni(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(inst.CorsoIstruzioni(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return segno;
 }
 

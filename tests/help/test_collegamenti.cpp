@@ -58,28 +58,27 @@ protected:
         const QString nome = QString::fromLatin1(a.controllo);
         QWidget* radice = &finestra();
         switch (a.finestra) {
-            case Finestra::Comando:
-                ASSERT_NE(azione(a.controllo), nullptr) << a.controllo;
-                azione(a.controllo)->trigger();
-                return;
-            case Finestra::Principale:
-                break;
-            case Finestra::Opzioni:
-                azione("Configura")->trigger();
-                radice = finestra().opzioniEsistenti();
-                break;
-            case Finestra::Luogo:
-                scegli("c_luogo", QStringLiteral("chiuso"));
-                radice = finestra().luogo();
-                break;
-            case Finestra::Gas:
-                finestra().datiEmissione().Richiedi(statoGas, "flangia", "1E-04", "0,61");
-                radice = finestra().datiEmissione().dialogoGas();
-                break;
-            case Finestra::Liquido:
-                finestra().datiEmissione().Richiedi(statoLiquido, "pompa", "1E-04", "0,61");
-                radice = finestra().datiEmissione().dialogoLiquido();
-                break;
+        case Finestra::Comando:
+            ASSERT_NE(azione(a.controllo), nullptr) << a.controllo;
+            azione(a.controllo)->trigger();
+            return;
+        case Finestra::Principale: break;
+        case Finestra::Opzioni:
+            azione("Configura")->trigger();
+            radice = finestra().opzioniEsistenti();
+            break;
+        case Finestra::Luogo:
+            scegli("c_luogo", QStringLiteral("chiuso"));
+            radice = finestra().luogo();
+            break;
+        case Finestra::Gas:
+            finestra().datiEmissione().Richiedi(statoGas, "flangia", "1E-04", "0,61");
+            radice = finestra().datiEmissione().dialogoGas();
+            break;
+        case Finestra::Liquido:
+            finestra().datiEmissione().Richiedi(statoLiquido, "pompa", "1E-04", "0,61");
+            radice = finestra().datiEmissione().dialogoLiquido();
+            break;
         }
         ASSERT_NE(radice, nullptr);
         auto* e = radice->findChild<EtichettaCliccabile*>(nome);
@@ -111,20 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
     Aiuto, Collegamenti,
     ::testing::Values(
         Apertura{Finestra::Principale, "L_TipoSorgente", "h_Sorgente.txt", "Sorgente d'emissione", "100-04-000"},
-        Apertura{Finestra::Principale, "L_GradoEmissione", "h_GradoEmissione.txt", "Grado di emissione",
-                 "088-04-000"},
+        Apertura{Finestra::Principale, "L_GradoEmissione", "h_GradoEmissione.txt", "Grado di emissione", "088-04-000"},
         Apertura{Finestra::Principale, "L_ventilazione", "h_Ventilazione.txt", "Efficacia della ventilazione",
                  "089-04-000"},
         Apertura{Finestra::Principale, "L_DispVent", "h_disponibilità.txt", "Disponibilità della ventilazione",
                  "092-04-000"},
         Apertura{Finestra::Principale, "L_TemperaturaAmbiente", "h_TAmbiente.txt", "Temperatura ambiente",
                  "090-04-000"},
-        Apertura{Finestra::Principale, "L_Xo", "h_ConcentrazioneIniziale.txt", "Concentrazione Iniziale",
-                 "091-04-000"},
+        Apertura{Finestra::Principale, "L_Xo", "h_ConcentrazioneIniziale.txt", "Concentrazione Iniziale", "091-04-000"},
         Apertura{Finestra::Comando, "Generali", "h_generale.txt", "Informazioni generali", "086-04-000"},
         Apertura{Finestra::Comando, "C_menu_generali", "h_generale.txt", "Informazioni generali", "086-04-000"},
-        Apertura{Finestra::Comando, "Istruzioni", "h_istruzioni.txt", "Brevi cenni all'utilizzo di ZEPA",
-                 "087-04-000"},
+        Apertura{Finestra::Comando, "Istruzioni", "h_istruzioni.txt", "Brevi cenni all'utilizzo di ZEPA", "087-04-000"},
         Apertura{Finestra::Comando, "C_menu_istruzioni", "h_istruzioni.txt", "Brevi cenni all'utilizzo di ZEPA",
                  "087-04-000"},
         Apertura{Finestra::Gas, "L_area_1", "h_AreaForo.txt", "Area del foro d'emissione", "121-04-000"},
@@ -142,14 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         Apertura{Finestra::Liquido, "L_stato_6", "h_pozza.txt", "Profondità della pozza", "131-04-000"},
         Apertura{Finestra::Luogo, "Label2", "h_LuogoChiuso.txt", "Informazioni sul calcolo del ricambio d'aria",
                  "066-04-000"},
-        Apertura{Finestra::Opzioni, "L_Sistema", "h_ImpostazioniSistema.txt", "Impostazioni di sistema",
-                 "045-04-000"},
+        Apertura{Finestra::Opzioni, "L_Sistema", "h_ImpostazioniSistema.txt", "Impostazioni di sistema", "045-04-000"},
         Apertura{Finestra::Opzioni, "L_Ta", "h_TAmbiente.txt", "Temperatura ambiente", "075-04-000"},
         Apertura{Finestra::Opzioni, "L_Xo", "h_ConcentrazioneIniziale.txt", "Concentrazione Iniziale", "076-04-000"},
         Apertura{Finestra::Opzioni, "L_sfgeom", "h_estensionesfgeom.txt", "Estensione sferica - calcolo geometrico ",
                  "074-04-000"},
-        Apertura{Finestra::Opzioni, "L_sfBGT", "h_estensionesfBGT.txt",
-                 "Estensione sferica - calcolo secondo BGT SHA1", "073-04-000"},
+        Apertura{Finestra::Opzioni, "L_sfBGT", "h_estensionesfBGT.txt", "Estensione sferica - calcolo secondo BGT SHA1",
+                 "073-04-000"},
         Apertura{Finestra::Opzioni, "L_cilsonico", "h_estensionecilson.txt", "Estensione cilindrica - regime sonico",
                  "071-04-000"},
         Apertura{Finestra::Opzioni, "L_cilsubsonico", "h_estensionecilsubson.txt",

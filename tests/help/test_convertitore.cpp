@@ -157,9 +157,8 @@ TEST_P(Rifiuti, AvvisaELasciaIlRisultato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Convertitore, Rifiuti,
-                         ::testing::Values(Rifiuto{"0", "0"}, Rifiuto{"0,0e5", "0"}, Rifiuto{"", ""},
-                                           Rifiuto{"e", "e"}, Rifiuto{"1-", "1-"}, Rifiuto{"1.5", "1.5"},
-                                           Rifiuto{"1e307", "1E+307"}),
+                         ::testing::Values(Rifiuto{"0", "0"}, Rifiuto{"0,0e5", "0"}, Rifiuto{"", ""}, Rifiuto{"e", "e"},
+                                           Rifiuto{"1-", "1-"}, Rifiuto{"1.5", "1.5"}, Rifiuto{"1e307", "1E+307"}),
                          [](const auto& p) { return "caso_" + std::to_string(p.index); });
 
 TEST_F(ConvertitoreTest, UnaNuovaGrandezzaSvuotaLaSceltaEConvertiNonCambiaNulla) {

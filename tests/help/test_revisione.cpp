@@ -32,9 +32,10 @@ TEST_F(RevisioneTest, MostraVersioneEScopoConLaDataNascosta) {
     EXPECT_FALSE(r->L_RevAppr()->isVisible());
     auto* descrizione = r->findChild<QLabel*>(QStringLiteral("lblVersion"));
     ASSERT_NE(descrizione, nullptr);
-    EXPECT_EQ(descrizione->text(),
-              QString::fromUtf8("Il programma per la Classificazione delle Aree Pericolose in accordo alla norma CEI EN "
-                                "60079-10 (CEI 31-30) e alla guida di utilizzo CEI 31-35 del 1999."));
+    EXPECT_EQ(
+        descrizione->text(),
+        QString::fromUtf8("Il programma per la Classificazione delle Aree Pericolose in accordo alla norma CEI EN "
+                          "60079-10 (CEI 31-30) e alla guida di utilizzo CEI 31-35 del 1999."));
     EXPECT_EQ(r->cmd_Revisioni()->text(), QStringLiteral("revisioni"));
     EXPECT_TRUE(r->cmdOK()->isDefault());
 }

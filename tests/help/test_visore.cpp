@@ -200,10 +200,14 @@ TEST_F(VisoreTest, IstruzioniSenzaTestoAvvisaAncheColCorso) {
 // Written in UTF-8; a file saved in the Windows code page still reads right,
 // and a name differing only by case is found.
 TEST_F(VisoreTest, LeggeUtf8EWindows1252EIgnoraLeMaiuscoleDelNome) {
-    scrivi("h_TAmbiente.txt", "Temperatura in \xc2\xb0" "C e perch\xc3\xa9");
+    scrivi("h_TAmbiente.txt",
+           "Temperatura in \xc2\xb0"
+           "C e perch\xc3\xa9");
     guida().MostraArgomento("h_TAmbiente", "090-04-000");
     EXPECT_EQ(testo(), QString::fromUtf8("Temperatura in °C e perché"));
-    scrivi("h_TAmbiente.txt", "Temperatura in \xb0" "C e perch\xe9 \x80 \x96 \x93");
+    scrivi("h_TAmbiente.txt",
+           "Temperatura in \xb0"
+           "C e perch\xe9 \x80 \x96 \x93");
     guida().MostraArgomento("h_TAmbiente", "090-04-000");
     EXPECT_EQ(testo(), QString::fromUtf8("Temperatura in °C e perché € – “"));
     QFile::remove(inst.FileArgomento("h_TAmbiente"));

@@ -218,14 +218,18 @@ void RigheDiRiferimento(const QString& file) {
     Inserisci(file, "STATO SOSTANZA", {{"Stato", "gas liquefatto in pressione"}});
 
     Inserisci(file, "TIPO SORGENTE",
-              {{"Tipo", "flangia"}, {"Descrizione", "flangia con guarnizione"}, {"AreaForo", 2.5e-6},
+              {{"Tipo", "flangia"},
+               {"Descrizione", "flangia con guarnizione"},
+               {"AreaForo", 2.5e-6},
                {"CoefficienteFlusso", 0.8}});
     Inserisci(file, "TIPO SORGENTE",
-              {{"Tipo", "drenaggio"}, {"Descrizione", "valvola di drenaggio"}, {"AreaForo", 5e-6},
+              {{"Tipo", "drenaggio"},
+               {"Descrizione", "valvola di drenaggio"},
+               {"AreaForo", 5e-6},
                {"CoefficienteFlusso", 0.6}});
-    Inserisci(file, "TIPO SORGENTE",
-              {{"Tipo", "sfiato"}, {"Descrizione", "sfiato all'atmosfera"}, {"AreaForo", 1e-5},
-               {"CoefficienteFlusso", 0.6}});
+    Inserisci(
+        file, "TIPO SORGENTE",
+        {{"Tipo", "sfiato"}, {"Descrizione", "sfiato all'atmosfera"}, {"AreaForo", 1e-5}, {"CoefficienteFlusso", 0.6}});
 
     Inserisci(file, "GRADO EMISSIONE", {{"Grado di emissione", "continuo"}, {"Fattore di Sicurezza", 0.25}});
     Inserisci(file, "GRADO EMISSIONE", {{"Grado di emissione", "primo"}, {"Fattore di Sicurezza", 0.25}});

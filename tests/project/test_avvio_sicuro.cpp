@@ -125,8 +125,8 @@ TEST_F(CopiaRimastaTest, NoLasciaIlModelloEConservaLaCopiaConLaData) {
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
     EXPECT_FALSE(QFile::exists(inst.CopiaDiLavoro()));
-    const QString aParte = QStringLiteral("TEMPORANEO-") + scritta.toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-                           QStringLiteral(".ZPR");
+    const QString aParte =
+        QStringLiteral("TEMPORANEO-") + scritta.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".ZPR");
     ASSERT_EQ(accantonate(), QStringList{aParte});
     EXPECT_EQ(Contenuto(inst.percorso(aParte)), copia);
     // The question told the user where it would be.

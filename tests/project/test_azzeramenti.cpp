@@ -47,9 +47,10 @@ TEST(Azzeramenti, AzzeraDatiSorgenteSvuotaSoloIDatiDellaSorgente) {
     CasoCalcolo caso = CasoPieno();
     AzzeraDatiSorgente(caso);
     const std::vector<std::string_view> svuotati{
-        "T_area",        "T_Disegno",     "T_ricambi",     "T_PortataAria", "T_volume",      "T_stato_1",
-        "T_stato_2",     "T_stato_3",     "T_ConfiguraEstensione",          "T_flagTeffTa",  "T_stato_lne_1",
-        "T_stato_lne_2", "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_5", "T_stato_lne_6", "T_stato_lne_7"};
+        "T_area",        "T_Disegno",     "T_ricambi",     "T_PortataAria",         "T_volume",
+        "T_stato_1",     "T_stato_2",     "T_stato_3",     "T_ConfiguraEstensione", "T_flagTeffTa",
+        "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_3", "T_stato_lne_4",         "T_stato_lne_5",
+        "T_stato_lne_6", "T_stato_lne_7"};
     CasoCalcolo atteso = CasoPieno();
     for (std::string_view n : svuotati) atteso.imposta(n, "");
     for (std::string_view nome : CasoCalcolo::nomi()) EXPECT_EQ(caso.valore(nome), atteso.valore(nome)) << nome;

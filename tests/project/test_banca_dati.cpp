@@ -27,7 +27,11 @@ TEST_F(BancaDatiTest, IValoriSiLeggonoComeTestoRegionale) {
         {"0.5 resta com'è", 0.5, 42, {"0.5 resta com'è", false}, {"0,5", false}, {"42", false}},
         {"", 2.1e-6, -7, {"", false}, {"2,1E-06", false}, {"-7", false}},
         {QVariant(), QVariant(), QVariant(), {}, {}, {}},
-        {"Città ünïcode 测试", 1234567.0, 9007199254740993LL, {"Città ünïcode 测试", false}, {"1234567", false},
+        {"Città ünïcode 测试",
+         1234567.0,
+         9007199254740993LL,
+         {"Città ünïcode 测试", false},
+         {"1234567", false},
          {"9007199254740993", false}},
     };
     for (const Caso& c : casi) Inserisci(file, "V", {{"Testo", c.testo}, {"Numero", c.numero}, {"Intero", c.intero}});
@@ -89,8 +93,8 @@ TEST_F(BancaDatiTest, IFileInutilizzabiliFallisconoSenzaDanni) {
 TEST_F(BancaDatiTest, IParametriNonEntranoNelTestoDellaQuery) {
     const QString file = dir.filePath("parametri.zpr");
     CreaDatabase(file, SchemaCompleto());
-    const QStringList descrizioni{"Valvola dell'ingresso", "Pompa \"P1\"", "100% carico", "a -- b", "x' OR '1'='1",
-                                  "насос подачи", "泵"};
+    const QStringList descrizioni{"Valvola dell'ingresso", "Pompa \"P1\"", "100% carico", "a -- b",
+                                  "x' OR '1'='1",          "насос подачи", "泵"};
     for (const QString& d : descrizioni) Inserisci(file, "PROGETTO", {{"Sorgente", d}});
 
     const QString sql = "SELECT * FROM " + Identificatore("PROGETTO") + " WHERE " + Identificatore("Sorgente") + " = ?";

@@ -67,12 +67,10 @@ TEST_F(CursoriTest, UnCambioDiRigaSvuotaIRisultatiPrimaEAggiornaICampiDopo) {
     caso.T_portata = "1E-03";
 
     std::vector<std::string> visti;
-    QObject::connect(&cursori.T_Sostanza, &CursoreRecord::rigaInCambio, [&] {
-        visti.push_back("prima:" + caso.T_Sostanza + ":" + caso.T_zona);
-    });
-    QObject::connect(&cursori.T_Sostanza, &CursoreRecord::rigaCambiata, [&] {
-        visti.push_back("dopo:" + caso.T_Sostanza + ":" + caso.t_MassaMolecolare);
-    });
+    QObject::connect(&cursori.T_Sostanza, &CursoreRecord::rigaInCambio,
+                     [&] { visti.push_back("prima:" + caso.T_Sostanza + ":" + caso.T_zona); });
+    QObject::connect(&cursori.T_Sostanza, &CursoreRecord::rigaCambiata,
+                     [&] { visti.push_back("dopo:" + caso.T_Sostanza + ":" + caso.t_MassaMolecolare); });
     ASSERT_TRUE(cursori.T_Sostanza.SpostaA(1));
 
     // The results are already empty for the window's own handler of the

@@ -29,8 +29,8 @@ std::string Differenze(const CasoCalcolo& a, const CasoCalcolo& b) {
 
 // The rows of PROGETTO with that description, letter case ignored.
 std::vector<std::vector<Valore>> Righe(const QString& file, const QString& descrizione) {
-    const auto r = Interroga(file, "SELECT * FROM PROGETTO WHERE \"Sorgente\" = ? COLLATE ZEPA_NOCASE",
-                             {descrizione}, ',');
+    const auto r =
+        Interroga(file, "SELECT * FROM PROGETTO WHERE \"Sorgente\" = ? COLLATE ZEPA_NOCASE", {descrizione}, ',');
     EXPECT_TRUE(r);
     return r ? r->righe : std::vector<std::vector<Valore>>{};
 }

@@ -55,8 +55,8 @@ TEST(ModelloDistribuito, OgniSorgenteDiEsempioVieneClassificata) {
             progetto.CaricaSorgente(d);
             EXPECT_EQ(caso.T_DescrizioneSorgente, d);
             // Every stored name is one of its table.
-            for (const char* lista : {"cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "cmb_GradoEmissione",
-                                      "cmb_Ventilazione"}) {
+            for (const char* lista :
+                 {"cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "cmb_GradoEmissione", "cmb_Ventilazione"}) {
                 EXPECT_FALSE(caso.valore(lista).empty()) << lista;
             }
             CasoCalcolo daCalcolare = caso;
@@ -100,13 +100,15 @@ TEST(ModelloDistribuito, ClassificaProgettoScriveUnaRigaPerSorgente) {
     EXPECT_EQ(righe.front().rfind("Sorgente;Sostanza;Stato;", 0), 0u);
     for (const std::string& r : righe) EXPECT_EQ(std::count(r.begin(), r.end(), ';'), 10 + (r[0] == '"' ? 1 : 0)) << r;
     // The repeated description is classified once.
-    EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
-                            [](const std::string& r) { return r.rfind("\"Sorgente; con \"\"virgolette\"\"\"", 0) == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(righe.begin(), righe.end(),
+                      [](const std::string& r) { return r.rfind("\"Sorgente; con \"\"virgolette\"\"\"", 0) == 0; }),
+        1);
     if (QFile::exists(modelloDistribuito)) {
         // The shipped sources all classify; the one added here names rows the
         // shipped tables may not hold.
-        for (std::size_t i = 1; i + 1 < righe.size(); ++i) EXPECT_NE(righe[i].find(";zona"), std::string::npos) << righe[i];
+        for (std::size_t i = 1; i + 1 < righe.size(); ++i)
+            EXPECT_NE(righe[i].find(";zona"), std::string::npos) << righe[i];
     } else {
         EXPECT_EQ(esito, esito);
     }

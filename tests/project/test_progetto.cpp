@@ -37,13 +37,39 @@ TEST_F(NuovoProgettoTest, SuCartellaNuovaElencaLeSorgentiETieneIlCasoIniziale) {
     // Nothing loaded: every input and option keeps its initial text; only the
     // fields bound to the cursors and the header copies have changed.
     const CasoCalcolo iniziale;
-    const std::vector<std::string_view> cambiati{
-        "T_sostanzaaaa", "t_MassaMolecolare", "T_CpCv", "T_LEL", "T_LELp", "T_densità", "T_DensAsso",
-        "T_TensioneVapore", "T_Tebollizione", "T_Tinfiammabilità", "T_Taccensione", "T_Gruppo", "T_composizione",
-        "T_statoooo", "T_sorgenteeee", "T_sorgenteeeeee", "T_sorgenteeeeeeeeee", "T_DescrizioneTipoSorgente",
-        "T_gradoEmissioneeee", "T_FattoreSicurezza", "T_fattoreefficaciadescrizioneeee", "T_FattoreEfficacia",
-        "T_Sostanza", "t_stato", "t_sorgente", "t_GradoEmissione", "t_fattoreEfficaciaDescrizione", "T_società",
-        "T_Impianto", "T_Data", "T_Revisione", "T_Esecutore", "T_DensAsso"};
+    const std::vector<std::string_view> cambiati{"T_sostanzaaaa",
+                                                 "t_MassaMolecolare",
+                                                 "T_CpCv",
+                                                 "T_LEL",
+                                                 "T_LELp",
+                                                 "T_densità",
+                                                 "T_DensAsso",
+                                                 "T_TensioneVapore",
+                                                 "T_Tebollizione",
+                                                 "T_Tinfiammabilità",
+                                                 "T_Taccensione",
+                                                 "T_Gruppo",
+                                                 "T_composizione",
+                                                 "T_statoooo",
+                                                 "T_sorgenteeee",
+                                                 "T_sorgenteeeeee",
+                                                 "T_sorgenteeeeeeeeee",
+                                                 "T_DescrizioneTipoSorgente",
+                                                 "T_gradoEmissioneeee",
+                                                 "T_FattoreSicurezza",
+                                                 "T_fattoreefficaciadescrizioneeee",
+                                                 "T_FattoreEfficacia",
+                                                 "T_Sostanza",
+                                                 "t_stato",
+                                                 "t_sorgente",
+                                                 "t_GradoEmissione",
+                                                 "t_fattoreEfficaciaDescrizione",
+                                                 "T_società",
+                                                 "T_Impianto",
+                                                 "T_Data",
+                                                 "T_Revisione",
+                                                 "T_Esecutore",
+                                                 "T_DensAsso"};
     for (std::string_view nome : CasoCalcolo::nomi()) {
         if (std::find(cambiati.begin(), cambiati.end(), nome) == cambiati.end()) {
             EXPECT_EQ(caso.valore(nome), iniziale.valore(nome)) << nome;
@@ -58,12 +84,13 @@ TEST_F(NuovoProgettoTest, SuCartellaNuovaElencaLeSorgentiETieneIlCasoIniziale) {
     EXPECT_EQ(caso.T_societa, "Raffineria Nord S.p.A.");
     EXPECT_EQ(caso.T_Esecutore, "ing. Rossi");
 
-    EXPECT_EQ(finestra.titolo, "ZEPA - il programma per la classificazione delle aree pericolose"
-                               "                              < Progetto: nuovo progetto>");
+    EXPECT_EQ(finestra.titolo,
+              "ZEPA - il programma per la classificazione delle aree pericolose"
+              "                              < Progetto: nuovo progetto>");
     EXPECT_EQ(finestra.fuoco, "T_area");
-    EXPECT_EQ(finestra.eventi, (std::vector<std::string>{"MostraAttendi(...preparazione del nuovo progetto...)",
-                                                         "MostraSezioniDati(true)", "ChiudiAttendi",
-                                                         "AbilitaSalvaCalcolo(false)"}));
+    EXPECT_EQ(finestra.eventi,
+              (std::vector<std::string>{"MostraAttendi(...preparazione del nuovo progetto...)",
+                                        "MostraSezioniDati(true)", "ChiudiAttendi", "AbilitaSalvaCalcolo(false)"}));
     EXPECT_FALSE(progetto().terminazioneInCorso());
     // The cursors hold no connection: the working copy can be replaced at once.
     EXPECT_TRUE(QFile::rename(inst.CopiaDiLavoro(), inst.CopiaDiLavoro() + ".x"));
@@ -139,9 +166,9 @@ TEST_P(ModelloDifettosoTest, SegueLaSuaStradaSenzaPerdereFile) {
         ASSERT_EQ(ambiente.messaggi().size(), 1u);
         const std::string m = ambiente.messaggi().front();
         EXPECT_EQ(m.rfind(messaggioGrave + "\n\n", 0), 0u) << m;
-        EXPECT_NE(m.find("Il modello di progetto " + inst.Modello().toStdString() + " è danneggiato: " +
-                         p.difetto + "."),
-                  std::string::npos)
+        EXPECT_NE(
+            m.find("Il modello di progetto " + inst.Modello().toStdString() + " è danneggiato: " + p.difetto + "."),
+            std::string::npos)
             << m;
         EXPECT_NE(m.find("Eliminando questo file, al prossimo avvio ZEPA ripristinerà il modello distribuito"),
                   std::string::npos)
@@ -181,46 +208,87 @@ void ModelloCon(const QString& f, const SchemaProva& schema) {
     CreaDatabase(f, schema);
     // Fill only the tables and columns the schema has.
     for (const TabellaProva& t : schema) {
-        if (t.nome == "SOSTANZE" && t.colonne.front().first == "Sostanza") Inserisci(f, t.nome, {{"Sostanza", "metano"}});
+        if (t.nome == "SOSTANZE" && t.colonne.front().first == "Sostanza")
+            Inserisci(f, t.nome, {{"Sostanza", "metano"}});
         if (t.nome == "TIPO SORGENTE") Inserisci(f, t.nome, {{"Tipo", "flangia"}});
     }
 }
 
 const ModelloDifettoso modelliDifettosi[] = {
     {"ModelloMancante", [](const Installazione& i) { Rimuovi(i.Modello()); }, {"135-00-000"}, true, true},
-    {"ModelloVuoto", [](const Installazione& i) { Sostituisci(i.Modello(), ""); }, {"135-00-000"}, true, true,
+    {"ModelloVuoto",
+     [](const Installazione& i) { Sostituisci(i.Modello(), ""); },
+     {"135-00-000"},
+     true,
+     true,
      "il file è vuoto"},
     {"ModelloNonDatabase",
      [](const Installazione& i) { Sostituisci(i.Modello(), QByteArray("PK\3\4 non un database").repeated(300)); },
-     {"135-00-000"}, true, true, "il file non è un database"},
-    {"SenzaSostanze", [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"SOSTANZE\""); },
-     {"135-00-000"}, true, true, "manca la tabella SOSTANZE"},
+     {"135-00-000"},
+     true,
+     true,
+     "il file non è un database"},
+    {"SenzaSostanze",
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"SOSTANZE\""); },
+     {"135-00-000"},
+     true,
+     true,
+     "manca la tabella SOSTANZE"},
     {"SenzaColonnaLegata",
      [](const Installazione& i) { ModelloCon(i.Modello(), SenzaColonna(SchemaCompleto(), "SOSTANZE", "LEL")); },
-     {"135-00-000"}, true, true, "nella tabella SOSTANZE manca la colonna \"LEL\""},
-    {"SostanzeSenzaRighe", [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"SOSTANZE\""); },
-     {"135-00-000"}, true, true, "la tabella SOSTANZE è vuota"},
+     {"135-00-000"},
+     true,
+     true,
+     "nella tabella SOSTANZE manca la colonna \"LEL\""},
+    {"SostanzeSenzaRighe",
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"SOSTANZE\""); },
+     {"135-00-000"},
+     true,
+     true,
+     "la tabella SOSTANZE è vuota"},
     {"TipiSorgenteSenzaRighe",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"TIPO SORGENTE\""); }, {"135-00-000"}, true,
-     true, "la tabella TIPO SORGENTE è vuota"},
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"TIPO SORGENTE\""); },
+     {"135-00-000"},
+     true,
+     true,
+     "la tabella TIPO SORGENTE è vuota"},
     {"GradiSenzaRighe",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"GRADO EMISSIONE\""); }, {"135-00-000"},
-     true, true, "la tabella GRADO EMISSIONE è vuota"},
-    {"SenzaGenerale", [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"GENERALE\""); },
-     {"135-00-000"}, true, true, "manca la tabella GENERALE"},
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"GRADO EMISSIONE\""); },
+     {"135-00-000"},
+     true,
+     true,
+     "la tabella GRADO EMISSIONE è vuota"},
+    {"SenzaGenerale",
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"GENERALE\""); },
+     {"135-00-000"},
+     true,
+     true,
+     "manca la tabella GENERALE"},
     {"GeneraleSenzaColonna",
      [](const Installazione& i) { EseguiSql(i.Modello(), "ALTER TABLE \"GENERALE\" DROP COLUMN \"Data\""); },
-     {"135-00-000"}, true, true},
+     {"135-00-000"},
+     true,
+     true},
     {"GeneraleSenzaRighe",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"GENERALE\""); }, {}, false, false},
-    {"SenzaProgetto",
-     [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"PROGETTO\""); }, {"030-04-000"}, false,
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DELETE FROM \"GENERALE\""); },
+     {},
+     false,
      false},
-    {"SegnapostoMancante", [](const Installazione& i) { Rimuovi(i.Segnaposto()); },
-     {"026-00-000", "026-00-000"}, false, true},
+    {"SenzaProgetto",
+     [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"PROGETTO\""); },
+     {"030-04-000"},
+     false,
+     false},
+    {"SegnapostoMancante",
+     [](const Installazione& i) { Rimuovi(i.Segnaposto()); },
+     {"026-00-000", "026-00-000"},
+     false,
+     true},
     {"SegnapostoNonDatabase",
      [](const Installazione& i) { Sostituisci(i.Segnaposto(), QByteArray("segnaposto rovinato").repeated(100)); },
-     {"026-00-000", "026-00-000"}, false, true},
+     {"026-00-000", "026-00-000"},
+     false,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Progetto, ModelloDifettosoTest, ::testing::ValuesIn(modelliDifettosi),
@@ -259,27 +327,58 @@ TEST_F(CaricaSorgenteTest, RendeCorrentiLeRigheDeiNomiETieneIFattoriMemorizzati)
     Apri();
     Carica("Flangia gas");
     const std::vector<std::pair<const char*, const char*>> gas{
-        {"T_DescrizioneSorgente", "Flangia gas"}, {"T_area", "Area A"}, {"T_Disegno", "DIS-1"},
-        {"cmb_Sostanza", "propano"}, {"T_Sostanza", "propano"}, {"t_MassaMolecolare", "44,1"}, {"T_LEL", "0,038"},
-        {"cmb_Stato", "gas o vapore in singola fase"}, {"t_stato", "gas o vapore in singola fase"},
-        {"cmb_Sorgente", "flangia"}, {"t_sorgente", "flangia"}, {"T_sorgenteeeeee", "2,5E-06"},
-        {"C_livelloSuolo", "No"}, {"cmb_GradoEmissione", "secondo"}, {"t_GradoEmissione", "secondo"},
+        {"T_DescrizioneSorgente", "Flangia gas"},
+        {"T_area", "Area A"},
+        {"T_Disegno", "DIS-1"},
+        {"cmb_Sostanza", "propano"},
+        {"T_Sostanza", "propano"},
+        {"t_MassaMolecolare", "44,1"},
+        {"T_LEL", "0,038"},
+        {"cmb_Stato", "gas o vapore in singola fase"},
+        {"t_stato", "gas o vapore in singola fase"},
+        {"cmb_Sorgente", "flangia"},
+        {"t_sorgente", "flangia"},
+        {"T_sorgenteeeeee", "2,5E-06"},
+        {"C_livelloSuolo", "No"},
+        {"cmb_GradoEmissione", "secondo"},
+        {"t_GradoEmissione", "secondo"},
         // stored factors stand over those of the rows made current
-        {"T_FattoreSicurezza", "0,7"}, {"cmb_Ventilazione", "buona"}, {"t_fattoreEfficaciaDescrizione", "buona"},
-        {"T_FattoreEfficacia", "2,5"}, {"T_ricambi", "0,03"}, {"T_PortataAria", ""}, {"c_luogo", "aperto"},
-        {"C_DispVent", "buona"}, {"T_TemperaturaAmbiente", "303"}, {"T_Xo", "100"}, {"T_stato_1", ""},
-        {"T_stato_2", "500000"}, {"T_stato_3", "293"}, {"T_flagTeffTa", "Sì"},
-        {"T_ConfiguraEstensione", "forma sferica"}, {"T_stato_lne_5", ""}};
+        {"T_FattoreSicurezza", "0,7"},
+        {"cmb_Ventilazione", "buona"},
+        {"t_fattoreEfficaciaDescrizione", "buona"},
+        {"T_FattoreEfficacia", "2,5"},
+        {"T_ricambi", "0,03"},
+        {"T_PortataAria", ""},
+        {"c_luogo", "aperto"},
+        {"C_DispVent", "buona"},
+        {"T_TemperaturaAmbiente", "303"},
+        {"T_Xo", "100"},
+        {"T_stato_1", ""},
+        {"T_stato_2", "500000"},
+        {"T_stato_3", "293"},
+        {"T_flagTeffTa", "Sì"},
+        {"T_ConfiguraEstensione", "forma sferica"},
+        {"T_stato_lne_5", ""}};
     for (const auto& [campo, valore] : gas) EXPECT_EQ(caso.valore(campo), valore) << campo;
 
     caso.T_zona = "zona 2";
     Carica("Drenaggio liquido");
     const std::vector<std::pair<const char*, const char*>> liquido{
-        {"T_Sostanza", "toluene"}, {"T_DensAsso", "867"}, {"t_sorgente", "drenaggio"},
+        {"T_Sostanza", "toluene"},
+        {"T_DensAsso", "867"},
+        {"t_sorgente", "drenaggio"},
         {"t_stato", "liquido o gas liquefatto refrigerato che non evapora nell'emissione"},
-        {"t_GradoEmissione", "primo"}, {"T_FattoreSicurezza", "0,25"}, {"t_fattoreEfficaciaDescrizione", "media"},
-        {"c_luogo", "chiuso"}, {"T_PortataAria", "2"}, {"T_volume", "2000"}, {"C_livelloSuolo", "Sì"},
-        {"C_DispVent", "adeguata"}, {"T_stato_2", ""}, {"T_stato_lne_1", "0,05"}, {"T_stato_lne_6", "0,005"},
+        {"t_GradoEmissione", "primo"},
+        {"T_FattoreSicurezza", "0,25"},
+        {"t_fattoreEfficaciaDescrizione", "media"},
+        {"c_luogo", "chiuso"},
+        {"T_PortataAria", "2"},
+        {"T_volume", "2000"},
+        {"C_livelloSuolo", "Sì"},
+        {"C_DispVent", "adeguata"},
+        {"T_stato_2", ""},
+        {"T_stato_lne_1", "0,05"},
+        {"T_stato_lne_6", "0,005"},
         {"T_zona", ""}};
     for (const auto& [campo, valore] : liquido) EXPECT_EQ(caso.valore(campo), valore) << campo;
     EXPECT_TRUE(ambiente.eventi.empty());
@@ -309,8 +408,8 @@ TEST_F(CaricaSorgenteTest, UnNomeCheLaTabellaNonHaNonVieneMostrato) {
 
 TEST_F(CaricaSorgenteTest, OgniDescrizioneTrovaLaPropriaRigaESoloQuella) {
     const std::vector<QString> descrizioni{
-        "Valvola dell'ingresso", "Pompa \"P-1\"",   "100% carico", "%",         "a -- b",
-        "x' OR '1'='1",          "насос подачи",    "泵 P-3",      "Valvola_",  "Doppia",
+        "Valvola dell'ingresso", "Pompa \"P-1\"", "100% carico", "%",        "a -- b",
+        "x' OR '1'='1",          "насос подачи",  "泵 P-3",      "Valvola_", "Doppia",
     };
     for (std::size_t i = 0; i < descrizioni.size(); ++i) {
         Riga r = SorgenteGas(descrizioni[i]);
@@ -554,8 +653,8 @@ using ChiudiProgrammaTest = ProgettoProva;
 TEST_F(ChiudiProgrammaTest, RiportaNelModelloLeModificheEPulisceLaCartella) {
     progetto().NuovoProgetto();
     Inserisci(inst.CopiaDiLavoro(), "SOSTANZE", {{"Sostanza", "butano"}, {"Massa molecolare", 58.12}});
-    for (const QString& f : {inst.FileTemp(), inst.FoglioDatiSalvato(), inst.ReportGasSalvato(),
-                             inst.ReportLiquidoSalvato()}) {
+    for (const QString& f :
+         {inst.FileTemp(), inst.FoglioDatiSalvato(), inst.ReportGasSalvato(), inst.ReportLiquidoSalvato()}) {
         ScriviContenuto(f, "da cancellare");
     }
     const QByteArray copia = Contenuto(inst.CopiaDiLavoro());
@@ -613,8 +712,7 @@ TEST_F(ChiudiProgrammaTest, UnaCopiaNonRiuscitaLasciaIlModelloIntatto) {
     // where, after the code is on file.
     EXPECT_EQ(Contenuto(inst.CopiaDiLavoro()), copia);
     // No half-written temporary file is left behind either.
-    EXPECT_EQ(QDir(inst.cartella()).entryList(QDir::Files),
-              (QStringList{"TEMPORANEO.ZPR", "TMP.ZPR", "ZEPA.ZPR"}));
+    EXPECT_EQ(QDir(inst.cartella()).entryList(QDir::Files), (QStringList{"TEMPORANEO.ZPR", "TMP.ZPR", "ZEPA.ZPR"}));
     EXPECT_EQ(finestra.terminazioni, 1);
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"136-00-000"});
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
@@ -669,7 +767,8 @@ TEST_F(ChiudiProgrammaTest, LeCopieInterrotteVengonoRimosseESoloEsse) {
         interrotta.write("metà di una copia");
         avanzi << interrotta.fileName();
     }
-    const QStringList altri{inst.percorso(QStringLiteral("ZEPA.ZPR.bak")), inst.percorso(QStringLiteral("ZEPA.ZPR.1234567")),
+    const QStringList altri{inst.percorso(QStringLiteral("ZEPA.ZPR.bak")),
+                            inst.percorso(QStringLiteral("ZEPA.ZPR.1234567")),
                             inst.percorso(QStringLiteral("TMP.ZPR.aB3xY9"))};
     for (const QString& f : altri) ScriviContenuto(f, "da tenere");
     const QByteArray modello = Contenuto(inst.Modello());

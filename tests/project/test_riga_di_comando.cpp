@@ -94,20 +94,36 @@ TEST(RigaDiComando, ProgettiDanneggiati) {
         const char* nome;
         QString sql;
         int codice;
-        std::string messaggio;         // part of standard error
+        std::string messaggio;          // part of standard error
         std::vector<int> classificate;  // rows of the intact output that must come out unchanged
         std::vector<int> vuote;         // sources whose result columns must be empty
     };
     const std::vector<Caso> casi{
         {"senza PROGETTO", "DROP TABLE PROGETTO", 2, "tabella PROGETTO", {}, {}},
-        {"prima descrizione Null", "UPDATE PROGETTO SET Sorgente = NULL WHERE rowid = " + riga(1), 1, "riga 1 ",
-         {2, 3, 4, 5, 6}, {}},
-        {"quarta descrizione Null", "UPDATE PROGETTO SET Sorgente = NULL WHERE rowid = " + riga(4), 1, "riga 4 ",
-         {1, 2, 3, 5, 6}, {}},
-        {"pressione non numerica", "UPDATE PROGETTO SET Pressione = 'abc' WHERE rowid = " + riga(1), 1,
-         "riga 1 ", {2, 3, 4, 5, 6}, {1}},
-        {"sostanza che la tabella non ha", "UPDATE PROGETTO SET Sostanza = 'metano puro' WHERE rowid = " + riga(2), 1,
-         "colonna \"Sostanza\"", {1, 3, 4, 5, 6}, {2}},
+        {"prima descrizione Null",
+         "UPDATE PROGETTO SET Sorgente = NULL WHERE rowid = " + riga(1),
+         1,
+         "riga 1 ",
+         {2, 3, 4, 5, 6},
+         {}},
+        {"quarta descrizione Null",
+         "UPDATE PROGETTO SET Sorgente = NULL WHERE rowid = " + riga(4),
+         1,
+         "riga 4 ",
+         {1, 2, 3, 5, 6},
+         {}},
+        {"pressione non numerica",
+         "UPDATE PROGETTO SET Pressione = 'abc' WHERE rowid = " + riga(1),
+         1,
+         "riga 1 ",
+         {2, 3, 4, 5, 6},
+         {1}},
+        {"sostanza che la tabella non ha",
+         "UPDATE PROGETTO SET Sostanza = 'metano puro' WHERE rowid = " + riga(2),
+         1,
+         "colonna \"Sostanza\"",
+         {1, 3, 4, 5, 6},
+         {2}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -131,11 +131,10 @@ TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizz
         const char* separatore;
         std::vector<const char*> motivi;
     };
-    for (const Caso& c :
-         {Caso{coefficiente, ",", {"valori diversi", "T_area_0: 0,61 -> "}},
-          Caso{sconosciuta, ",", {"non si potrebbe classificare", "Sorgente Tipo"}},
-          Caso{QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso"), ".", {}},
-          Caso{QStringLiteral(ZEPA_ESEMPI "/liquido-toluene.caso"), ".", {}}}) {
+    for (const Caso& c : {Caso{coefficiente, ",", {"valori diversi", "T_area_0: 0,61 -> "}},
+                          Caso{sconosciuta, ",", {"non si potrebbe classificare", "Sorgente Tipo"}},
+                          Caso{QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso"), ".", {}},
+                          Caso{QStringLiteral(ZEPA_ESEMPI "/liquido-toluene.caso"), ".", {}}}) {
         SCOPED_TRACE(c.file.toStdString());
         const Esito e = Esegui({"--separatore", c.separatore, "--progetto", progetto, "--salva-sorgente", c.file});
         EXPECT_EQ(e.codice, 1) << e.err;

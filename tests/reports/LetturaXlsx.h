@@ -26,9 +26,9 @@ struct CartellaLetta {
     std::map<std::string, CellaLetta> celle;  // "2!L10"
     QJsonObject fusioni;
     QJsonObject stampa;
-    QJsonObject parti;       // part name -> digest
-    bool ordine = false;     // rows and cells stand in order in every sheet
-    bool ricalcolo = false;  // full recalculation on load
+    QJsonObject parti;           // part name -> digest
+    bool ordine = false;         // rows and cells stand in order in every sheet
+    bool ricalcolo = false;      // full recalculation on load
     bool valoriFormule = false;  // some formula still carries a cached result
 
     // The cell, or nullptr when openpyxl finds it empty.

@@ -43,9 +43,9 @@ TEST(CalcolaCartelle, FoglioDatiEReportDiUnCaso) {
         const QString report = dir.filePath(QStringLiteral("report.xlsx"));
         // Without --modelli the templates come from share/zepa, since the
         // (test's) installation folder has none.
-        const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--foglio-dati"),
-                                 foglio, QStringLiteral("--report"), report,
-                                 esempi + QLatin1Char('/') + QLatin1String(esempio)});
+        const Uscita u =
+            Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--foglio-dati"), foglio,
+                    QStringLiteral("--report"), report, esempi + QLatin1Char('/') + QLatin1String(esempio)});
         ASSERT_EQ(u.stato, 0) << esempio << u.err;
         const CartellaLetta f = LeggiXlsx(foglio);
         const CartellaLetta r = LeggiXlsx(report);

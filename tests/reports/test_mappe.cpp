@@ -23,15 +23,31 @@ struct Atteso {
 // The data sheet's map, as the engineer's form has it; the three cells that
 // depend on the state are checked on their own.
 const std::vector<Atteso> foglioDati = {
-    {1, "I2", "T_Impianto"}, {1, "Q2", "T_area"}, {1, "I3", "T_Disegno"},
-    {1, "B10", "T_sostanzaaaa"}, {1, "J10", "T_composizione"}, {1, "L10", "T_Tinfiammabilità"},
-    {1, "N10", "T_LEL"}, {1, "P10", "T_LELp"}, {1, "R10", "T_TensioneVapore"},
-    {1, "U10", "T_Tebollizione"}, {1, "X10", "T_densità"}, {1, "Z10", "T_Taccensione"},
+    {1, "I2", "T_Impianto"},
+    {1, "Q2", "T_area"},
+    {1, "I3", "T_Disegno"},
+    {1, "B10", "T_sostanzaaaa"},
+    {1, "J10", "T_composizione"},
+    {1, "L10", "T_Tinfiammabilità"},
+    {1, "N10", "T_LEL"},
+    {1, "P10", "T_LELp"},
+    {1, "R10", "T_TensioneVapore"},
+    {1, "U10", "T_Tebollizione"},
+    {1, "X10", "T_densità"},
+    {1, "Z10", "T_Taccensione"},
     {1, "AB10", "T_Gruppo"},
-    {2, "I2", "T_Impianto"}, {2, "Q2", "T_area"}, {2, "I3", "T_Disegno"},
-    {2, "B10", "T_DescrizioneSorgente"}, {2, "J10", "T_gradoEmissioneeee"}, {2, "L10", "T_portata"},
-    {2, "N10", "C_livelloSuolo"}, {2, "P10", "T_sostanzaaaa"}, {2, "Y10", "T_GradoVentilazione"},
-    {2, "AB10", "C_DispVent"}, {2, "AE10", "T_zona"}, {2, "AG10", "T_estensione_lne_altezza"},
+    {2, "I2", "T_Impianto"},
+    {2, "Q2", "T_area"},
+    {2, "I3", "T_Disegno"},
+    {2, "B10", "T_DescrizioneSorgente"},
+    {2, "J10", "T_gradoEmissioneeee"},
+    {2, "L10", "T_portata"},
+    {2, "N10", "C_livelloSuolo"},
+    {2, "P10", "T_sostanzaaaa"},
+    {2, "Y10", "T_GradoVentilazione"},
+    {2, "AB10", "C_DispVent"},
+    {2, "AE10", "T_zona"},
+    {2, "AG10", "T_estensione_lne_altezza"},
     {2, "AI10", "T_estensione"},
 };
 
@@ -47,50 +63,81 @@ std::vector<Atteso> Intestazione(int foglio, bool secondoGas) {
 
 std::vector<Atteso> Report(bool liquido) {
     std::vector<Atteso> a = Intestazione(1, false);
-    const std::vector<Atteso> foglio1 = {
-        {1, "L9", "t_sorgente"}, {1, "L10", "T_DescrizioneSorgente"}, {1, "L11", "t_GradoEmissione"},
-        {1, "Q11", "T_FattoreSicurezza"}, {1, "L12", "C_livelloSuolo"}, {1, "L13", "T_Sostanza"},
-        {1, "L14", "t_stato"}, {1, "L15", "T_Xo"}, {1, "L19", "T_Sostanza"},
-        {1, "L20", "T_composizione"}, {1, "L21", "T_Tinfiammabilità"}, {1, "L22", "T_densità"},
-        {1, "L35", "c_luogo"}, {1, "L36", "t_fattoreEfficaciaDescrizione"}, {1, "Q36", "T_FattoreEfficacia"},
-        {1, "L37", "C_DispVent"}, {1, "L38", "T_TemperaturaAmbiente"}};
+    const std::vector<Atteso> foglio1 = {{1, "L9", "t_sorgente"},
+                                         {1, "L10", "T_DescrizioneSorgente"},
+                                         {1, "L11", "t_GradoEmissione"},
+                                         {1, "Q11", "T_FattoreSicurezza"},
+                                         {1, "L12", "C_livelloSuolo"},
+                                         {1, "L13", "T_Sostanza"},
+                                         {1, "L14", "t_stato"},
+                                         {1, "L15", "T_Xo"},
+                                         {1, "L19", "T_Sostanza"},
+                                         {1, "L20", "T_composizione"},
+                                         {1, "L21", "T_Tinfiammabilità"},
+                                         {1, "L22", "T_densità"},
+                                         {1, "L35", "c_luogo"},
+                                         {1, "L36", "t_fattoreEfficaciaDescrizione"},
+                                         {1, "Q36", "T_FattoreEfficacia"},
+                                         {1, "L37", "C_DispVent"},
+                                         {1, "L38", "T_TemperaturaAmbiente"}};
     a.insert(a.end(), foglio1.begin(), foglio1.end());
-    const std::vector<Atteso> gas1 = {{1, "L23", "t_MassaMolecolare"}, {1, "L24", "T_LELp"}, {1, "L25", "T_LEL"},
-                                      {1, "L26", "T_Tebollizione"}, {1, "L27", "T_TensioneVapore"},
-                                      {1, "L28", "T_Taccensione"}, {1, "L29", "T_Gruppo"}, {1, "L30", "T_CpCv"}};
-    const std::vector<Atteso> liquido1 = {{1, "L23", "T_DensAsso"}, {1, "L24", "t_MassaMolecolare"},
-                                          {1, "L25", "T_LELp"}, {1, "L26", "T_LEL"},
-                                          {1, "L27", "T_Tebollizione"}, {1, "L28", "T_TensioneVapore"},
-                                          {1, "L29", "T_Taccensione"}, {1, "L30", "T_Gruppo"},
-                                          {1, "L31", "T_CpCv"}};
+    const std::vector<Atteso> gas1 = {{1, "L23", "t_MassaMolecolare"},
+                                      {1, "L24", "T_LELp"},
+                                      {1, "L25", "T_LEL"},
+                                      {1, "L26", "T_Tebollizione"},
+                                      {1, "L27", "T_TensioneVapore"},
+                                      {1, "L28", "T_Taccensione"},
+                                      {1, "L29", "T_Gruppo"},
+                                      {1, "L30", "T_CpCv"}};
+    const std::vector<Atteso> liquido1 = {
+        {1, "L23", "T_DensAsso"},    {1, "L24", "t_MassaMolecolare"}, {1, "L25", "T_LELp"},
+        {1, "L26", "T_LEL"},         {1, "L27", "T_Tebollizione"},    {1, "L28", "T_TensioneVapore"},
+        {1, "L29", "T_Taccensione"}, {1, "L30", "T_Gruppo"},          {1, "L31", "T_CpCv"}};
     const auto& s1 = liquido ? liquido1 : gas1;
     a.insert(a.end(), s1.begin(), s1.end());
-    const std::vector<Atteso> gas2 = {
-        {2, "L11", "T_RegimeEmissione"}, {2, "L12", "T_y"}, {2, "G14", "T_portata"}, {2, "F19", "T_Vz"},
-        {2, "E26", "T_T"}, {2, "P33", "T_estensione"}, {2, "P34", "T_estensione_lne_altezza"},
-        {2, "Q36", "T_ConfiguraEstensione"}, {2, "B37", "T_desc0"}, {2, "B38", "t_desc00"}};
-    const std::vector<Atteso> liquido2 = {
-        {2, "L9", "T_stato_lne_5"}, {2, "L11", "T_stato_lne_6"}, {2, "L13", "T_stato_lne_7"},
-        {2, "L15", "T_PortataLiquido"}, {2, "L17", "T_portata"}, {2, "F21", "T_Vz"}, {2, "E28", "T_T"},
-        {2, "M35", "T_estensione"}, {2, "M36", "T_estensione_lne_altezza"}, {2, "B38", "T_desc0"},
-        {2, "B39", "t_desc00"}};
+    const std::vector<Atteso> gas2 = {{2, "L11", "T_RegimeEmissione"},
+                                      {2, "L12", "T_y"},
+                                      {2, "G14", "T_portata"},
+                                      {2, "F19", "T_Vz"},
+                                      {2, "E26", "T_T"},
+                                      {2, "P33", "T_estensione"},
+                                      {2, "P34", "T_estensione_lne_altezza"},
+                                      {2, "Q36", "T_ConfiguraEstensione"},
+                                      {2, "B37", "T_desc0"},
+                                      {2, "B38", "t_desc00"}};
+    const std::vector<Atteso> liquido2 = {{2, "L9", "T_stato_lne_5"},
+                                          {2, "L11", "T_stato_lne_6"},
+                                          {2, "L13", "T_stato_lne_7"},
+                                          {2, "L15", "T_PortataLiquido"},
+                                          {2, "L17", "T_portata"},
+                                          {2, "F21", "T_Vz"},
+                                          {2, "E28", "T_T"},
+                                          {2, "M35", "T_estensione"},
+                                          {2, "M36", "T_estensione_lne_altezza"},
+                                          {2, "B38", "T_desc0"},
+                                          {2, "B39", "t_desc00"}};
     const std::vector<Atteso> i2 = Intestazione(2, !liquido);
     a.insert(a.end(), i2.begin(), i2.end());
     const auto& s2 = liquido ? liquido2 : gas2;
     a.insert(a.end(), s2.begin(), s2.end());
     const std::vector<Atteso> i3 = Intestazione(3, false);
     a.insert(a.end(), i3.begin(), i3.end());
-    const std::vector<Atteso> s3 = {{3, "F11", "T_Vz"}, {3, "B12", "T_desc1"}, {3, "F14", "T_T"},
-                                    {3, "B15", "T_desc2"}, {3, "K17", "T_GradoVentilazione"},
-                                    {3, "K18", "C_DispVent"}, {3, "B20", "T_desc3"}, {3, "B26", "T_zona"}};
+    const std::vector<Atteso> s3 = {{3, "F11", "T_Vz"},
+                                    {3, "B12", "T_desc1"},
+                                    {3, "F14", "T_T"},
+                                    {3, "B15", "T_desc2"},
+                                    {3, "K17", "T_GradoVentilazione"},
+                                    {3, "K18", "C_DispVent"},
+                                    {3, "B20", "T_desc3"},
+                                    {3, "B26", "T_zona"}};
     a.insert(a.end(), s3.begin(), s3.end());
     return a;
 }
 
 // A cell holds the field's text as typed: a number where the text reads as
 // one, the text itself otherwise, nothing for an empty text.
-void Verifica(const CartellaLetta& l, int foglio, const std::string& cella, const std::string& testo,
-              char separatore, const std::string& dove) {
+void Verifica(const CartellaLetta& l, int foglio, const std::string& cella, const std::string& testo, char separatore,
+              const std::string& dove) {
     const CellaLetta* x = l.cella(foglio, cella);
     if (testo.empty()) {
         EXPECT_EQ(x, nullptr) << dove << " " << foglio << "!" << cella << " dovrebbe essere vuota";
@@ -166,9 +213,9 @@ TEST_P(Mappe, ReportDiCalcolo) {
         std::string errore;
         const QString uscita = file(std::string("report ") + k.nome + ".xlsx");
         const EsitoScrittura esito =
-            k.liquido ? ScriviReportLiquido(k.caso, QStringLiteral(ZEPA_SHARE_DIR "/ZEPA_LIQ_NE.xlsx"), uscita, sep,
-                                            errore)
-                      : ScriviReportGas(k.caso, QStringLiteral(ZEPA_SHARE_DIR "/zepa_SC.xlsx"), uscita, sep, errore);
+            k.liquido
+                ? ScriviReportLiquido(k.caso, QStringLiteral(ZEPA_SHARE_DIR "/ZEPA_LIQ_NE.xlsx"), uscita, sep, errore)
+                : ScriviReportGas(k.caso, QStringLiteral(ZEPA_SHARE_DIR "/zepa_SC.xlsx"), uscita, sep, errore);
         ASSERT_EQ(esito, EsitoScrittura::Riuscita) << errore;
         const CartellaLetta l = LeggiXlsx(uscita);
         ASSERT_TRUE(l.letta) << l.errore;

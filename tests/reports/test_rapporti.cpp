@@ -41,8 +41,9 @@ QByteArray Contenuto(const QString& percorso) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const char* const nonLeggibile = "Attenzione, non è stato possibile leggere il file Excel.\n"
-                                 "L'operazione non potrà essere eseguita";
+const char* const nonLeggibile =
+    "Attenzione, non è stato possibile leggere il file Excel.\n"
+    "L'operazione non potrà essere eseguita";
 
 class ComandiRapporti : public ::testing::Test {
 protected:
@@ -89,25 +90,23 @@ TEST_F(ComandiRapporti, SenzaCalcoloSoloIlMessaggio) {
 TEST_F(ComandiRapporti, ProduconoEApronoLeCopie) {
     caso = GasCalcolato(',');
     rapporti().CompilaFoglioDati();
-    EXPECT_EQ(finestra.passi, (std::vector<std::string>{"...scrittura dei dati...", "...visualizzazione dei dati...",
-                                                        "<chiusa>"}));
+    EXPECT_EQ(finestra.passi,
+              (std::vector<std::string>{"...scrittura dei dati...", "...visualizzazione dei dati...", "<chiusa>"}));
     EXPECT_EQ(apertura.aperti, std::vector<QString>{inst.FoglioDatiSalvato()});
 
     azzera();
     rapporti().ProduciReportCalcolo();
-    EXPECT_EQ(finestra.passi,
-              (std::vector<std::string>{"...scrittura del report di calcolo...",
-                                        "...visualizzazione della report di calcolo...", "...visualizza i dati...",
-                                        "<chiusa>"}));
+    EXPECT_EQ(finestra.passi, (std::vector<std::string>{"...scrittura del report di calcolo...",
+                                                        "...visualizzazione della report di calcolo...",
+                                                        "...visualizza i dati...", "<chiusa>"}));
     EXPECT_EQ(apertura.aperti, std::vector<QString>{inst.ReportGasSalvato()});
 
     azzera();
     caso = Liquido(',');
     rapporti().ProduciReportCalcolo();
-    EXPECT_EQ(finestra.passi,
-              (std::vector<std::string>{"...scrittura del report di calcolo...",
-                                        "...visualizzazione del report di calcolo...", "...visualizza i dati...",
-                                        "<chiusa>"}));
+    EXPECT_EQ(finestra.passi, (std::vector<std::string>{"...scrittura del report di calcolo...",
+                                                        "...visualizzazione del report di calcolo...",
+                                                        "...visualizza i dati...", "<chiusa>"}));
     EXPECT_EQ(apertura.aperti, std::vector<QString>{inst.ReportLiquidoSalvato()});
     EXPECT_TRUE(ambiente.eventi.empty());
     // The gas copy stays beside the liquid one.
@@ -160,8 +159,8 @@ TEST_F(ComandiRapporti, ProduzioneFallitaNonApreLaCopiaVecchia) {
          "001-00-000", true},
         {"report liquido senza terzo foglio", true, false, unFoglio(inst.ModelloReportLiquido()),
          inst.ReportLiquidoSalvato(), "002-00-000", true},
-        {"report gas non sostituibile", false, false, cartellaAlPosto(inst.ReportGasSalvato()),
-         inst.ReportGasSalvato(), "082-00-000", false},
+        {"report gas non sostituibile", false, false, cartellaAlPosto(inst.ReportGasSalvato()), inst.ReportGasSalvato(),
+         "082-00-000", false},
     };
     for (const auto& k : casi) {
         azzera();
@@ -199,7 +198,8 @@ TEST_F(ComandiRapporti, CopiaCheNonSiApre) {
         const char* messaggio;
         const char* codice;
     } casi[] = {
-        {GasCalcolato(','), true, "Attenzione, non è stato possibile leggere il file Excel (modulo CEI).", "095-04-000"},
+        {GasCalcolato(','), true, "Attenzione, non è stato possibile leggere il file Excel (modulo CEI).",
+         "095-04-000"},
         {GasCalcolato(','), false,
          "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di gas in singola "
          "fase).",
@@ -214,10 +214,10 @@ TEST_F(ComandiRapporti, CopiaCheNonSiApre) {
         caso = k.caso;
         k.foglioDati ? rapporti().CompilaFoglioDati() : rapporti().ProduciReportCalcolo();
         EXPECT_EQ(ambiente.eventi,
-                  (std::vector<Evento>{{Evento::Tipo::Messaggio,
-                                        std::string(k.messaggio) + "\nL'operazione non potrà essere eseguita",
-                                        Icona::Errore, Pulsanti::Ok},
-                                       {Evento::Tipo::Errore, k.codice, Icona::Nessuna, Pulsanti::Ok}}));
+                  (std::vector<Evento>{
+                      {Evento::Tipo::Messaggio, std::string(k.messaggio) + "\nL'operazione non potrà essere eseguita",
+                       Icona::Errore, Pulsanti::Ok},
+                      {Evento::Tipo::Errore, k.codice, Icona::Nessuna, Pulsanti::Ok}}));
         EXPECT_EQ(finestra.passi.back(), "<chiusa>");
     }
     // A copy that is gone cannot be shown either, whatever the opener says.

@@ -68,13 +68,9 @@ void BancoPresentazione::CompilaTutto() {
     campo("T_Xo")->setText(QStringLiteral("100"));
 }
 
-QLineEdit* BancoPresentazione::campo(const char* nome) {
-    return qobject_cast<QLineEdit*>(finestra().controllo(nome));
-}
+QLineEdit* BancoPresentazione::campo(const char* nome) { return qobject_cast<QLineEdit*>(finestra().controllo(nome)); }
 
-QComboBox* BancoPresentazione::lista(const char* nome) {
-    return qobject_cast<QComboBox*>(finestra().controllo(nome));
-}
+QComboBox* BancoPresentazione::lista(const char* nome) { return qobject_cast<QComboBox*>(finestra().controllo(nome)); }
 
 QLabel* BancoPresentazione::etichetta(const char* nome) { return finestra().etichetta(nome); }
 

@@ -92,7 +92,8 @@ TEST_F(AvvioTest, LaCopiaDiUnEsecuzioneInterrottaTornaNelModelloSeLUtenteLoVuole
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
                 db.setDatabaseName(inst.CopiaDiLavoro());
                 ASSERT_TRUE(db.open());
-                db.exec(QStringLiteral("INSERT INTO SOSTANZE (Sostanza, \"Massa molecolare\") VALUES ('xenon-test', 1)"));
+                db.exec(
+                    QStringLiteral("INSERT INTO SOSTANZE (Sostanza, \"Massa molecolare\") VALUES ('xenon-test', 1)"));
                 db.close();
             }
             QSqlDatabase::removeDatabase(nome);

@@ -134,15 +134,12 @@ TEST_P(ConcentrazioneIniziale, LimitiEValoreScritto) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Limiti, ConcentrazioneIniziale,
-                         ::testing::Values(Concentrazione{"0", "100", true, true},
-                                           Concentrazione{"150", "100", true, true},
-                                           Concentrazione{"100", "100", false, true},
-                                           Concentrazione{"100,5", "100", true, true},
-                                           Concentrazione{"0,001", "0,001", false, true},
-                                           Concentrazione{"-5", "100", true, true},
-                                           Concentrazione{"-", "-", true, false},
-                                           Concentrazione{"1e", "1e", true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Limiti, ConcentrazioneIniziale,
+    ::testing::Values(Concentrazione{"0", "100", true, true}, Concentrazione{"150", "100", true, true},
+                      Concentrazione{"100", "100", false, true}, Concentrazione{"100,5", "100", true, true},
+                      Concentrazione{"0,001", "0,001", false, true}, Concentrazione{"-5", "100", true, true},
+                      Concentrazione{"-", "-", true, false}, Concentrazione{"1e", "1e", true, false}));
 
 struct Temperatura {
     const char* testo;
@@ -177,20 +174,20 @@ const char* const alto = "Avvertimento!\n Il valore di TEMPERATURA AMBIENTE è u
 const char* const sottoZero =
     "Attenzione! valore non corretto. La TEMPERATURA AMBIENTE, in gradi Kelvin, deve essere maggiore di zero";
 
-INSTANTIATE_TEST_SUITE_P(
-    Limiti, TemperaturaAmbiente,
-    ::testing::Values(Temperatura{"250", basso, ColoreEtichetta::Avvertimento, true},
-                      Temperatura{"251", "", ColoreEtichetta::Normale, true},
-                      Temperatura{"349", "", ColoreEtichetta::Normale, true},
-                      Temperatura{"350", alto, ColoreEtichetta::Avvertimento, true},
-                      Temperatura{"0,5", basso, ColoreEtichetta::Avvertimento, true},
-                      // Not above absolute zero: unusable, not merely low.
-                      Temperatura{"0", sottoZero, ColoreEtichetta::Errato, false},
-                      Temperatura{"-0,0", sottoZero, ColoreEtichetta::Errato, false},
-                      Temperatura{"-20", sottoZero, ColoreEtichetta::Errato, false},
-                      Temperatura{"3E+02", "", ColoreEtichetta::Normale, true},
-                      Temperatura{"e", "Attenzione! valore non corretto. Inserire un valore numerico",
-                                  ColoreEtichetta::Errato, false}));
+INSTANTIATE_TEST_SUITE_P(Limiti, TemperaturaAmbiente,
+                         ::testing::Values(Temperatura{"250", basso, ColoreEtichetta::Avvertimento, true},
+                                           Temperatura{"251", "", ColoreEtichetta::Normale, true},
+                                           Temperatura{"349", "", ColoreEtichetta::Normale, true},
+                                           Temperatura{"350", alto, ColoreEtichetta::Avvertimento, true},
+                                           Temperatura{"0,5", basso, ColoreEtichetta::Avvertimento, true},
+                                           // Not above absolute zero: unusable, not merely low.
+                                           Temperatura{"0", sottoZero, ColoreEtichetta::Errato, false},
+                                           Temperatura{"-0,0", sottoZero, ColoreEtichetta::Errato, false},
+                                           Temperatura{"-20", sottoZero, ColoreEtichetta::Errato, false},
+                                           Temperatura{"3E+02", "", ColoreEtichetta::Normale, true},
+                                           Temperatura{"e",
+                                                       "Attenzione! valore non corretto. Inserire un valore numerico",
+                                                       ColoreEtichetta::Errato, false}));
 
 // A temperature not above 0 K stops the request like a text that is no
 // number: the check's code, a red caption, no dialog.

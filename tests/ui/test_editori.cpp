@@ -125,7 +125,8 @@ TEST_F(EditoriTest, IComandiAprononoUnaSolaFinestraPerTabellaConLaSuaDescrizione
         QTableView* g = griglia(e);
         ASSERT_EQ(g->model()->columnCount(), static_cast<int>(d.colonne.size()));
         for (int c = 0; c < g->model()->columnCount(); ++c)
-            EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal).toString(), d.colonne[static_cast<std::size_t>(c)].intestazione);
+            EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal).toString(),
+                      d.colonne[static_cast<std::size_t>(c)].intestazione);
         // The table's rows in the table's order, and the new-row line.
         const auto chiavi = colonna(d.tabella, d.colonne.front().colonna);
         ASSERT_EQ(e->modello()->righe(), static_cast<int>(chiavi.size()));
@@ -138,7 +139,8 @@ TEST_F(EditoriTest, IComandiAprononoUnaSolaFinestraPerTabellaConLaSuaDescrizione
 
         // The command again brings the same window forward.
         EXPECT_EQ(apri(comando), e);
-        EXPECT_EQ(finestra().findChildren<EditoreTabella*>().size(), comando == std::string("Modifica_Sostanze") ? 1 : 2);
+        EXPECT_EQ(finestra().findChildren<EditoreTabella*>().size(),
+                  comando == std::string("Modifica_Sostanze") ? 1 : 2);
     }
     // Numbers read in the regional way, as the main window shows them.
     EditoreTabella* s = sostanze();
@@ -297,8 +299,9 @@ TEST_F(EditoriTest, OrdinaConEsenzaMaiuscoloSenzaCambiareLaTabella) {
     intestazione(g, 0);
     std::vector<QString> nomi;
     for (int r = 0; r < e->modello()->righe(); ++r) nomi.push_back(e->modello()->testo(r, 0));
-    EXPECT_TRUE(std::is_sorted(nomi.begin(), nomi.end(),
-                               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
+    EXPECT_TRUE(std::is_sorted(nomi.begin(), nomi.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    }));
 
     EXPECT_EQ(nomiSostanze(), ordineTabella);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -387,8 +390,9 @@ TEST_F(EditoriTest, UnCaricamentoFallitoLoDiceERegistraIlSuoCodice) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(ambiente.messaggi().size(), 1u);
         const bool sostanze = std::string_view(comando) == "Modifica_Sostanze";
-        EXPECT_EQ(ambiente.messaggi()[0].rfind(sostanze ? "Errore: 14 file non trovato" : "Error: 14 file non trovato", 0),
-                  0u)
+        EXPECT_EQ(
+            ambiente.messaggi()[0].rfind(sostanze ? "Errore: 14 file non trovato" : "Error: 14 file non trovato", 0),
+            0u)
             << ambiente.messaggi()[0];
         EXPECT_EQ(ambiente.eventi[0].icona, Icona::Nessuna);
         EXPECT_EQ(ambiente.codici(), std::vector<std::string>{sostanze ? "056-00-000" : "052-00-000"});

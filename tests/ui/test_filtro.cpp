@@ -51,24 +51,25 @@ TEST_P(FiltroDigitazione, LasciaPassareSoloITastiDiUnNumero) {
     AmbienteRegistrato ambiente;
     QLineEdit campo;
     const std::string codice = d.codiceSeparatore;
-    InstallaFiltroTastoNumerico(&campo, [codice] { return codice; }, ambiente);
+    InstallaFiltroTastoNumerico(
+        &campo, [codice] { return codice; }, ambiente);
     QTest::keyClicks(&campo, QString::fromUtf8(d.digitato));
     EXPECT_EQ(campo.text().toStdString(), d.atteso);
     EXPECT_EQ(Beep(ambiente), d.beep);
     EXPECT_TRUE(ambiente.messaggi().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Separatori, FiltroDigitazione,
-    ::testing::Values(Digitazione{"44", "12,5", "12,5", 0}, Digitazione{"44", "12.5", "125", 1},
-                      Digitazione{"46", "12.5", "12.5", 0}, Digitazione{"46", "12,5", "125", 1},
-                      Digitazione{"44", "1e-3", "1e-3", 0}, Digitazione{"44", "+5", "+5", 0},
-                      Digitazione{"44", "-0,5", "-0,5", 0},
-                      // Single keys only: a text no number is made of still gets through.
-                      Digitazione{"44", "1e+-,,5", "1e+-,,5", 0}, Digitazione{"46", "1E5x", "1E5", 1},
-                      Digitazione{"44", "a b;K", "", 5}, Digitazione{"44", "1/s", "1", 2},
-                      // A separator code nobody can type leaves neither separator.
-                      Digitazione{"32", "1,2.3", "123", 2}));
+INSTANTIATE_TEST_SUITE_P(Separatori, FiltroDigitazione,
+                         ::testing::Values(Digitazione{"44", "12,5", "12,5", 0}, Digitazione{"44", "12.5", "125", 1},
+                                           Digitazione{"46", "12.5", "12.5", 0}, Digitazione{"46", "12,5", "125", 1},
+                                           Digitazione{"44", "1e-3", "1e-3", 0}, Digitazione{"44", "+5", "+5", 0},
+                                           Digitazione{"44", "-0,5", "-0,5", 0},
+                                           // Single keys only: a text no number is made of still gets through.
+                                           Digitazione{"44", "1e+-,,5", "1e+-,,5", 0},
+                                           Digitazione{"46", "1E5x", "1E5", 1}, Digitazione{"44", "a b;K", "", 5},
+                                           Digitazione{"44", "1/s", "1", 2},
+                                           // A separator code nobody can type leaves neither separator.
+                                           Digitazione{"32", "1,2.3", "123", 2}));
 
 TEST(FiltroTastoNumerico, AzzeraIlCodiceDelTastoScartato) {
     AmbienteRegistrato ambiente;
@@ -87,7 +88,8 @@ TEST(FiltroTastoNumerico, AzzeraIlCodiceDelTastoScartato) {
 TEST(FiltroTastoNumerico, NonToccaITastiCheNonScrivono) {
     AmbienteRegistrato ambiente;
     QLineEdit campo(QStringLiteral("123"));
-    InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+    InstallaFiltroTastoNumerico(
+        &campo, [] { return std::string("44"); }, ambiente);
     campo.setCursorPosition(3);
     QTest::keyClick(&campo, Qt::Key_Left);
     QTest::keyClick(&campo, Qt::Key_Backspace);
@@ -115,7 +117,8 @@ TEST(FiltroTastoNumerico, TastiDiModificaComeLiRiportaIlDesktop) {
     for (const auto& c : casi) {
         AmbienteRegistrato ambiente;
         QLineEdit campo(QStringLiteral("123"));
-        InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+        InstallaFiltroTastoNumerico(
+            &campo, [] { return std::string("44"); }, ambiente);
         campo.setCursorPosition(2);
         QKeyEvent premuto(QEvent::KeyPress, c.tasto, Qt::NoModifier, QString::fromLatin1(c.testo));
         QApplication::sendEvent(&campo, &premuto);
@@ -136,7 +139,8 @@ TEST(FiltroTastoNumerico, TestoCompostoOTrascinatoNonScavalcaIlFiltro) {
     for (const auto& c : casi) {
         AmbienteRegistrato ambiente;
         QLineEdit campo;
-        InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+        InstallaFiltroTastoNumerico(
+            &campo, [] { return std::string("44"); }, ambiente);
         QInputMethodEvent composizione;
         composizione.setCommitString(QString::fromUtf8(c.composto));
         QApplication::sendEvent(&campo, &composizione);
@@ -146,7 +150,8 @@ TEST(FiltroTastoNumerico, TestoCompostoOTrascinatoNonScavalcaIlFiltro) {
 
     AmbienteRegistrato ambiente;
     QLineEdit campo(QStringLiteral("5"));
-    InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+    InstallaFiltroTastoNumerico(
+        &campo, [] { return std::string("44"); }, ambiente);
     QMimeData trascinato;
     trascinato.setText(QStringLiteral("abc"));
     QDragEnterEvent entrata(QPoint(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
@@ -233,7 +238,8 @@ TEST(FiltroTastoNumerico, IlTestoIncollatoVieneGiudicatoComeQuelloDigitato) {
             AmbienteRegistrato ambiente;
             QLineEdit campo(QStringLiteral("7"));
             campo.show();
-            InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+            InstallaFiltroTastoNumerico(
+                &campo, [] { return std::string("44"); }, ambiente);
             campo.setFocus();
             campo.setCursorPosition(1);
             Incolla(&campo, via, QString::fromUtf8(c.incollato));
@@ -248,7 +254,8 @@ TEST(FiltroTastoNumerico, IlMenuDelCampoTieneLeAltreVoci) {
     AmbienteRegistrato ambiente;
     QLineEdit campo(QStringLiteral("12,5"));
     campo.show();
-    InstallaFiltroTastoNumerico(&campo, [] { return std::string("44"); }, ambiente);
+    InstallaFiltroTastoNumerico(
+        &campo, [] { return std::string("44"); }, ambiente);
     campo.selectAll();
     const QPoint punto(4, 4);
     QContextMenuEvent richiesta(QContextMenuEvent::Mouse, punto, campo.mapToGlobal(punto));
@@ -279,8 +286,8 @@ TEST_F(FiltroPresentazione, CampiNumericiDellaFinestraSeguonoIlSeparatoreRegiona
             c->clear();
             c->setFocus();
             ambiente.eventi.clear();
-            QTest::keyClicks(c, QStringLiteral("3") + QChar(separatore) + QStringLiteral("15") + QChar(altro) +
-                                    QStringLiteral("2"));
+            QTest::keyClicks(
+                c, QStringLiteral("3") + QChar(separatore) + QStringLiteral("15") + QChar(altro) + QStringLiteral("2"));
             EXPECT_EQ(c->text(), QStringLiteral("3") + QChar(separatore) + QStringLiteral("152")) << nome;
             EXPECT_EQ(Beep(ambiente), 1u) << nome;
         }

@@ -32,8 +32,7 @@ namespace {
 // list's own line edit stands for the list).
 std::string NomeDelFuoco() {
     QWidget* w = QApplication::focusWidget();
-    while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_"))))
-        w = w->parentWidget();
+    while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))) w = w->parentWidget();
     return w ? w->objectName().toStdString() : std::string("(nessuno)");
 }
 
@@ -61,9 +60,10 @@ TEST_F(FinestraTest, IlTabSegueLOrdineDiLetturaDellaFinestra) {
     finestra();
     ApriNuovoProgetto();
     const std::vector<std::string> atteso{
-        "T_area",      "T_DescrizioneSorgente", "T_Disegno",   "cmb_Sostanza",         "cmb_Stato",
-        "cmb_Sorgente", "C_livelloSuolo",       "cmb_GradoEmissione", "c_luogo",        "cmb_Ventilazione",
-        "C_DispVent",  "T_TemperaturaAmbiente", "T_Xo"};
+        "T_area",    "T_DescrizioneSorgente", "T_Disegno",      "cmb_Sostanza",
+        "cmb_Stato", "cmb_Sorgente",          "C_livelloSuolo", "cmb_GradoEmissione",
+        "c_luogo",   "cmb_Ventilazione",      "C_DispVent",     "T_TemperaturaAmbiente",
+        "T_Xo"};
     EXPECT_EQ(GiroDiTab(campo("T_area")), atteso);
 }
 
@@ -82,9 +82,9 @@ TEST_F(FinestraTest, IlTabSegueLOrdineDiLetturaDeiDialoghi) {
     azione("Configura")->trigger();
     Opzioni* opzioni = finestra().opzioniEsistenti();
     ASSERT_NE(opzioni, nullptr);
-    const std::vector<std::string> progetto{"T_Società",   "T_Impianto",  "T_Data",   "P_DataCorrente",
-                                            "T_Revisione", "T_Esecutore", "OKButton", "CancelButton",
-                                            "SSTab1"};
+    const std::vector<std::string> progetto{"T_Società",      "T_Impianto",   "T_Data",
+                                            "P_DataCorrente", "T_Revisione",  "T_Esecutore",
+                                            "OKButton",       "CancelButton", "SSTab1"};
     std::vector<std::string> giro = GiroDiTab(opzioni->campo("T_Società"));
     ASSERT_GE(giro.size(), progetto.size());
     EXPECT_EQ(std::vector<std::string>(giro.begin(), giro.begin() + static_cast<std::ptrdiff_t>(progetto.size())),
@@ -160,7 +160,8 @@ struct Guasto {
 TEST_F(FinestraTest, UnModelloDanneggiatoVieneSpiegatoPrimaDellaChiusura) {
     const Guasto guasti[] = {
         {"vuoto", [](const QString& f) { Scrivi(f, ""); }, "il file è vuoto"},
-        {"non database", [](const QString& f) { Scrivi(f, QByteArray("foglio di calcolo, non un database\n").repeated(50)); },
+        {"non database",
+         [](const QString& f) { Scrivi(f, QByteArray("foglio di calcolo, non un database\n").repeated(50)); },
          "il file non è un database"},
         {"sostanze vuote", [](const QString& f) { EseguiSql(f, QStringLiteral("DELETE FROM \"SOSTANZE\"")); },
          "la tabella SOSTANZE è vuota"},

@@ -111,16 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Alternativa{"0,02", "", "", {}, true, "0,02", "", ""},
         Alternativa{"", "0,5", "100", {}, true, "5E-03", "0,5", "100"},
-        Alternativa{"0",
-                    "",
-                    "",
-                    {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione},
-                    false,
-                    "7",
-                    "",
-                    ""},
-        Alternativa{"-", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}, false, "7",
-                    "", ""},
+        Alternativa{
+            "0", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}, false, "7", "", ""},
+        Alternativa{
+            "-", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}, false, "7", "", ""},
         Alternativa{"0,03",
                     "0,5",
                     "100",
@@ -188,10 +182,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         // Air changes beyond the range of a number, or rounded to nothing, are
         // no result: nothing is written and the dialog stays open.
-        Alternativa{"", "1E+200", "1E-200", {"Attenzione! errore di calcolo. Verificare i valori inseriti"}, false,
-                    "7", "", ""},
-        Alternativa{"", "1E-200", "1E+200", {"Attenzione! errore di calcolo. Verificare i valori inseriti"}, false,
-                    "7", "", ""}));
+        Alternativa{"",
+                    "1E+200",
+                    "1E-200",
+                    {"Attenzione! errore di calcolo. Verificare i valori inseriti"},
+                    false,
+                    "7",
+                    "",
+                    ""},
+        Alternativa{"",
+                    "1E-200",
+                    "1E+200",
+                    {"Attenzione! errore di calcolo. Verificare i valori inseriti"},
+                    false,
+                    "7",
+                    "",
+                    ""}));
 
 // The overflow of flow / volume is a failure of the confirmation: its code is
 // recorded and the dialog keeps what the user typed.

@@ -27,9 +27,18 @@ namespace {
 
 using PresentazioneTest = BancoPresentazione;
 
-constexpr const char* sempreAttivi[] = {"PrgNuovo", "PrgEsistente", "Fine", "Convertitor", "Generali", "Istruzioni",
-                                        "Revisioni", "C_menu_PrgApriNuovo", "C_menu_PrgApriEsistente",
-                                        "C_menu_Convertitore", "C_menu_generali", "C_menu_istruzioni",
+constexpr const char* sempreAttivi[] = {"PrgNuovo",
+                                        "PrgEsistente",
+                                        "Fine",
+                                        "Convertitor",
+                                        "Generali",
+                                        "Istruzioni",
+                                        "Revisioni",
+                                        "C_menu_PrgApriNuovo",
+                                        "C_menu_PrgApriEsistente",
+                                        "C_menu_Convertitore",
+                                        "C_menu_generali",
+                                        "C_menu_istruzioni",
                                         "C_menu_revisioni"};
 constexpr const char* conProgetto[] = {"PrgSalva", "Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel",
                                        "completa", "Configura", "C_menu_PrgSalva", "C_menu_calcolo",

@@ -35,8 +35,8 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool Memorizzata(const QString& file, const QString& descrizione) {
-        const auto r = Interroga(file, QStringLiteral("SELECT 1 FROM PROGETTO WHERE \"Sorgente\" = ?"), {descrizione},
-                                 ',');
+        const auto r =
+            Interroga(file, QStringLiteral("SELECT 1 FROM PROGETTO WHERE \"Sorgente\" = ?"), {descrizione}, ',');
         return r && !r->righe.empty();
     }
     int dialoghi = 0;
