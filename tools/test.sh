@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# warnings as errors, and runs every test, then every fuzz target for a bounded
-# time (tools/fuzz.sh). Installs what it needs first.
+# Checks the layout of every C++ file (tools/formato.sh), builds everything
+# with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and
+# runs every test, then every fuzz target for a bounded time (tools/fuzz.sh).
+# Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/installa-dipendenze.sh
+bash tools/formato.sh
 BUILD=${ZEPA_BUILD_TEST:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEPA_WERROR=ON -DZEPA_SANITIZE=ON -DZEPA_BENCHMARKS=ON
 cmake --build "$BUILD"
