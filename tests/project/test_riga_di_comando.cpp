@@ -5,23 +5,13 @@
 #include <sstream>
 
 #include "DatabaseProva.h"
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 using namespace zepa::test;
 
 namespace {
 
-struct Esito {
-    int codice;
-    std::string out, err;
-};
-
-Esito Esegui(const QStringList& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int codice = zepa::ZepaCalcola(args, in, out, err);
-    return {codice, out.str(), err.str()};
-}
+using Esito = EsitoStrumento;
 
 TEST(RigaDiComando, ClassificaUnaSorgenteOTutteDaUnProgetto) {
     QTemporaryDir dir;

@@ -9,24 +9,14 @@
 #include "DatabaseProva.h"
 #include "LetturaCaso.h"
 #include "LetturaProgetto.h"
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 using namespace zepa;
 using namespace zepa::test;
 
 namespace {
 
-struct Esito {
-    int codice;
-    std::string out, err;
-};
-
-Esito Esegui(const QStringList& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int codice = ZepaCalcola(args, in, out, err);
-    return {codice, out.str(), err.str()};
-}
+using Esito = EsitoStrumento;
 
 void Scrivi(const QString& file, const std::string& testo) {
     QFile f(file);
