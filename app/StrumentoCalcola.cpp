@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <istream>
@@ -33,26 +32,6 @@
 namespace zepa {
 
 namespace {
-
-// The results in the order an engineer reads them: rate, volume, time, zone,
-// sentences, extent.
-constexpr std::array<std::string_view, 15> risultati{
-    "T_portata",
-    "T_RegimeEmissione",
-    "T_y",
-    "T_PortataLiquido",
-    "T_Vz",
-    "T_T",
-    "T_GradoVentilazione",
-    "T_zona",
-    "T_desc0",
-    "T_desc1",
-    "T_desc2",
-    "T_desc3",
-    "T_estensione",
-    "T_estensione_lne_altezza",
-    "t_desc00",
-};
 
 constexpr std::string_view uso =
     "uso: zepa-calcola [--separatore , | --separatore .] [--errori FILE] [FILE]\n"
@@ -344,7 +323,9 @@ int calcolaEScrivi(const Argomenti& a, CasoCalcolo& caso, Ambiente& ambiente, ch
     const bool registra = !a.nota.isEmpty() || !a.schema.isEmpty();
     Contesto ctx{caso, ambiente, separatore, registra ? &traccia : nullptr};
     const EsitoCalcolo esito = Esegui_Click(ctx);
-    for (std::string_view nome : risultati) out << nome << '=' << caso.valore(nome) << '\n';
+    // The case declares its results in the order an engineer reads them: rate,
+    // volume, time, zone, sentences, extent.
+    for (std::string_view nome : CasoCalcolo::nomiRisultati()) out << nome << '=' << caso.valore(nome) << '\n';
     int stato = esito == EsitoCalcolo::Completato ? 0 : 1;
     if (!ScriviCartelle(a, caso, separatore, err) && stato == 0) stato = 1;
 
