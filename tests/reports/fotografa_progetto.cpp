@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "AmbienteRegistrato.h"
+#include "Fotografia.h"
 #include "FoglioDatiProgetto.h"
 #include "LetturaProgetto.h"
 #include "Presentazione.h"
@@ -27,12 +28,7 @@ public:
     QString aperto;
 };
 
-bool Salva(QWidget* w, const QDir& cartella, const char* nome) {
-    const QString file = cartella.filePath(QString::fromLatin1(nome));
-    const bool ok = w->grab().save(file);
-    std::printf("%s %s\n", ok ? "salvata" : "NON salvata", qPrintable(file));
-    return ok;
-}
+using zepa::test::Salva;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "AmbienteRegistrato.h"
+#include "Fotografia.h"
 #include "Attendi.h"
 #include "EditoriTabelle.h"
 #include "Luogo.h"
@@ -26,12 +27,7 @@ void Scegli(zepa::Presentazione& f, const char* lista, int indice) {
     emit l->activated(indice);
 }
 
-bool Salva(QWidget* w, const QDir& cartella, const char* nome) {
-    const QString file = cartella.filePath(QString::fromLatin1(nome));
-    const bool ok = w->grab().save(file);
-    std::printf("%s %s\n", ok ? "salvata" : "NON salvata", qPrintable(file));
-    return ok;
-}
+using zepa::test::Salva;
 
 }  // namespace
 
