@@ -10,14 +10,37 @@
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "CartellaXlsx.h"
 
 namespace zepa::fuzz {
+
+namespace dettaglio {
+inline std::string cartellaDiLavoro;
+}
+
+// A folder of its own for the files of one fuzzing process, made at the first
+// call and removed at exit.
+inline const std::string& CartellaDiLavoro() {
+    std::string& cartella = dettaglio::cartellaDiLavoro;
+    if (cartella.empty()) {
+        std::string modello = (std::filesystem::temp_directory_path() / "zepa-fuzz-XXXXXX").string();
+        if (!mkdtemp(modello.data())) std::abort();
+        cartella = modello;
+        std::atexit([] {
+            std::error_code e;
+            std::filesystem::remove_all(dettaglio::cartellaDiLavoro, e);
+        });
+    }
+    return cartella;
+}
 
 inline void Verifica(bool condizione) {
     if (!condizione) std::abort();

@@ -10,13 +10,11 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -74,11 +72,6 @@ const std::pair<const char*, std::string_view> partiFisse[] = {
 
 std::string cartella;
 QString ingresso, senzaModifiche, compilata;
-
-void togliCartella() {
-    std::error_code e;
-    std::filesystem::remove_all(cartella, e);
-}
 
 // The package, stored without compression: its writing is not under test.
 void ScriviCartella(const std::string& percorso, std::string_view foglio) {
@@ -154,10 +147,7 @@ struct CelleSalvate {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string modello = (std::filesystem::temp_directory_path() / "zepa-fuzz-XXXXXX").string();
-    if (!mkdtemp(modello.data())) std::abort();
-    cartella = modello;
-    std::atexit(togliCartella);
+    cartella = zepa::fuzz::CartellaDiLavoro();
     ingresso = QString::fromStdString(cartella + "/modello.xlsx");
     senzaModifiche = QString::fromStdString(cartella + "/copia.xlsx");
     compilata = QString::fromStdString(cartella + "/compilata.xlsx");

@@ -6,10 +6,8 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "EsercizioCartella.h"
 
@@ -18,18 +16,10 @@ namespace {
 std::string cartella;
 QString ingresso, uscita;
 
-void togliCartella() {
-    std::error_code e;
-    std::filesystem::remove_all(cartella, e);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string modello = (std::filesystem::temp_directory_path() / "zepa-fuzz-XXXXXX").string();
-    if (!mkdtemp(modello.data())) std::abort();
-    cartella = modello;
-    std::atexit(togliCartella);
+    cartella = zepa::fuzz::CartellaDiLavoro();
     ingresso = QString::fromStdString(cartella + "/modello.xlsx");
     uscita = QString::fromStdString(cartella + "/copia.xlsx");
     return 0;
