@@ -7,13 +7,13 @@ set -euo pipefail
 PACCHETTI=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libqt6svg6
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libzip-dev libpugixml-dev libxlsxwriter-dev
+  libzip-dev libpugixml-dev libxlsxwriter-dev libdxflib-dev
   sqlite3 libsqlite3-dev
   fonts-comic-neue fonts-dejavu-core
-  xvfb xauth python3 python3-openpyxl
-  libreoffice-calc-nogui
+  xvfb xauth python3 python3-openpyxl python3-ezdxf
+  libreoffice-calc-nogui libreoffice-draw-nogui
   poppler-utils bc
   desktop-file-utils appstream man-db dpkg-dev file lintian
   # Fuzzing: clang and libFuzzer's runtime (libclang_rt.fuzzer comes with
