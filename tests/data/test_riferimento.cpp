@@ -9,6 +9,7 @@
 #include <map>
 
 #include "LetturaDatabase.h"
+#include "RiferimentiSostanze.h"
 #include "SchemaAtteso.h"
 
 namespace zepa::test {
@@ -131,22 +132,30 @@ TEST_F(DatiRiferimento, SostanzeCompleteECoerenti) {
     }
 }
 
-// The sources file names, for every substance, where its LEL % and its
-// ignition data come from, with the LEL % the table holds; the values the
-// standard gives for the common gases are the ones in the table.
+// The sources file names, for every substance, where its LEL %, its flash
+// point and its ignition data come from, with the LEL % the table holds, and
+// no value is left unconfirmed; the values the standard gives for the common
+// gases are the ones in the table.
 TEST_F(DatiRiferimento, FontiDelleSostanzeAllineateAllaTabella) {
-    QFile f(QStringLiteral(ZEPA_FONTI));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QRegularExpression riga(u"^\\| ([^|]+) \\| ([0-9,]+) \\| ([^|]+) \\| ([^|]+) \\|"_s);
-    const QSet<QString> sigle{u"IEC"_s, u"IEC?"_s, u"NFPA"_s, u"LC"_s, u"Comp. (n-butano)"_s};
+    QString errore;
+    const std::vector<RigaFonti> righe = LeggiFonti(QStringLiteral(ZEPA_FONTI), errore);
+    ASSERT_TRUE(errore.isEmpty()) << errore.toStdString();
+    const QSet<QString> sigleLel{u"IEC"_s, u"LC"_s};
+    const QSet<QString> sigleAccensione{u"IEC"_s, u"Comp. (n-butano)"_s, u"Comp. (propano)"_s};
+    const QSet<QString> sigleFisiche{u"P"_s, u"P, Cp TRC"_s, u"P, Cp NIST"_s, u"Miscela"_s};
     std::map<QString, double> fonti;
-    for (const QString& r : QString::fromUtf8(f.readAll()).split(u'\n')) {
-        const auto m = riga.match(r);
-        if (!m.hasMatch()) continue;
-        fonti[m.captured(1).trimmed()] = m.captured(2).replace(u',', u'.').toDouble();
-        EXPECT_TRUE(sigle.contains(m.captured(3).trimmed())) << r.toStdString();
-        EXPECT_TRUE(sigle.contains(m.captured(4).trimmed())) << r.toStdString();
+    for (const RigaFonti& f : righe) {
+        SCOPED_TRACE(f.sostanza.toStdString());
+        ASSERT_TRUE(f.lel.has_value());
+        fonti[f.sostanza] = *f.lel;
+        EXPECT_TRUE(sigleLel.contains(f.fonteLel)) << f.fonteLel.toStdString();
+        EXPECT_TRUE(sigleAccensione.contains(f.fonteAccensione)) << f.fonteAccensione.toStdString();
+        EXPECT_TRUE(sigleFisiche.contains(f.fisiche)) << f.fisiche.toStdString();
     }
+    QFile testoFonti(QStringLiteral(ZEPA_FONTI));
+    ASSERT_TRUE(testoFonti.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_FALSE(QString::fromUtf8(testoFonti.readAll()).contains(u"IEC?"_s)) << "a value still to be confirmed";
+
     std::map<QString, double> tabella;
     for (const Riga& r : db_.righe(u"SOSTANZE"_s)) tabella[testo(r, u"Sostanza"_s)] = numero(r, u"LEL %"_s).value_or(0);
     EXPECT_EQ(fonti, tabella);

@@ -50,7 +50,8 @@ installa() {
 
   local f
   for f in bin/zepa-calcola share/zepa/ZEPA.ZPR share/zepa/TMP.ZPR share/man/man1/zepa-calcola.1.gz \
-           share/doc/zepa/copyright share/doc/zepa/changelog.gz share/doc/zepa/esempi/gas-propano.caso; do
+           share/doc/zepa/copyright share/doc/zepa/changelog.gz share/doc/zepa/esempi/gas-propano.caso \
+           share/doc/zepa/FONTI.md share/doc/zepa/riferimenti/iec-60079-20-1-2010.tsv; do
     [ -f "$installato/$f" ] || fallito "manca $f"
   done
   [ -x "$installato/bin/zepa-calcola" ] || fallito "zepa-calcola non eseguibile"
