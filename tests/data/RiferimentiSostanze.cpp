@@ -76,8 +76,8 @@ std::map<QString, RigaNorma> LeggiNorma(const QString& percorso, QString& errore
     const QStringList intestazione = righe.front().split(u'\t');
     const auto colonna = [&](const QString& nome) { return intestazione.indexOf(nome); };
     const qsizetype cas = colonna(u"CAS"_s), infiammabilita = colonna(u"T_infiammabilita_C"_s),
-              accensione = colonna(u"T_accensione_C"_s), lel = colonna(u"LEL_%vol"_s),
-              avvertenza = colonna(u"avvertenza"_s);
+                    accensione = colonna(u"T_accensione_C"_s), lel = colonna(u"LEL_%vol"_s),
+                    avvertenza = colonna(u"avvertenza"_s);
     if (cas < 0 || infiammabilita < 0 || accensione < 0 || lel < 0 || avvertenza < 0) {
         errore = percorso + u": intestazione inattesa"_s;
         return {};

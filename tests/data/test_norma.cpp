@@ -60,7 +60,8 @@ TEST_F(SostanzeENorma, OgniSostanzaHaLaSuaRigaNelleFonti) {
         EXPECT_EQ(numero(r->second, u"Temperatura di accensione"_s), f.accensione);
         EXPECT_EQ(testo(r->second, u"Gruppo e Classe"_s), f.gruppoClasse);
     }
-    for (const auto& [nome, riga] : tabella_) EXPECT_TRUE(nomi.contains(nome)) << nome.toStdString() << " has no source";
+    for (const auto& [nome, riga] : tabella_)
+        EXPECT_TRUE(nomi.contains(nome)) << nome.toStdString() << " has no source";
 }
 
 // Where the standard lists the substance, the template holds the standard's
