@@ -173,19 +173,26 @@ void DisegnaLocaleIntero(const Foglio& f, const QRectF& area, const GeometriaZon
         p.setBrush(riempimento);
         p.drawRect(f.rett(x + margine, top, w, altezzaLocale));
         const double sx = x + margine + w / 2;
-        const double sy = pianta      ? top + altezzaLocale / 2
-                          : g.alSuolo ? top + altezzaLocale - 1.2
-                                      : top + altezzaLocale * 0.6;
+        const bool alSuolo = !pianta && g.alSuolo;
+        const double sy = pianta    ? top + altezzaLocale / 2
+                          : alSuolo ? top + altezzaLocale - 1.2
+                                    : top + altezzaLocale * 0.6;
         sorgente(f, sx, sy);
         p.setPen(Qt::black);
         p.setFont(normale);
-        f.testo(sx, sy + 1.5, QStringLiteral("sorgente"), Qt::AlignHCenter | Qt::AlignTop);
+        // At ground level the name goes above the dot, clear of the floor.
+        if (alSuolo)
+            f.testo(sx, sy - 1.5, QStringLiteral("sorgente"), Qt::AlignHCenter | Qt::AlignBottom);
+        else
+            f.testo(sx, sy + 1.5, QStringLiteral("sorgente"), Qt::AlignHCenter | Qt::AlignTop);
         p.setFont(nome);
         f.testo(sx, top + 3, etichetta, Qt::AlignHCenter | Qt::AlignTop);
         if (!g.zona.isEmpty()) f.testo(sx, top + 7.5, g.zona, Qt::AlignHCenter | Qt::AlignTop);
         if (!pianta) suolo(f, x + margine - 3, x + margine + w + 3, top + altezzaLocale);
     };
-    const double alto = hv - 2 * margine;
+    // A plan wider than deep and a lower elevation: a room, not a measure of
+    // one.
+    const double alto = std::min(hv - 2 * margine, 0.7 * (wv - 2 * margine));
     vista(area.left(), QStringLiteral("Pianta del locale"), alto, true);
     vista(area.left() + wv + gap, QStringLiteral("Prospetto del locale"), alto * 0.6, false);
 
@@ -199,7 +206,7 @@ void DisegnaLocaleIntero(const Foglio& f, const QRectF& area, const GeometriaZon
                      : QStringLiteral("; volume del locale V0 = ") + g.volumeLocale + QStringLiteral(" m³")) +
                 QStringLiteral("."),
             Qt::AlignLeft | Qt::AlignVCenter);
-    const double lx = area.left() + wv + gap;
+    const double lx = area.left();
     p.setBrush(riempimento);
     p.setPen(QPen(colore.darker(170), 0.4 * u));
     p.drawRect(f.rett(lx, by + 4, 8, 4));

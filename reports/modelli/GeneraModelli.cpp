@@ -37,10 +37,13 @@ public:
     void formula(int r, int c, const char* f, lxw_format* formato) {
         worksheet_write_formula(ws_, riga(r), colonna(c), f, formato);
     }
-    // A4 landscape, one page wide (and one tall for a sheet without a table
-    // that grows), the first righeTitolo rows on every page.
-    void stampa(int righeTitolo, const char* piede) {
-        worksheet_set_landscape(ws_);
+    // A4, landscape unless verticale, one page wide (and one tall for a sheet
+    // without a table that grows), the first righeTitolo rows on every page.
+    void stampa(int righeTitolo, const char* piede, bool verticale = false) {
+        if (verticale)
+            worksheet_set_portrait(ws_);
+        else
+            worksheet_set_landscape(ws_);
         worksheet_set_paper(ws_, 9);
         worksheet_set_margins(ws_, 0.4, 0.4, 0.5, 0.6);
         worksheet_center_horizontally(ws_);
@@ -233,7 +236,8 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_border(f.estensioneZona, LXW_BORDER_THIN);
     format_set_align(f.estensioneZona, LXW_ALIGN_CENTER);
     format_set_bg_color(f.estensioneZona, azzurro);
-    format_set_num_format(f.estensioneZona, "0.00");
+    // The unit goes with the number: the same cell may read "tutto il locale".
+    format_set_num_format(f.estensioneZona, "0.00\" m\"");
     f.sottotitoloSinistra = Nuovo(wb, 8, true);
     format_set_align(f.sottotitoloSinistra, LXW_ALIGN_LEFT);
     f.nota = Nuovo(wb, 8);
@@ -552,17 +556,16 @@ void DatiIngresso(Foglio& s, const Formati& f, bool liquido) {
         Riga(s, f, 48, "Area del foro A", "[m²]");
         Riga(s, f, 49, "Coefficiente di efflusso c", "[-]");
     }
-    s.altezza(52, 13);
-    s.altezza(53, 13);
-    s.altezza(54, 13);
-    s.unisci(52, 2, 54, 18,
+    s.altezza(52, 36);
+    s.unisci(52, 2, 52, 18,
              "I valori sono quelli del calcolo eseguito: le proprietà della sostanza vengono dalla tabella delle "
              "sostanze del progetto, i fattori k e f dalle tabelle dei gradi di emissione e dell'efficacia della "
              "ventilazione. Con la portata data (alternativa 1) la portata non si calcola dai dati del foro; il "
              "volume e la portata d'aria valgono solo per il luogo chiuso, da cui C = portata / volume.",
              f.nota);
     for (int riga : {9, 10, 13, 14, 19}) s.altezza(riga, 16);
-    s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 1 di 3");
+    // A list of some fifty rows reads best on an upright page.
+    s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 1 di 3", true);
 }
 
 // "= value unit" beside a caption: caption in B..(c-1), value from c.
@@ -740,10 +743,8 @@ void Classificazione(Foglio& s, const Formati& f) {
     // whole closed place with the sentence below.
     s.unisci(28, 2, 28, 10, "Estensione orizzontale della zona:", f.didascaliaIntestazione);
     s.unisci(28, 11, 28, 12, "", f.estensioneZona);
-    s.testo(28, 13, "m", f.unita);
     s.unisci(29, 2, 29, 10, "Estensione verticale della zona:", f.didascaliaIntestazione);
     s.unisci(29, 11, 29, 12, "", f.estensioneZona);
-    s.testo(29, 13, "m", f.unita);
     s.altezza(31, 30);
     s.unisci(31, 2, 31, u, "", f.frase);  // B31: the zone fills its closed place
 

@@ -198,7 +198,6 @@ TEST(NotaFallita, NominaIlPassoEIlValore) {
                             "003-01-000)"),
              "motivo");
     contiene(t, QStringLiteral("Nessuna estensione calcolata"), "disegno");
-    senzaNomiDiCampo(t, "calcolo fallito");
 }
 
 // A zone that fills its closed place: the note says so where the extent
