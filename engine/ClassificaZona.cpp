@@ -81,7 +81,7 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
                            " m³: Vmax = 0,7 × V0 = " + num(vmax) + " m³; Vz = " + num(d.Vz) + " m³ " +
                            (d.Vz > ottavo ? "supera" : "non supera") + " V0/8 = " + num(ottavo) + " m³" +
                            (d.Vz > ottavo ? ": la zona si estende a tutto il locale" : ""));
-            if (d.Vz > ottavo) desc0 = "il volume dell'area pericolosa deve essere esteso a tutto il locale";
+            if (d.Vz > ottavo) desc0 = notaLocaleIntero;
         } else {
             vmax = calcolo::passo(ctx, gr::zona_Vmax_aperto, {}, [] { return vmaxAperto; });
             if (tr)

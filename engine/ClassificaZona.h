@@ -7,6 +7,14 @@
 
 namespace zepa {
 
+// The note on the closed place (T_desc0) when Vz exceeds an eighth of the
+// place's volume: the zone is the whole place, whatever extent follows.
+inline constexpr const char* notaLocaleIntero = "il volume dell'area pericolosa deve essere esteso a tutto il locale";
+
+// The case's zone fills its closed place: the extent computed afterwards does
+// not bound it, and the deliverables say so instead.
+inline bool ZonaEstesaATuttoIlLocale(const CasoCalcolo& caso) { return caso.T_desc0 == notaLocaleIntero; }
+
 struct DatiZona {
     std::string luogo;          // "aperto" or "chiuso"
     std::optional<double> V0;   // volume of the closed place, m3

@@ -168,7 +168,14 @@ private:
         namespace gr = grandezze;
         const std::string& metodo = caso_.T_ConfiguraEstensione;
         if (metodo == "forma sferica") {
-            modello("estensione con il metodo «forma sferica»: sfera (o semisfera al suolo) di volume 3 Vz");
+            // The radius of this method, (3 Vz / π / d)^(1/3), gives the whole
+            // sphere the volume Vz at ground level (d = 4) and 2 Vz elsewhere
+            // (d = 2): the record says which.
+            modello(caso_.C_livelloSuolo == "Sì"
+                        ? "estensione con il metodo «forma sferica»: sfera con centro nella sorgente al suolo, di "
+                          "volume uguale a Vz"
+                        : "estensione con il metodo «forma sferica»: sfera con centro nella sorgente, di volume "
+                          "uguale a 2 Vz");
             scrivi(caso_.T_estensione,
                    testo(EstensioneSfericaGeometrica(ctx_, caso_.C_livelloSuolo, vz_), Formato::DueDecimali, sep_),
                    gr::Ovis);

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "Caratteri.h"
+#include "Versione.h"
 
 // The picture is compiled into this library; a static library's resources
 // must be registered by hand, from outside any namespace.
@@ -55,10 +56,12 @@ Revisione::Revisione(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     immagine->setGeometry(QRect(QPoint(10, 10), misura));
 
     const int x = 10 + misura.width() + 16;
-    data_ = Testo(this, "L_RevAppr", QStringLiteral("06.01.2003"), QRect(x, 10, 120, 20));
+    // The version and its date are the build's own, the same the calculation
+    // note prints.
+    data_ = Testo(this, "L_RevAppr", QString::fromLatin1(dataVersione), QRect(x, 10, 120, 20));
     data_->hide();
     Testo(this, "L_V", QStringLiteral("V."), QRect(x, 32, 18, 20));
-    versione_ = Testo(this, "L_revisione", QStringLiteral("1.02.0012"), QRect(x + 18, 32, 120, 20));
+    versione_ = Testo(this, "L_revisione", QString::fromLatin1(versioneProgramma), QRect(x + 18, 32, 120, 20));
     for (QLabel* l : {data_, versione_}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);

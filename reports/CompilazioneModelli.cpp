@@ -54,7 +54,7 @@ EsitoScrittura ScriviReportGas(const CasoCalcolo& caso, const QString& modello, 
 
 EsitoScrittura ScriviReportLiquido(const CasoCalcolo& caso, const QString& modello, const QString& destinazione,
                                    char separatore, std::string& errore) {
-    return ScriviCartella(modello, CelleReportLiquido(caso), 3, destinazione, separatore, errore);
+    return ScriviCartella(modello, CelleReportLiquido(caso, separatore), 3, destinazione, separatore, errore);
 }
 
 }  // namespace zepa

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "Caratteri.h"
+#include "ClassificaZona.h"
 #include "Grandezze.h"
 #include "Numeri.h"
 
@@ -82,6 +83,17 @@ void sorgente(const Foglio& f, double x, double y) {
 }  // namespace
 
 std::optional<GeometriaZona> GeometriaDellaZona(const CasoCalcolo& caso, const Traccia& traccia, char sep) {
+    if (ZonaEstesaATuttoIlLocale(caso)) {
+        // The place is the zone, whether or not an extent was computed after.
+        GeometriaZona g;
+        g.localeIntero = true;
+        g.volumeLocale = QString::fromStdString(caso.T_volume);
+        g.zona = QString::fromStdString(caso.T_zona);
+        g.estensione = QString::fromStdString(caso.T_estensione);
+        g.altezza = QString::fromStdString(caso.T_estensione_lne_altezza);
+        g.alSuolo = caso.C_livelloSuolo == "Sì";
+        return g;
+    }
     const auto r = numero(caso.T_estensione, sep);
     const auto h = numero(caso.T_estensione_lne_altezza, sep);
     if (!r || !h || *r <= 0) return std::nullopt;
@@ -131,8 +143,93 @@ double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, doubl
     return 10 * potenza;
 }
 
+namespace {
+
+// A zone that fills its closed place: plan and elevation of the place as a
+// schematic outline filled with the zone, the source inside, and no scale.
+void DisegnaLocaleIntero(const Foglio& f, const QRectF& area, const GeometriaZona& g) {
+    QPainter& p = f.p;
+    const double u = f.u;
+    const QFont normale = CarattereProgramma(8);
+    QFont titolo = CarattereProgramma(9);
+    titolo.setBold(true);
+    QFont nome = normale;
+    nome.setBold(true);
+    const double gap = 8, striscia = 22, testa = 7, margine = 10;
+    const double wv = (area.width() - gap) / 2, hv = area.height() - striscia - testa;
+    const QColor colore = ColoreZona(g.zona);
+    QColor riempimento = colore;
+    riempimento.setAlpha(150);
+    const QPen parete(Qt::black, 0.7 * u);
+    const QString etichetta = QStringLiteral("zona estesa a tutto il locale");
+
+    const auto vista = [&](double x, const QString& titoloVista, double altezzaLocale, bool pianta) {
+        p.setFont(titolo);
+        p.setPen(Qt::black);
+        f.testo(x, area.top() + testa - 1, titoloVista);
+        const double w = wv - 2 * margine;
+        const double top = area.top() + testa + margine + (hv - 2 * margine - altezzaLocale) / 2;
+        p.setPen(parete);
+        p.setBrush(riempimento);
+        p.drawRect(f.rett(x + margine, top, w, altezzaLocale));
+        const double sx = x + margine + w / 2;
+        const bool alSuolo = !pianta && g.alSuolo;
+        const double sy = pianta    ? top + altezzaLocale / 2
+                          : alSuolo ? top + altezzaLocale - 1.2
+                                    : top + altezzaLocale * 0.6;
+        sorgente(f, sx, sy);
+        p.setPen(Qt::black);
+        p.setFont(normale);
+        // At ground level the name goes above the dot, clear of the floor.
+        if (alSuolo)
+            f.testo(sx, sy - 1.5, QStringLiteral("sorgente"), Qt::AlignHCenter | Qt::AlignBottom);
+        else
+            f.testo(sx, sy + 1.5, QStringLiteral("sorgente"), Qt::AlignHCenter | Qt::AlignTop);
+        p.setFont(nome);
+        f.testo(sx, top + 3, etichetta, Qt::AlignHCenter | Qt::AlignTop);
+        if (!g.zona.isEmpty()) f.testo(sx, top + 7.5, g.zona, Qt::AlignHCenter | Qt::AlignTop);
+        if (!pianta) suolo(f, x + margine - 3, x + margine + w + 3, top + altezzaLocale);
+    };
+    // A plan wider than deep and a lower elevation: a room, not a measure of
+    // one.
+    const double alto = std::min(hv - 2 * margine, 0.7 * (wv - 2 * margine));
+    vista(area.left(), QStringLiteral("Pianta del locale"), alto, true);
+    vista(area.left() + wv + gap, QStringLiteral("Prospetto del locale"), alto * 0.6, false);
+
+    const double by = area.bottom() - 8;
+    p.setFont(normale);
+    p.setPen(Qt::black);
+    f.testo(area.left(), by + 0.8,
+            QStringLiteral("Schema non in scala: la forma del locale non è un dato del calcolo") +
+                (g.volumeLocale.isEmpty()
+                     ? QString()
+                     : QStringLiteral("; volume del locale V0 = ") + g.volumeLocale + QStringLiteral(" m³")) +
+                QStringLiteral("."),
+            Qt::AlignLeft | Qt::AlignVCenter);
+    const double lx = area.left();
+    p.setBrush(riempimento);
+    p.setPen(QPen(colore.darker(170), 0.4 * u));
+    p.drawRect(f.rett(lx, by + 4, 8, 4));
+    p.setPen(Qt::black);
+    f.testo(lx + 10, by + 6,
+            (g.zona.isEmpty() ? QStringLiteral("zona non classificata") : g.zona) + QStringLiteral(", ") + etichetta +
+                (g.estensione.isEmpty() ? QString()
+                                        : QStringLiteral(" (l'estensione calcolata, ") + g.estensione +
+                                              QStringLiteral(" m, non la delimita)")),
+            Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace
+
 double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZona& g, char sep) {
     const Foglio f{p, u};
+    if (g.localeIntero) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        DisegnaLocaleIntero(f, area, g);
+        p.restore();
+        return 0;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QFont normale = CarattereProgramma(8);
@@ -297,8 +394,11 @@ bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep,
         svg.setSize(QSize(static_cast<int>(larghezza * 10), static_cast<int>(altezza * 10)));
         svg.setViewBox(QRectF(0, 0, larghezza * 10, altezza * 10));
         svg.setTitle(QStringLiteral("ZEPA - zona pericolosa: ") + g.zona);
-        svg.setDescription(QStringLiteral("Pianta e prospetto in scala; estensione orizzontale ") + g.estensione +
-                           QStringLiteral(" m, verticale ") + g.altezza + QStringLiteral(" m"));
+        svg.setDescription(g.localeIntero
+                               ? QStringLiteral("Pianta e prospetto schematici: zona estesa a tutto il "
+                                                "locale")
+                               : QStringLiteral("Pianta e prospetto in scala; estensione orizzontale ") + g.estensione +
+                                     QStringLiteral(" m, verticale ") + g.altezza + QStringLiteral(" m"));
         QPainter p(&svg);
         DisegnaZona(p, QRectF(5, 5, larghezza - 10, altezza - 10), 10, g, sep);
     }

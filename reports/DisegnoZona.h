@@ -25,6 +25,10 @@ struct GeometriaZona {
     QString zona;            // "zona 1", ... or empty
     QString estensione;      // the displayed horizontal extent, as the window shows it
     QString altezza;         // the displayed vertical extent
+    // The zone fills its closed place: the drawing shows the place, not the
+    // computed figure, and without a scale (the place's shape is no datum).
+    bool localeIntero = false;
+    QString volumeLocale;  // V0 as typed, m³
 };
 
 // The geometry of a completed calculation; none when no extent was computed.
@@ -41,7 +45,8 @@ double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, doubl
 // Draws plan and elevation to scale, with dimension lines, the ground when the
 // source is at ground level, the zone's colour and name and a scale bar, into
 // the rectangle `area` given in millimetres; `unita` is the number of device
-// units per millimetre. Returns the scale's n (1:n).
+// units per millimetre. Returns the scale's n (1:n), or 0 for the schematic
+// drawing of a zone that fills its closed place.
 double DisegnaZona(QPainter& p, const QRectF& area, double unita, const GeometriaZona& g, char separatore);
 
 // The drawing alone, as an SVG file for plant drawings; one SVG user unit is

@@ -5,7 +5,9 @@
 #include <tuple>
 #include <utility>
 
+#include "ClassificaZona.h"
 #include "Esegui.h"
+#include "Traccia.h"
 
 namespace zepa {
 
@@ -29,14 +31,24 @@ void Sostanza(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
 // Sheet 2 of the data sheet, one source in row r: first the three cells that
 // depend on the state, then the others.
 void Sorgente(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
+    // "Temperatura operativa" is the substance's temperature in its
+    // containment, the one the release model used: the efflux temperature,
+    // T_stato_3 for the gas, T_stato_lne_7 for the liquid. Without it (a gas
+    // rate typed directly) the cell stays empty: another temperature, the
+    // ambient one, would pass for a figure the engineer never gave.
     if (c.t_stato == statoGas) {
-        celle.push_back({2, r, 19, c.T_stato_3.empty() ? c.T_TemperaturaAmbiente : c.T_stato_3});
+        celle.push_back({2, r, 19, c.T_stato_3});
         celle.push_back({2, r, 18, c.T_stato_3});
         celle.push_back({2, r, 20, c.T_stato_2});
     } else if (c.t_stato == statoLiquido) {
+        celle.push_back({2, r, 19, c.T_stato_lne_7});
         celle.push_back({2, r, 18, c.T_stato_lne_7});
         celle.push_back({2, r, 20, c.T_stato_lne_4});
     }
+    // A zone that fills its closed place has no extent of its own: the
+    // sphere's radius would read as a zone of that size.
+    const bool intero = ZonaEstesaATuttoIlLocale(c);
+    const std::string locale = estensioneLocaleIntero;
     for (const auto& [colonna, testo] : {std::pair{2, &c.T_DescrizioneSorgente},
                                          {10, &c.T_gradoEmissioneeee},
                                          {12, &c.T_portata},
@@ -45,16 +57,32 @@ void Sorgente(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
                                          {25, &c.T_GradoVentilazione},
                                          {28, &c.C_DispVent},
                                          {31, &c.T_zona},
-                                         {33, &c.T_estensione_lne_altezza},
-                                         {35, &c.T_estensione}})
+                                         {33, intero ? &locale : &c.T_estensione_lne_altezza},
+                                         {35, intero ? &locale : &c.T_estensione}})
         celle.push_back({2, r, colonna, *testo});
+    celle.push_back({2, r, 37, NotaLocaleIntero(c)});
 }
 
-void IntestazioneFoglioDati(int foglio, const std::string& impianto, const std::string& area,
-                            const std::string& disegno, std::vector<Cella>& celle) {
-    celle.push_back({foglio, 2, 9, impianto});
-    celle.push_back({foglio, 2, 17, area});
-    celle.push_back({foglio, 3, 9, disegno});
+// The header of both sheets of the data sheet: company, plant, area and
+// drawing at the same places on both, date, revision and author where each
+// sheet's columns leave them room.
+struct IntestazioneDati {
+    std::string societa, impianto, area, disegno, data, revisione, esecutore;
+};
+
+void IntestazioneFoglioDati(int foglio, const IntestazioneDati& i, std::vector<Cella>& celle) {
+    const bool primo = foglio == 1;
+    celle.push_back({foglio, 1, 2, i.societa});
+    celle.push_back({foglio, 2, 9, i.impianto});
+    celle.push_back({foglio, 2, 17, i.area});
+    celle.push_back({foglio, 2, primo ? 26 : 28, i.data});
+    celle.push_back({foglio, 2, primo ? 30 : 33, i.revisione});
+    celle.push_back({foglio, 3, 9, i.disegno});
+    celle.push_back({foglio, 3, primo ? 26 : 28, i.esecutore});
+}
+
+IntestazioneDati DelCaso(const CasoCalcolo& c) {
+    return {c.T_societa, c.T_Impianto, c.T_area, c.T_Disegno, c.T_Data, c.T_Revisione, c.T_Esecutore};
 }
 
 // The header of a report's sheet; sheet 2 of the gas report has its own
@@ -102,6 +130,27 @@ void DatiIngresso(const CasoCalcolo& c, bool liquido, std::vector<Cella>& celle)
     Q(36, c.T_FattoreEfficacia);
     L(37, c.C_DispVent);
     L(38, c.T_TemperaturaAmbiente);
+    // What the ventilation puts into Vz and t: the air changes, and for a
+    // closed place the volume and the air flow they come from.
+    L(39, c.T_ricambi);
+    L(40, c.T_volume);
+    L(41, c.T_PortataAria);
+    // The release data as the dialog took them, the rate typed directly
+    // (first alternative) or the data it is computed from.
+    if (liquido) {
+        L(45, c.T_stato_lne_1);
+        L(46, c.T_stato_lne_4);
+        L(47, c.T_stato_lne_2);
+        L(48, c.T_stato_lne_3);
+        L(49, c.T_area_1);
+        L(50, c.T_area_0);
+    } else {
+        L(45, c.T_stato_1);
+        L(46, c.T_stato_2);
+        L(47, c.T_stato_3);
+        L(48, c.T_area_1);
+        L(49, c.T_area_0);
+    }
 }
 
 void Classificazione(const CasoCalcolo& c, std::vector<Cella>& celle) {
@@ -115,16 +164,49 @@ void Classificazione(const CasoCalcolo& c, std::vector<Cella>& celle) {
                                                {20, 2, &c.T_desc3},
                                                {26, 2, &c.T_zona}})
         celle.push_back({3, riga, colonna, *testo});
+    const bool intero = ZonaEstesaATuttoIlLocale(c);
+    celle.push_back({3, 28, 11, intero ? std::string(estensioneLocaleIntero) : c.T_estensione});
+    celle.push_back({3, 29, 11, intero ? std::string(estensioneLocaleIntero) : c.T_estensione_lne_altezza});
+    celle.push_back(
+        {3, 31, 2, intero ? NotaLocaleIntero(c) + ": l'estensione calcolata sul foglio 2 non delimita la zona" : ""});
+}
+
+class Silenzioso : public Ambiente {
+public:
+    Risposta messaggio(const std::string&, Icona, Pulsanti) override { return Risposta::Ok; }
+    void beep() override {}
+    void ScriviErrore(const std::string&) override {}
+};
+
+// The pool's area of the evaporation, from the record of the same
+// calculation run again on a copy (its messages and codes were the run's
+// own). Empty when that run does not give the rates the case shows: the case
+// holds no current calculation, and a figure of another one would mislead.
+std::string AreaPozza(const CasoCalcolo& caso, char separatore) {
+    CasoCalcolo copia = caso;
+    Traccia traccia;
+    Silenzioso muto;
+    Contesto ctx{copia, muto, separatore, &traccia};
+    Esegui_Click(ctx);
+    if (copia.T_PortataLiquido != caso.T_PortataLiquido || copia.T_portata != caso.T_portata) return {};
+    const Voce* ap = traccia.trova("poz.Ap");
+    return ap && ap->conValore ? TestoNumero(ap->valore, separatore) : std::string();
 }
 
 }  // namespace
 
+std::string NotaLocaleIntero(const CasoCalcolo& c) {
+    if (!ZonaEstesaATuttoIlLocale(c)) return {};
+    return "zona estesa a tutto il locale" + (c.T_volume.empty() ? std::string() : " (V0 = " + c.T_volume + " m³)");
+}
+
 std::vector<Cella> CelleFoglioDati(const CasoCalcolo& c) {
     std::vector<Cella> celle;
-    IntestazioneFoglioDati(1, c.T_Impianto, c.T_area, c.T_Disegno, celle);
+    const IntestazioneDati intestazione = DelCaso(c);
+    IntestazioneFoglioDati(1, intestazione, celle);
     Sostanza(c, primaRigaFoglioDati, celle);
     Sorgente(c, primaRigaFoglioDati, celle);
-    IntestazioneFoglioDati(2, c.T_Impianto, c.T_area, c.T_Disegno, celle);
+    IntestazioneFoglioDati(2, intestazione, celle);
     return celle;
 }
 
@@ -137,11 +219,13 @@ std::vector<Cella> CelleFoglioDatiProgetto(const std::vector<CasoCalcolo>& casi)
             std::all_of(casi.begin(), casi.end(), [&](const CasoCalcolo& c) { return c.*campo == primo; });
         return uguali ? primo : std::string();
     };
-    const std::string impianto = casi.front().T_Impianto;
-    const std::string area = comune(&CasoCalcolo::T_area);
-    const std::string disegno = comune(&CasoCalcolo::T_Disegno);
-    IntestazioneFoglioDati(1, impianto, area, disegno, celle);
-    IntestazioneFoglioDati(2, impianto, area, disegno, celle);
+    // The project header is one for every source; area and drawing are each
+    // source's own.
+    IntestazioneDati intestazione = DelCaso(casi.front());
+    intestazione.area = comune(&CasoCalcolo::T_area);
+    intestazione.disegno = comune(&CasoCalcolo::T_Disegno);
+    IntestazioneFoglioDati(1, intestazione, celle);
+    IntestazioneFoglioDati(2, intestazione, celle);
     std::vector<const std::string*> sostanze;
     int rigaSostanza = primaRigaFoglioDati;
     int rigaSorgente = primaRigaFoglioDati;
@@ -177,12 +261,14 @@ std::vector<Cella> CelleReportGas(const CasoCalcolo& c) {
     return celle;
 }
 
-std::vector<Cella> CelleReportLiquido(const CasoCalcolo& c) {
+std::vector<Cella> CelleReportLiquido(const CasoCalcolo& c, char separatore) {
     std::vector<Cella> celle;
     DatiIngresso(c, true, celle);
     IntestazioneReport(c, 2, false, celle);
+    const std::string areaPozza = AreaPozza(c, separatore);
     for (const auto& [riga, colonna, testo] : {std::tuple{9, 12, &c.T_stato_lne_5},
                                                {11, 12, &c.T_stato_lne_6},
+                                               {12, 12, &areaPozza},
                                                {13, 12, &c.T_stato_lne_7},
                                                {15, 12, &c.T_PortataLiquido},
                                                {17, 12, &c.T_portata},

@@ -13,11 +13,9 @@
 #include <optional>
 
 #include "Caratteri.h"
+#include "ClassificaZona.h"
 #include "DisegnoZona.h"
-
-#ifndef ZEPA_VERSIONE
-#define ZEPA_VERSIONE "sviluppo"
-#endif
+#include "Versione.h"
 
 namespace zepa {
 
@@ -115,27 +113,19 @@ public:
         spazio(2.5);
     }
 
-    // A row of a two-column table: caption on the left, value on the right,
-    // the field's name small and grey after the caption.
-    void coppia(const QString& etichetta, const QString& valore, const QString& campo = {}) {
+    // A row of a two-column table: caption on the left, value on the right.
+    void coppia(const QString& etichetta, const QString& valore) {
         constexpr double colonna = 68;
         const QString v = valore.isEmpty() ? QStringLiteral("—") : valore;
         const double h = std::max(altezza(etichetta, normale_, colonna - 2), altezza(v, normale_, larghezza - colonna));
-        assicura(h + (campo.isEmpty() ? 0 : 3));
+        assicura(h);
         p_.setPen(Qt::black);
         p_.setFont(normale_);
         p_.drawText(QRectF(sinistra * u, y_ * u, (colonna - 2) * u, (h + 1) * u), Qt::TextWordWrap, etichetta);
         p_.setFont(grassetto_);
         p_.drawText(QRectF((sinistra + colonna) * u, y_ * u, (larghezza - colonna) * u, (h + 1) * u), Qt::TextWordWrap,
                     v);
-        y_ += h;
-        if (!campo.isEmpty()) {
-            p_.setFont(piccolo_);
-            p_.setPen(Qt::gray);
-            p_.drawText(QRectF(sinistra * u, y_ * u, (colonna - 2) * u, 4 * u), Qt::AlignLeft | Qt::AlignTop, campo);
-            y_ += 3;
-        }
-        y_ += 0.8;
+        y_ += h + 0.8;
     }
 
 private:
@@ -162,16 +152,16 @@ private:
     int pagina_ = 1;
 };
 
+// A caption and the field of the case it shows. The note is for the engineer
+// who checks and signs it: captions only, never the program's field names.
 struct Riga {
     const char* etichetta;
     std::string CasoCalcolo::*campo;
-    const char* nome;
 };
 
 void righe(Impaginazione& im, const CasoCalcolo& c, std::initializer_list<Riga> elenco, bool ancheVuote = true) {
     for (const Riga& r : elenco)
-        if (ancheVuote || !(c.*r.campo).empty())
-            im.coppia(QString::fromUtf8(r.etichetta), q(c.*r.campo), QString::fromUtf8(r.nome));
+        if (ancheVuote || !(c.*r.campo).empty()) im.coppia(QString::fromUtf8(r.etichetta), q(c.*r.campo));
 }
 
 void intestazione(Impaginazione& im, const NotaDiCalcolo& n) {
@@ -180,13 +170,13 @@ void intestazione(Impaginazione& im, const NotaDiCalcolo& n) {
     im.testo(QStringLiteral("Sorgente di emissione: ") + q(c.T_DescrizioneSorgente), im.grassetto());
     im.spazio(2);
     righe(im, c,
-          {{"Società", &CasoCalcolo::T_societa, "T_società"},
-           {"Impianto", &CasoCalcolo::T_Impianto, "T_Impianto"},
-           {"Area", &CasoCalcolo::T_area, "T_area"},
-           {"Disegno di riferimento", &CasoCalcolo::T_Disegno, "T_Disegno"},
-           {"Data", &CasoCalcolo::T_Data, "T_Data"},
-           {"Revisione", &CasoCalcolo::T_Revisione, "T_Revisione"},
-           {"Esecutore", &CasoCalcolo::T_Esecutore, "T_Esecutore"}});
+          {{"Società", &CasoCalcolo::T_societa},
+           {"Impianto", &CasoCalcolo::T_Impianto},
+           {"Area", &CasoCalcolo::T_area},
+           {"Disegno di riferimento", &CasoCalcolo::T_Disegno},
+           {"Data", &CasoCalcolo::T_Data},
+           {"Revisione", &CasoCalcolo::T_Revisione},
+           {"Esecutore", &CasoCalcolo::T_Esecutore}});
     im.coppia(QStringLiteral("Programma"), QStringLiteral("ZEPA, versione ") + VersioneProgramma());
     im.coppia(QStringLiteral("Nota prodotta il"),
               QLocale(QLocale::Italian).toString(n.prodotta, QStringLiteral("d MMMM yyyy, HH:mm")));
@@ -213,51 +203,50 @@ void intestazione(Impaginazione& im, const NotaDiCalcolo& n) {
 void ingressi(Impaginazione& im, const CasoCalcolo& c) {
     im.sezione(QStringLiteral("Dati d'ingresso"));
     righe(im, c,
-          {{"Stato della sostanza", &CasoCalcolo::t_stato, "t_stato"},
-           {"Tipo di sorgente di emissione", &CasoCalcolo::t_sorgente, "t_sorgente"},
-           {"Grado di emissione", &CasoCalcolo::t_GradoEmissione, "t_GradoEmissione"},
-           {"Fattore di sicurezza k", &CasoCalcolo::T_FattoreSicurezza, "T_FattoreSicurezza"},
-           {"Emissione a livello del suolo", &CasoCalcolo::C_livelloSuolo, "C_livelloSuolo"},
-           {"Luogo", &CasoCalcolo::c_luogo, "c_luogo"}});
+          {{"Stato della sostanza", &CasoCalcolo::t_stato},
+           {"Tipo di sorgente di emissione", &CasoCalcolo::t_sorgente},
+           {"Grado di emissione", &CasoCalcolo::t_GradoEmissione},
+           {"Fattore di sicurezza k", &CasoCalcolo::T_FattoreSicurezza},
+           {"Emissione a livello del suolo", &CasoCalcolo::C_livelloSuolo},
+           {"Luogo", &CasoCalcolo::c_luogo}});
+    righe(
+        im, c,
+        {{"Volume del locale V0 [m³]", &CasoCalcolo::T_volume}, {"Portata d'aria [m³/s]", &CasoCalcolo::T_PortataAria}},
+        false);
     righe(im, c,
-          {{"Volume del locale V0 [m³]", &CasoCalcolo::T_volume, "T_volume"},
-           {"Portata d'aria [m³/s]", &CasoCalcolo::T_PortataAria, "T_PortataAria"}},
-          false);
-    righe(im, c,
-          {{"Ventilazione", &CasoCalcolo::t_fattoreEfficaciaDescrizione, "t_fattoreEfficaciaDescrizione"},
-           {"Fattore di efficacia f", &CasoCalcolo::T_FattoreEfficacia, "T_FattoreEfficacia"},
-           {"Disponibilità della ventilazione", &CasoCalcolo::C_DispVent, "C_DispVent"},
-           {"Ricambi d'aria C [1/s]", &CasoCalcolo::T_ricambi, "T_ricambi"},
-           {"Temperatura ambiente Ta [K]", &CasoCalcolo::T_TemperaturaAmbiente, "T_TemperaturaAmbiente"},
-           {"Concentrazione media iniziale X0 [%]", &CasoCalcolo::T_Xo, "T_Xo"}});
+          {{"Ventilazione", &CasoCalcolo::t_fattoreEfficaciaDescrizione},
+           {"Fattore di efficacia f", &CasoCalcolo::T_FattoreEfficacia},
+           {"Disponibilità della ventilazione", &CasoCalcolo::C_DispVent},
+           {"Ricambi d'aria C [1/s]", &CasoCalcolo::T_ricambi},
+           {"Temperatura ambiente Ta [K]", &CasoCalcolo::T_TemperaturaAmbiente},
+           {"Concentrazione media iniziale X0 [%]", &CasoCalcolo::T_Xo}});
     if (c.t_stato == statoGas) {
-        im.coppia(QStringLiteral("Metodo dell'estensione"), q(c.T_ConfiguraEstensione),
-                  QStringLiteral("T_ConfiguraEstensione"));
+        im.coppia(QStringLiteral("Metodo dell'estensione"), q(c.T_ConfiguraEstensione));
         if (!c.T_stato_1.empty()) {
-            righe(im, c, {{"Portata di emissione data dG/dt [kg/s]", &CasoCalcolo::T_stato_1, "T_stato_1"}});
-            righe(im, c, {{"Pressione assoluta p [Pa]", &CasoCalcolo::T_stato_2, "T_stato_2"}}, false);
+            righe(im, c, {{"Portata di emissione data dG/dt [kg/s]", &CasoCalcolo::T_stato_1}});
+            righe(im, c, {{"Pressione assoluta p [Pa]", &CasoCalcolo::T_stato_2}}, false);
         } else {
             righe(im, c,
-                  {{"Pressione assoluta nel sistema p [Pa]", &CasoCalcolo::T_stato_2, "T_stato_2"},
-                   {"Temperatura d'efflusso T [K]", &CasoCalcolo::T_stato_3, "T_stato_3"},
-                   {"Area del foro A [m²]", &CasoCalcolo::T_area_1, "T_area_1"},
-                   {"Coefficiente di efflusso c", &CasoCalcolo::T_area_0, "T_area_0"}});
+                  {{"Pressione assoluta nel sistema p [Pa]", &CasoCalcolo::T_stato_2},
+                   {"Temperatura d'efflusso T [K]", &CasoCalcolo::T_stato_3},
+                   {"Area del foro A [m²]", &CasoCalcolo::T_area_1},
+                   {"Coefficiente di efflusso c", &CasoCalcolo::T_area_0}});
         }
     } else {
         if (!c.T_stato_lne_1.empty()) {
-            righe(im, c, {{"Portata del liquido data Qliq [kg/s]", &CasoCalcolo::T_stato_lne_1, "T_stato_lne_1"}});
+            righe(im, c, {{"Portata del liquido data Qliq [kg/s]", &CasoCalcolo::T_stato_lne_1}});
         } else {
             righe(im, c,
-                  {{"Altezza del liquido hl [m]", &CasoCalcolo::T_stato_lne_2, "T_stato_lne_2"},
-                   {"Altezza del foro hf [m]", &CasoCalcolo::T_stato_lne_3, "T_stato_lne_3"},
-                   {"Pressione sul liquido pl [Pa]", &CasoCalcolo::T_stato_lne_4, "T_stato_lne_4"},
-                   {"Area del foro A [m²]", &CasoCalcolo::T_area_1, "T_area_1"},
-                   {"Coefficiente di efflusso c", &CasoCalcolo::T_area_0, "T_area_0"}});
+                  {{"Altezza del liquido hl [m]", &CasoCalcolo::T_stato_lne_2},
+                   {"Altezza del foro hf [m]", &CasoCalcolo::T_stato_lne_3},
+                   {"Pressione sul liquido pl [Pa]", &CasoCalcolo::T_stato_lne_4},
+                   {"Area del foro A [m²]", &CasoCalcolo::T_area_1},
+                   {"Coefficiente di efflusso c", &CasoCalcolo::T_area_0}});
         }
         righe(im, c,
-              {{"Tempo di emissione ti [s]", &CasoCalcolo::T_stato_lne_5, "T_stato_lne_5"},
-               {"Profondità della pozza hm [m]", &CasoCalcolo::T_stato_lne_6, "T_stato_lne_6"},
-               {"Temperatura d'efflusso T [K]", &CasoCalcolo::T_stato_lne_7, "T_stato_lne_7"}});
+              {{"Tempo di emissione ti [s]", &CasoCalcolo::T_stato_lne_5},
+               {"Profondità della pozza hm [m]", &CasoCalcolo::T_stato_lne_6},
+               {"Temperatura d'efflusso T [K]", &CasoCalcolo::T_stato_lne_7}});
     }
 
     im.sezione(QStringLiteral("Dati della sostanza"));
@@ -265,24 +254,24 @@ void ingressi(Impaginazione& im, const CasoCalcolo& c) {
                  q(c.T_sostanzaaaa.empty() ? c.T_Sostanza : c.T_sostanzaaaa) + QStringLiteral("»."),
              im.normale());
     im.spazio(1.5);
+    righe(
+        im, c,
+        {{"Sostanza", &CasoCalcolo::T_sostanzaaaa}, {"Massa molecolare M [kg/kmol]", &CasoCalcolo::t_MassaMolecolare}});
+    if (c.t_stato == statoGas) righe(im, c, {{"Rapporto Cp/Cv γ", &CasoCalcolo::T_CpCv}});
     righe(im, c,
-          {{"Sostanza", &CasoCalcolo::T_sostanzaaaa, "T_sostanzaaaa"},
-           {"Massa molecolare M [kg/kmol]", &CasoCalcolo::t_MassaMolecolare, "t_MassaMolecolare"}});
-    if (c.t_stato == statoGas) righe(im, c, {{"Rapporto Cp/Cv γ", &CasoCalcolo::T_CpCv, "T_CpCv"}});
-    righe(im, c,
-          {{"LEL [kg/m³]", &CasoCalcolo::T_LEL, "T_LEL"},
-           {"LEL% [% in volume]", &CasoCalcolo::T_LELp, "T_LELp"},
-           {"Densità relativa all'aria", &CasoCalcolo::T_densita, "T_densità"}});
+          {{"LEL [kg/m³]", &CasoCalcolo::T_LEL},
+           {"LEL% [% in volume]", &CasoCalcolo::T_LELp},
+           {"Densità relativa all'aria", &CasoCalcolo::T_densita}});
     if (c.t_stato != statoGas)
         righe(im, c,
-              {{"Densità assoluta ρ [kg/m³]", &CasoCalcolo::T_DensAsso, "T_DensAsso"},
-               {"Tensione di vapore pv [Pa]", &CasoCalcolo::T_TensioneVapore, "T_TensioneVapore"}});
+              {{"Densità assoluta ρ [kg/m³]", &CasoCalcolo::T_DensAsso},
+               {"Tensione di vapore pv [Pa]", &CasoCalcolo::T_TensioneVapore}});
     righe(im, c,
-          {{"Temperatura di ebollizione", &CasoCalcolo::T_Tebollizione, "T_Tebollizione"},
-           {"Temperatura di infiammabilità", &CasoCalcolo::T_Tinfiammabilita, "T_Tinfiammabilità"},
-           {"Temperatura di accensione", &CasoCalcolo::T_Taccensione, "T_Taccensione"},
-           {"Gruppo e classe", &CasoCalcolo::T_Gruppo, "T_Gruppo"},
-           {"Composizione", &CasoCalcolo::T_composizione, "T_composizione"}},
+          {{"Temperatura di ebollizione", &CasoCalcolo::T_Tebollizione},
+           {"Temperatura di infiammabilità", &CasoCalcolo::T_Tinfiammabilita},
+           {"Temperatura di accensione", &CasoCalcolo::T_Taccensione},
+           {"Gruppo e classe", &CasoCalcolo::T_Gruppo},
+           {"Composizione", &CasoCalcolo::T_composizione}},
           false);
 }
 
@@ -304,8 +293,8 @@ void passi(Impaginazione& im, const NotaDiCalcolo& n) {
         case TipoVoce::Dato:
             im.testo(q(v.def->simbolo) + QStringLiteral(" = ") + numero(v.valore, sep) +
                          (v.def->unita.empty() ? QString() : QStringLiteral(" ") + q(v.def->unita)) +
-                         QStringLiteral("   (") + q(v.def->descrizione) + QStringLiteral(", campo ") + q(v.campo) +
-                         QStringLiteral(": «") + q(v.testo) + QStringLiteral("»)"),
+                         QStringLiteral("   (") + q(v.def->descrizione) + QStringLiteral(": «") + q(v.testo) +
+                         QStringLiteral("»)"),
                      im.normale(), 4, QColor(60, 60, 60));
             break;
         case TipoVoce::Grandezza: {
@@ -330,8 +319,8 @@ void passi(Impaginazione& im, const NotaDiCalcolo& n) {
             break;
         }
         case TipoVoce::Visualizzato:
-            im.testo(QStringLiteral("risultato visualizzato ") + q(v.campo) + QStringLiteral(" = «") + q(v.testo) +
-                         QStringLiteral("»") +
+            im.testo(QStringLiteral("risultato visualizzato ") + q(v.def->simbolo) + QStringLiteral(" = «") +
+                         q(v.testo) + QStringLiteral("»") +
                          (v.conValore ? QStringLiteral(": i passi successivi leggono ") + q(v.def->simbolo) +
                                             QStringLiteral(" = ") + numero(v.valore, sep) +
                                             (v.def->unita.empty() ? QString() : QStringLiteral(" ") + q(v.def->unita))
@@ -354,19 +343,22 @@ void risultati(Impaginazione& im, const NotaDiCalcolo& n) {
     // are printed only when this run wrote them.
     const bool conY = n.traccia.trova("gas.Y") != nullptr;
     const bool zonaCalcolata = n.traccia.trova("zona.Vmax") != nullptr;
-    righe(im, c, {{"Portata [Kg/s]", &CasoCalcolo::T_portata, "T_portata"}});
+    righe(im, c, {{"Portata [Kg/s]", &CasoCalcolo::T_portata}});
     if (c.t_stato == statoGas && c.T_stato_1.empty())
-        righe(im, c, {{"Regime emissione", &CasoCalcolo::T_RegimeEmissione, "T_RegimeEmissione"}});
-    if (conY) righe(im, c, {{"Fattore di espansione Y", &CasoCalcolo::T_y, "T_y"}});
-    if (c.t_stato != statoGas)
-        righe(im, c, {{"Portata del liquido [kg/s]", &CasoCalcolo::T_PortataLiquido, "T_PortataLiquido"}});
-    righe(im, c, {{"Vz [m3]", &CasoCalcolo::T_Vz, "T_Vz"}, {"t [s]", &CasoCalcolo::T_T, "T_T"}});
-    if (zonaCalcolata)
-        righe(im, c, {{"Grado di ventilazione", &CasoCalcolo::T_GradoVentilazione, "T_GradoVentilazione"}});
-    righe(im, c, {{"Classificazione", &CasoCalcolo::T_zona, "T_zona"}});
+        righe(im, c, {{"Regime emissione", &CasoCalcolo::T_RegimeEmissione}});
+    if (conY) righe(im, c, {{"Fattore di espansione Y", &CasoCalcolo::T_y}});
+    if (c.t_stato != statoGas) righe(im, c, {{"Portata del liquido [kg/s]", &CasoCalcolo::T_PortataLiquido}});
+    righe(im, c, {{"Vz [m3]", &CasoCalcolo::T_Vz}, {"t [s]", &CasoCalcolo::T_T}});
+    if (zonaCalcolata) righe(im, c, {{"Grado di ventilazione", &CasoCalcolo::T_GradoVentilazione}});
+    righe(im, c, {{"Classificazione", &CasoCalcolo::T_zona}});
+    const QString estensione = q(c.T_estensione) + QStringLiteral("  /  ") + q(c.T_estensione_lne_altezza);
+    // The extent computed after a zone that fills its closed place does not
+    // bound the zone: the note says what does, and keeps the figure for the
+    // check.
     im.coppia(QStringLiteral("Estensione orizz./vert. [m]"),
-              q(c.T_estensione) + QStringLiteral("  /  ") + q(c.T_estensione_lne_altezza),
-              QStringLiteral("T_estensione, T_estensione_lne_altezza"));
+              ZonaEstesaATuttoIlLocale(c) ? QStringLiteral("zona estesa a tutto il locale (estensione calcolata ") +
+                                                estensione + QStringLiteral(")")
+                                          : estensione);
     QStringList frasi;
     for (const std::string* frase : {&c.T_desc1, &c.T_desc2, &c.T_desc3, &c.T_desc0, &c.t_desc00}) {
         if (!zonaCalcolata && frase != &c.t_desc00 && frase != &c.T_desc0) continue;
@@ -410,7 +402,10 @@ void disegno(Impaginazione& im, const NotaDiCalcolo& n) {
         im.testo(QStringLiteral("Nessuna estensione calcolata: nessun disegno."), im.normale());
         return;
     }
-    im.testo(QStringLiteral("Pianta e prospetto nella stessa scala; la sorgente al centro; quote in metri."),
+    im.testo(g->localeIntero ? QStringLiteral("La zona è estesa a tutto il locale chiuso: pianta e prospetto "
+                                              "schematici del locale, con la sorgente al suo interno.")
+                             : QStringLiteral("Pianta e prospetto nella stessa scala; la sorgente al centro; quote in "
+                                              "metri."),
              im.piccolo(), 0, QColor(80, 80, 80));
     im.spazio(2);
     DisegnaZona(im.painter(), QRectF(sinistra, im.y(), larghezza, h), u, *g, n.separatore);
@@ -419,7 +414,7 @@ void disegno(Impaginazione& im, const NotaDiCalcolo& n) {
 
 }  // namespace
 
-QString VersioneProgramma() { return QStringLiteral(ZEPA_VERSIONE); }
+QString VersioneProgramma() { return QString::fromLatin1(versioneProgramma); }
 
 QString FormulaSimbolica(const Voce& v, char sep) {
     const QStringList s = simboli(*v.def);

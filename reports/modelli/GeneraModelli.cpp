@@ -37,10 +37,13 @@ public:
     void formula(int r, int c, const char* f, lxw_format* formato) {
         worksheet_write_formula(ws_, riga(r), colonna(c), f, formato);
     }
-    // A4 landscape, one page wide (and one tall for a sheet without a table
-    // that grows), the first righeTitolo rows on every page.
-    void stampa(int righeTitolo, const char* piede) {
-        worksheet_set_landscape(ws_);
+    // A4, landscape unless verticale, one page wide (and one tall for a sheet
+    // without a table that grows), the first righeTitolo rows on every page.
+    void stampa(int righeTitolo, const char* piede, bool verticale = false) {
+        if (verticale)
+            worksheet_set_portrait(ws_);
+        else
+            worksheet_set_landscape(ws_);
         worksheet_set_paper(ws_, 9);
         worksheet_set_margins(ws_, 0.4, 0.4, 0.5, 0.6);
         worksheet_center_horizontally(ws_);
@@ -83,11 +86,14 @@ struct Formati {
     lxw_format* formulaTesto;
     lxw_format* legenda;
     lxw_format* calcolato;
-    lxw_format* calcolatoDecimali;
     lxw_format* frase;
     lxw_format* zona;
     lxw_format* firma;
     lxw_format* nota;
+    lxw_format* didascaliaFirma;
+    lxw_format* estensioneZona;
+    lxw_format* spazioFirma;
+    lxw_format* sottotitoloSinistra;
 };
 
 lxw_format* Nuovo(lxw_workbook* wb, double punti, bool grassetto = false) {
@@ -154,6 +160,7 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_border(f.datoDecimali, LXW_BORDER_THIN);
     format_set_align(f.datoDecimali, LXW_ALIGN_CENTER);
     format_set_num_format(f.datoDecimali, "0.00");
+    format_set_text_wrap(f.datoDecimali);  // "tutto il locale" where the zone fills its place
     f.datoNumero = Nuovo(wb, 8);
     format_set_border(f.datoNumero, LXW_BORDER_THIN);
     format_set_align(f.datoNumero, LXW_ALIGN_CENTER);
@@ -208,10 +215,6 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_border(f.calcolato, LXW_BORDER_HAIR);
     format_set_align(f.calcolato, LXW_ALIGN_CENTER);
     format_set_num_format(f.calcolato, "0.000");
-    f.calcolatoDecimali = Nuovo(wb, 9);
-    format_set_border(f.calcolatoDecimali, LXW_BORDER_HAIR);
-    format_set_align(f.calcolatoDecimali, LXW_ALIGN_CENTER);
-    format_set_num_format(f.calcolatoDecimali, "0.00");
     f.frase = Nuovo(wb, 9);
     format_set_text_wrap(f.frase);
     format_set_align(f.frase, LXW_ALIGN_LEFT);
@@ -224,6 +227,19 @@ Formati CreaFormati(lxw_workbook* wb) {
     f.firma = Nuovo(wb, 9);
     format_set_top(f.firma, LXW_BORDER_THIN);
     format_set_align(f.firma, LXW_ALIGN_CENTER);
+    f.didascaliaFirma = Nuovo(wb, 9, true);
+    format_set_align(f.didascaliaFirma, LXW_ALIGN_RIGHT);
+    format_set_align(f.didascaliaFirma, LXW_ALIGN_VERTICAL_BOTTOM);
+    f.spazioFirma = Nuovo(wb, 9);
+    format_set_bottom(f.spazioFirma, LXW_BORDER_THIN);
+    f.estensioneZona = Nuovo(wb, 9, true);
+    format_set_border(f.estensioneZona, LXW_BORDER_THIN);
+    format_set_align(f.estensioneZona, LXW_ALIGN_CENTER);
+    format_set_bg_color(f.estensioneZona, azzurro);
+    // The unit goes with the number: the same cell may read "tutto il locale".
+    format_set_num_format(f.estensioneZona, "0.00\" m\"");
+    f.sottotitoloSinistra = Nuovo(wb, 8, true);
+    format_set_align(f.sottotitoloSinistra, LXW_ALIGN_LEFT);
     f.nota = Nuovo(wb, 8);
     format_set_italic(f.nota);
     format_set_text_wrap(f.nota);
@@ -250,20 +266,43 @@ void Proprieta(lxw_workbook* wb, const char* titolo) {
 
 // ---------------------------------------------------------------- data sheet
 
-// Header of both sheets: title, plant (I2), area (Q2), drawing (I3).
-void IntestazioneFoglioDati(Foglio& s, const Formati& f, const char* titolo, const char* foglio, int ultima) {
+// Where a data sheet's header keeps date, revision, author and signature:
+// the columns right of the drawing differ in width between the two sheets.
+struct PosizioniFoglioDati {
+    int ultima;     // last column of the sheet's layout
+    int etichetta;  // first column of the captions "Data:", "Esecutore:", "Firma:"
+    int data;       // date (row 2), author (row 3) and signature (row 4) from here
+    int revisione;  // revision (row 2) from here; its caption just before
+};
+
+// Header of both sheets: company (B1), title, plant (I2), area (Q2), drawing
+// (I3), date, revision and author, the signature's blank and the standards.
+void IntestazioneFoglioDati(Foglio& s, const Formati& f, const char* titolo, const char* foglio,
+                            const PosizioniFoglioDati& p) {
+    const int u = p.ultima;
     s.altezza(1, 22);
-    s.unisci(1, 2, 1, ultima, titolo, f.titolo);
+    s.unisci(1, 2, 1, 14, "", f.societa);  // B1: the company
+    s.unisci(1, 15, 1, u, titolo, f.titolo);
     s.altezza(2, 16);
     s.altezza(3, 16);
+    s.altezza(4, 30);
     s.unisci(2, 2, 2, 8, "Impianto:", f.didascaliaIntestazione);
     s.unisci(2, 9, 2, 14, "", f.valoreIntestazione);
     s.unisci(2, 15, 2, 16, "Area:", f.didascaliaIntestazione);
-    s.unisci(2, 17, 2, 23, "", f.valoreIntestazione);
+    s.unisci(2, 17, 2, p.etichetta - 1, "", f.valoreIntestazione);
+    s.unisci(2, p.etichetta, 2, p.data - 1, "Data:", f.didascaliaIntestazione);
+    s.unisci(2, p.data, 2, p.revisione - 3, "", f.valoreIntestazione);
+    s.unisci(2, p.revisione - 2, 2, p.revisione - 1, "Revisione:", f.didascaliaIntestazione);
+    s.unisci(2, p.revisione, 2, u, "", f.valoreIntestazione);
     s.unisci(3, 2, 3, 8, "Disegno di riferimento:", f.didascaliaIntestazione);
-    s.unisci(3, 9, 3, 23, "", f.valoreIntestazione);
-    s.unisci(2, 24, 3, ultima, foglio, f.sottotitolo);
-    s.unisci(4, 2, 4, ultima, norme, f.norma);
+    s.unisci(3, 9, 3, p.etichetta - 1, "", f.valoreIntestazione);
+    s.unisci(3, p.etichetta, 3, p.data - 1, "Esecutore:", f.didascaliaIntestazione);
+    s.unisci(3, p.data, 3, u, "", f.valoreIntestazione);
+    // Row 4: the standards, and the place where the author signs by hand.
+    s.unisci(4, 2, 4, p.etichetta - 1, norme, f.norma);
+    s.unisci(4, p.etichetta, 4, p.data - 1, "Firma:", f.didascaliaFirma);
+    s.unisci(4, p.data, 4, u, "", f.spazioFirma);
+    s.unisci(5, 2, 5, 14, foglio, f.sottotitoloSinistra);
 }
 
 struct Colonna {
@@ -326,7 +365,7 @@ bool FoglioDati(const std::string& percorso) {
         s.larghezza(28, 29, 6);    // AB:AC group and class
         s.larghezza(30, 32, 6);    // AD:AF notes
         IntestazioneFoglioDati(s, f, "ELENCO DELLE SOSTANZE INFIAMMABILI E LORO CARATTERISTICHE",
-                               "Foglio dati - foglio 1 di 2", 32);
+                               "Foglio dati - foglio 1 di 2", {32, 24, 26, 30});
         TabellaFoglioDati(
             s, f,
             {{2, 9, "Nome", "", "Sostanza infiammabile", &Formati::datoTesto},
@@ -358,8 +397,9 @@ bool FoglioDati(const std::string& percorso) {
         s.larghezza(31, 32, 5);    // AE:AF type of zone
         s.larghezza(33, 34, 4.5);  // AG:AH vertical extent
         s.larghezza(35, 36, 4.5);  // AI:AJ horizontal extent
-        s.larghezza(37, 39, 4);    // AK:AM notes
-        IntestazioneFoglioDati(s, f, "ELENCO DELLE SORGENTI DI EMISSIONE", "Foglio dati - foglio 2 di 2", 39);
+        s.larghezza(37, 39, 6.5);  // AK:AM notes
+        IntestazioneFoglioDati(s, f, "ELENCO DELLE SORGENTI DI EMISSIONE", "Foglio dati - foglio 2 di 2",
+                               {39, 25, 28, 33});
         TabellaFoglioDati(s, f,
                           {{2, 9, "Descrizione", "", "Sorgente di emissione", &Formati::datoTesto},
                            {10, 11, "Grado di emissione", "", nullptr, &Formati::datoNumero},
@@ -497,15 +537,35 @@ void DatiIngresso(Foglio& s, const Formati& f, bool liquido) {
     s.altezza(36, 24);
     Riga(s, f, 37, "Disponibilità della ventilazione", nullptr);
     Riga(s, f, 38, "Temperatura ambiente Ta", "[K]");
-    s.altezza(40, 13);
-    s.altezza(41, 13);
-    s.unisci(40, 2, 41, 18,
+    Riga(s, f, 39, "Ricambi d'aria nell'unità di tempo C", "[1/s]");
+    Riga(s, f, 40, "Volume del luogo chiuso V0", "[m³]");
+    Riga(s, f, 41, "Portata d'aria di ventilazione del luogo chiuso", "[m³/s]");
+
+    Sezione(s, f, 43, "4. DATI DELL'EMISSIONE", 18);
+    if (liquido) {
+        Riga(s, f, 45, "Portata di liquido data Qliq (alternativa 1)", "[kg/s]");
+        Riga(s, f, 46, "Pressione sulla superficie del liquido pl", "[Pa]");
+        Riga(s, f, 47, "Altezza del liquido hl", "[m]");
+        Riga(s, f, 48, "Altezza del foro hf", "[m]");
+        Riga(s, f, 49, "Area del foro A", "[m²]");
+        Riga(s, f, 50, "Coefficiente di efflusso c", "[-]");
+    } else {
+        Riga(s, f, 45, "Portata di emissione data (dG/dt) (alternativa 1)", "[kg/s]");
+        Riga(s, f, 46, "Pressione assoluta nel sistema di contenimento p", "[Pa]");
+        Riga(s, f, 47, "Temperatura assoluta di efflusso T", "[K]");
+        Riga(s, f, 48, "Area del foro A", "[m²]");
+        Riga(s, f, 49, "Coefficiente di efflusso c", "[-]");
+    }
+    s.altezza(52, 36);
+    s.unisci(52, 2, 52, 18,
              "I valori sono quelli del calcolo eseguito: le proprietà della sostanza vengono dalla tabella delle "
              "sostanze del progetto, i fattori k e f dalle tabelle dei gradi di emissione e dell'efficacia della "
-             "ventilazione.",
+             "ventilazione. Con la portata data (alternativa 1) la portata non si calcola dai dati del foro; il "
+             "volume e la portata d'aria valgono solo per il luogo chiuso, da cui C = portata / volume.",
              f.nota);
     for (int riga : {9, 10, 13, 14, 19}) s.altezza(riga, 16);
-    s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 1 di 3");
+    // A list of some fifty rows reads best on an upright page.
+    s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 1 di 3", true);
 }
 
 // "= value unit" beside a caption: caption in B..(c-1), value from c.
@@ -536,7 +596,7 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     constexpr int u = 26;
     IntestazioneReport(s, f, {u, 15, 26, 23, 3}, "Foglio 2 di 3 - Emissione");
 
-    Sezione(s, f, 7, "4. PORTATA DI EMISSIONE DEL GAS O VAPORE (dG/dt)max", u);
+    Sezione(s, f, 7, "5. PORTATA DI EMISSIONE DEL GAS O VAPORE (dG/dt)max", u);
     Formula(s, f, 8, u, "(dG/dt)max = c · A · p · ψ · Y · √( M / (R · T) )      ψ = √( γ · (2/(γ+1))^((γ+1)/(γ−1)) )");
     Legenda(s, f, 9, u,
             "c coefficiente di efflusso, A area del foro [m²], p pressione assoluta nel sistema di contenimento [Pa], "
@@ -554,7 +614,7 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     s.testo(14, 18, "kg/h", f.unita);
     s.altezza(15, 8);
 
-    Sezione(s, f, 16, "5. VOLUME IPOTETICO DI ATMOSFERA ESPLOSIVA Vz", u);
+    Sezione(s, f, 16, "6. VOLUME IPOTETICO DI ATMOSFERA ESPLOSIVA Vz", u);
     Formula(s, f, 17, u, "Vz = f · (dV/dt)min / C        (dV/dt)min = (dG/dt)max / (k · LEL) · Ta / 293");
     Legenda(s, f, 18, u,
             "f fattore di efficacia della ventilazione, k fattore di sicurezza del grado di emissione, LEL in kg/m³, "
@@ -562,7 +622,7 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     Risultato(s, f, 19, 5, 6, 8, "Vz =", "m³", f.valoreDecimali);
     for (int r = 20; r <= 22; ++r) s.altezza(r, 8);
 
-    Sezione(s, f, 23, "6. TEMPO DI PERSISTENZA t", u);
+    Sezione(s, f, 23, "7. TEMPO DI PERSISTENZA t", u);
     Formula(s, f, 24, u, "t = − (f / C) · ln( k · LEL / X0 )");
     Legenda(s, f, 25, u,
             "LEL in % vol, X0 concentrazione iniziale [% vol]; il logaritmo è preso in base 2,7172 come nella guida "
@@ -575,17 +635,17 @@ void EmissioneGas(Foglio& s, const Formati& f) {
     s.testo(26, 14, "min", f.unita);
     for (int r = 27; r <= 28; ++r) s.altezza(r, 8);
 
-    Sezione(s, f, 29, "7. ESTENSIONE DELLA ZONA PERICOLOSA", u);
+    Sezione(s, f, 29, "8. ESTENSIONE DELLA ZONA PERICOLOSA", u);
     Legenda(s, f, 30, u,
             "L'estensione è calcolata con il metodo scelto nelle opzioni del calcolo (forma sferica, forma sferica "
             "BGT SHA1, forma cilindrica per flusso sonico o sub-sonico), a partire da Vz, dalla portata e dal "
             "fattore di sicurezza k.");
     s.altezza(31, 8);
     s.altezza(32, 8);
-    s.unisci(33, 2, 33, 15, "Estensione orizzontale della zona", f.didascaliaIntestazione);
+    s.unisci(33, 2, 33, 15, "Estensione orizzontale calcolata", f.didascaliaIntestazione);
     s.unisci(33, 16, 33, 18, "", f.valoreDecimali);
     s.testo(33, 19, "m", f.unita);
-    s.unisci(34, 2, 34, 15, "Estensione verticale della zona", f.didascaliaIntestazione);
+    s.unisci(34, 2, 34, 15, "Estensione verticale calcolata", f.didascaliaIntestazione);
     s.unisci(34, 16, 34, 18, "", f.valoreDecimali);
     s.testo(34, 19, "m", f.unita);
     s.altezza(35, 8);
@@ -602,13 +662,14 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
     ColonneNormali(s);
     constexpr int u = 18;
     IntestazioneReport(s, f, intestazioneNormale, "Foglio 2 di 3 - Emissione");
-    Sezione(s, f, 7, "4. EMISSIONE DI LIQUIDO CHE NON EVAPORA NELL'EMISSIONE", u);
+    Sezione(s, f, 7, "5. EMISSIONE DI LIQUIDO CHE NON EVAPORA NELL'EMISSIONE", u);
     Legenda(s, f, 8, u,
             "Il liquido emesso forma una pozza sul suolo; la portata di emissione del vapore è quella di "
             "evaporazione dalla pozza.",
             14);
     Riga(s, f, 9, "Tempo di emissione ti", "[s]");
     Riga(s, f, 11, "Profondità della pozza hm", "[m]");
+    Riga(s, f, 12, "Area della pozza Ap = ti · Qliq / (ρ · hm)", "[m²]");
     Riga(s, f, 13, "Temperatura assoluta di efflusso T", "[K]");
     Formula(s, f, 14, u, "Qliq = c · A · √( 2 · ρ · (ptot − pa) )        ptot = pl + ρ · g · (hl − hf)");
     Riga(s, f, 15, "Portata di liquido Qliq", "[kg/s]", false, f.valorePortata);
@@ -623,11 +684,11 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
             "Ap = ti · Qliq / (ρ · hm) area della pozza [m²], r = √(Ap / π) suo raggio [m], w = 0,5 m/s velocità "
             "dell'aria, pa = 101300 Pa, R = 8314 J/(kmol·K), g = 9,81 m/s², pl pressione sul liquido [Pa].");
 
-    Sezione(s, f, 20, "5. VOLUME IPOTETICO DI ATMOSFERA ESPLOSIVA Vz", u);
+    Sezione(s, f, 20, "6. VOLUME IPOTETICO DI ATMOSFERA ESPLOSIVA Vz", u);
     Risultato(s, f, 21, 5, 6, 8, "Vz =", "m³", f.valoreDecimali);
     Formula(s, f, 22, u, "Vz = f · (dV/dt)min / C        (dV/dt)min = (dG/dt)max / (k · LEL) · Ta / 293");
 
-    Sezione(s, f, 24, "6. TEMPO DI PERSISTENZA t", u);
+    Sezione(s, f, 24, "7. TEMPO DI PERSISTENZA t", u);
     Formula(s, f, 25, u, "t = − (f / C) · ln( k · LEL / X0 )");
     Legenda(s, f, 26, u,
             "LEL in % vol, X0 concentrazione iniziale [% vol]; il logaritmo è preso in base 2,7172 come nella guida "
@@ -639,12 +700,12 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
     s.formula(28, 12, "=E28/60", f.calcolato);
     s.testo(28, 13, "min", f.unita);
 
-    Sezione(s, f, 30, "7. ESTENSIONE DELLA ZONA PERICOLOSA", u);
+    Sezione(s, f, 30, "8. ESTENSIONE DELLA ZONA PERICOLOSA", u);
     Legenda(s, f, 31, u,
             "Per il liquido che non evapora nell'emissione l'estensione è calcolata dal raggio della pozza e dal "
             "volume Vz (metodo delle opzioni del calcolo).");
-    Risultato(s, f, 35, 12, 13, 14, "Estensione orizzontale della zona", "m", f.valoreDecimali);
-    Risultato(s, f, 36, 12, 13, 14, "Estensione verticale della zona", "m", f.valoreDecimali);
+    Risultato(s, f, 35, 12, 13, 14, "Estensione orizzontale calcolata", "m", f.valoreDecimali);
+    Risultato(s, f, 36, 12, 13, 14, "Estensione verticale calcolata", "m", f.valoreDecimali);
     s.altezza(38, 30);
     s.unisci(38, 2, 38, u, "", f.frase);  // B38: note on the closed place
     s.altezza(39, 30);
@@ -652,11 +713,11 @@ void EmissioneLiquido(Foglio& s, const Formati& f) {
     s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 2 di 3");
 }
 
-void Classificazione(Foglio& s, const Formati& f, const char* estensioneOrizzontale, const char* estensioneVerticale) {
+void Classificazione(Foglio& s, const Formati& f) {
     ColonneNormali(s);
     constexpr int u = 18;
     IntestazioneReport(s, f, intestazioneNormale, "Foglio 3 di 3 - Classificazione");
-    Sezione(s, f, 7, "8. GRADO DELLA VENTILAZIONE", u);
+    Sezione(s, f, 7, "9. GRADO DELLA VENTILAZIONE", u);
     Legenda(s, f, 9, u,
             "Il grado della ventilazione segue dal volume ipotetico Vz e dal tempo di persistenza t; il tipo di zona "
             "dal grado dell'emissione, dal grado e dalla disponibilità della ventilazione (CEI EN 60079-10, "
@@ -674,22 +735,22 @@ void Classificazione(Foglio& s, const Formati& f, const char* estensioneOrizzont
     s.altezza(20, 30);
     s.unisci(20, 2, 20, u, "", f.frase);  // B20: sentence on the degree of ventilation
 
-    Sezione(s, f, 22, "9. CLASSIFICAZIONE", u);
+    Sezione(s, f, 22, "10. CLASSIFICAZIONE", u);
     s.unisci(24, 2, 24, u, "Tipo di zona pericolosa originata dalla sorgente di emissione:", f.didascalia);
     s.altezza(26, 26);
     s.unisci(26, 2, 26, u, "", f.zona);  // B26: the type of zone
-    // Formulas of the template's own, reading the release sheet.
+    // The zone's extent as the program states it: the calculated one, or the
+    // whole closed place with the sentence below.
     s.unisci(28, 2, 28, 10, "Estensione orizzontale della zona:", f.didascaliaIntestazione);
-    s.unisci(28, 11, 28, 12, "", f.calcolatoDecimali);
-    s.formula(28, 11, estensioneOrizzontale, f.calcolatoDecimali);
-    s.testo(28, 13, "m", f.unita);
+    s.unisci(28, 11, 28, 12, "", f.estensioneZona);
     s.unisci(29, 2, 29, 10, "Estensione verticale della zona:", f.didascaliaIntestazione);
-    s.unisci(29, 11, 29, 12, "", f.calcolatoDecimali);
-    s.formula(29, 11, estensioneVerticale, f.calcolatoDecimali);
-    s.testo(29, 13, "m", f.unita);
+    s.unisci(29, 11, 29, 12, "", f.estensioneZona);
+    s.altezza(31, 30);
+    s.unisci(31, 2, 31, u, "", f.frase);  // B31: the zone fills its closed place
 
-    s.unisci(33, 2, 33, 7, "Il tecnico", f.firma);
-    s.unisci(33, 12, 33, 17, "Data e firma", f.firma);
+    s.altezza(33, 30);
+    s.unisci(34, 2, 34, 7, "Il tecnico", f.firma);
+    s.unisci(34, 12, 34, 17, "Data e firma", f.firma);
     s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 3 di 3");
 }
 
@@ -705,10 +766,10 @@ bool Report(const std::string& percorso, bool liquido) {
     Foglio classificazione(wb, "Classificazione");
     if (liquido) {
         EmissioneLiquido(emissione, f);
-        Classificazione(classificazione, f, "=Emissione!M35", "=Emissione!M36");
+        Classificazione(classificazione, f);
     } else {
         EmissioneGas(emissione, f);
-        Classificazione(classificazione, f, "=Emissione!P33", "=Emissione!P34");
+        Classificazione(classificazione, f);
     }
     return workbook_close(wb) == LXW_NO_ERROR;
 }

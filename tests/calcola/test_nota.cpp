@@ -16,6 +16,7 @@
 #include "NotaDiCalcolo.h"
 #include "StrumentoCalcola.h"
 #include "Traccia.h"
+#include "Versione.h"
 
 namespace {
 
@@ -47,6 +48,19 @@ const std::string liquido =
 const std::string gasFallito = sostanzaGas +
                                "T_ConfiguraEstensione=forma sferica\n"
                                "T_stato_2=5E+04\nT_stato_3=293\nT_area_1=1E-04\nT_area_0=0,61\n";
+
+// A closed place of 200 m³ that the zone fills (Vz above V0/8), the extent by
+// the geometric sphere of a source at ground level.
+const std::string gasLocaleChiuso =
+    "t_stato=gas o vapore in singola fase\n"
+    "T_DescrizioneSorgente=Valvola V-7\nT_Impianto=Cabina di decompressione\nT_area=Locale 2\n"
+    "T_società=Gas Nord S.p.A.\nT_Esecutore=ing. Bianchi\n"
+    "T_sostanzaaaa=propano\nt_MassaMolecolare=44,1\nT_CpCv=1,13\nT_LEL=0,038\nT_LELp=2,1\n"
+    "t_GradoEmissione=secondo\nT_FattoreSicurezza=0,5\nT_FattoreEfficacia=1\n"
+    "C_livelloSuolo=Sì\nc_luogo=chiuso\nC_DispVent=buona\n"
+    "T_volume=200\nT_PortataAria=0,3\nT_ricambi=1,5E-03\n"
+    "T_ConfiguraEstensione=forma sferica\n"
+    "T_stato_2=3E+05\nT_stato_3=293\nT_area_1=2,5E-06\nT_area_0=0,61\n";
 
 class Muto : public zepa::Ambiente {
 public:
@@ -103,6 +117,13 @@ void contiene(const QString& testo, const QString& atteso, const char* cosa) {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// The note is read and signed by an engineer: captions only, none of the
+// program's field names (T_società, t_stato, C_livelloSuolo, cmb_Stato ...).
+void senzaNomiDiCampo(const QString& testo, const char* cosa) {
+    const auto nome = QRegularExpression(QStringLiteral("\\b(?:[TtCc]|cmb)_\\w+")).match(testo);
+    EXPECT_FALSE(nome.hasMatch()) << cosa << ": nome di campo «" << nome.captured(0).toStdString() << "»";
+}
+
 struct CasoNota {
     const char* nome;
     const std::string* ingresso;
@@ -134,6 +155,8 @@ TEST_P(Nota, OgniRisultatoEOgniGrandezzaIntermediaSiLeggonoNelPdf) {
         if (!frase->empty()) contiene(t, q(*frase).trimmed(), "frase");
     contiene(t, QStringLiteral("CEI EN 60079-10 (CEI 31-30) e la guida CEI 31-35:1999"), "metodo");
     contiene(t, QStringLiteral("R = 8314 J/(kmol·K)"), "costante");
+    contiene(t, QStringLiteral("ZEPA, versione ") + QString::fromLatin1(zepa::versioneProgramma), "versione");
+    senzaNomiDiCampo(t, GetParam().nome);
 
     // Every quantity of the record: its formula with the numbers, its value.
     int grandezze = 0;
@@ -175,6 +198,43 @@ TEST(NotaFallita, NominaIlPassoEIlValore) {
                             "003-01-000)"),
              "motivo");
     contiene(t, QStringLiteral("Nessuna estensione calcolata"), "disegno");
+}
+
+// A zone that fills its closed place: the note says so where the extent
+// stands and draws the place, not the sphere; the sphere of a source at
+// ground level is said to have the volume Vz.
+TEST(NotaLocaleIntero, LaZonaRiempieIlLocale) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("nota.pdf"));
+    const QString svg = dir.filePath(QStringLiteral("zona.svg"));
+    const auto u = calcola({"--separatore", ",", "--nota", pdf, "--schema", svg}, gasLocaleChiuso);
+    ASSERT_EQ(u.stato, 0) << u.err;
+    const auto r = registra(gasLocaleChiuso);
+    ASSERT_EQ(r->caso.T_desc0, "il volume dell'area pericolosa deve essere esteso a tutto il locale") << r->caso.T_Vz;
+    const QString t = testoPdf(pdf);
+    contiene(t, QStringLiteral("sfera con centro nella sorgente al suolo, di volume uguale a Vz"), "sfera");
+    EXPECT_FALSE(t.contains(QStringLiteral("volume 3 Vz")));
+    contiene(t,
+             QStringLiteral("Estensione orizz./vert. [m] zona estesa a tutto il locale (estensione calcolata ") +
+                 q(r->caso.T_estensione) + QStringLiteral(" / ") + q(r->caso.T_estensione_lne_altezza) +
+                 QStringLiteral(")"),
+             "estensione");
+    contiene(t, QStringLiteral("La zona è estesa a tutto il locale chiuso"), "didascalia del disegno");
+    contiene(t, QStringLiteral("Pianta del locale"), "pianta");
+    contiene(t, QStringLiteral("volume del locale V0 = 200 m³"), "volume nel disegno");
+    EXPECT_FALSE(t.contains(QStringLiteral("Scala 1:"))) << "un locale di forma ignota non ha scala";
+    contiene(t, QStringLiteral("Volume del locale V0 [m³] 200"), "volume tra gli ingressi");
+    contiene(t, QStringLiteral("Società Gas Nord S.p.A."), "società");
+    contiene(t, QStringLiteral("ZEPA, versione ") + QString::fromLatin1(zepa::versioneProgramma), "versione");
+    senzaNomiDiCampo(t, "locale chiuso");
+
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString s = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(s.contains(QStringLiteral("zona estesa a tutto il locale")));
+    // No sphere: the only circles are the source's dots (0,8 mm).
+    auto cerchi = QRegularExpression(QStringLiteral("<circle [^>]*r=\"([0-9.]+)\"")).globalMatch(s);
+    while (cerchi.hasNext()) EXPECT_LT(cerchi.next().captured(1).toDouble(), 10) << "una sfera nel disegno del locale";
 }
 
 // The drawing: the zone's radius and height at the scale it states. One SVG

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "BancoAiuto.h"
 #include "Revisione.h"
+#include "Versione.h"
 #include "h_InLinea.h"
 
 namespace zepa::test {
@@ -27,8 +29,10 @@ TEST_F(RevisioneTest, MostraVersioneEScopoConLaDataNascosta) {
     EXPECT_TRUE(r->isVisible());
     EXPECT_FALSE(r->isModal());
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Revisione"));
-    EXPECT_EQ(r->L_revisione()->text(), QStringLiteral("1.02.0012"));
-    EXPECT_EQ(r->L_RevAppr()->text(), QStringLiteral("06.01.2003"));
+    // One version for the whole program: the build's, which the calculation
+    // note prints too.
+    EXPECT_EQ(r->L_revisione()->text(), QString::fromLatin1(versioneProgramma));
+    EXPECT_EQ(r->L_RevAppr()->text(), QString::fromLatin1(dataVersione));
     EXPECT_FALSE(r->L_RevAppr()->isVisible());
     auto* descrizione = r->findChild<QLabel*>(QStringLiteral("lblVersion"));
     ASSERT_NE(descrizione, nullptr);
@@ -38,6 +42,18 @@ TEST_F(RevisioneTest, MostraVersioneEScopoConLaDataNascosta) {
                           "60079-10 (CEI 31-30) e alla guida di utilizzo CEI 31-35 del 1999."));
     EXPECT_EQ(r->cmd_Revisioni()->text(), QStringLiteral("revisioni"));
     EXPECT_TRUE(r->cmdOK()->isDefault());
+}
+
+// The history the "revisioni" button shows names the version the window
+// states, with its date: a version raised in the build without its entry
+// would leave the history one step behind.
+TEST_F(RevisioneTest, LaStoriaDelleRevisioniNominaLaVersioneCorrente) {
+    QFile storia(QStringLiteral(ZEPA_TESTI_DIR "/h_Revisioni.txt"));
+    ASSERT_TRUE(storia.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(storia.readAll());
+    EXPECT_TRUE(testo.contains(QStringLiteral("VERSIONE %1 (%2)")
+                                   .arg(QString::fromLatin1(versioneProgramma), QString::fromLatin1(dataVersione))))
+        << testo.toStdString();
 }
 
 TEST_F(RevisioneTest, IlClicSullaVersioneMostraLaDataEQuelloSullaDataLaNasconde) {

@@ -67,6 +67,24 @@ CasoCalcolo GasCalcolato(char separatore) {
     return Calcolato(c, separatore);
 }
 
+CasoCalcolo GasLocaleChiuso(char separatore) {
+    CasoCalcolo c;
+    PropanoCompleto(c);
+    c.T_DescrizioneSorgente = "Valvola V-7, cabina di decompressione";
+    c.C_livelloSuolo = "Sì";
+    c.c_luogo = "chiuso";
+    c.T_volume = "200";
+    c.T_PortataAria = "0,3";
+    c.T_ricambi = "1,5E-03";
+    c.t_fattoreEfficaciaDescrizione = "ventilazione artificiale generale";
+    c.T_ConfiguraEstensione = "forma sferica";
+    c.T_stato_2 = "3E+05";
+    c.T_stato_3 = "293";
+    c.T_area_1 = "2,5E-06";
+    c.T_area_0 = "0,61";
+    return Calcolato(c, separatore);
+}
+
 CasoCalcolo GasDigitato(char separatore) {
     CasoCalcolo c;
     PropanoCompleto(c);

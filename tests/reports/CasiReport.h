@@ -11,5 +11,8 @@ namespace zepa::test {
 CasoCalcolo GasCalcolato(char separatore);
 CasoCalcolo GasDigitato(char separatore);
 CasoCalcolo Liquido(char separatore);
+// The computed gas in a closed place of 200 m³ that its zone fills (Vz above
+// an eighth of the volume), the extent by the geometric sphere at ground level.
+CasoCalcolo GasLocaleChiuso(char separatore);
 
 }  // namespace zepa::test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CasiReport.h"
+#include "ClassificaZona.h"
 #include "CompilazioneModelli.h"
 #include "LetturaXlsx.h"
 #include "Numeri.h"
@@ -23,9 +24,13 @@ struct Atteso {
 // The data sheet's map, as the engineer's form has it; the three cells that
 // depend on the state are checked on their own.
 const std::vector<Atteso> foglioDati = {
+    {1, "B1", "T_società"},
     {1, "I2", "T_Impianto"},
     {1, "Q2", "T_area"},
+    {1, "Z2", "T_Data"},
+    {1, "AD2", "T_Revisione"},
     {1, "I3", "T_Disegno"},
+    {1, "Z3", "T_Esecutore"},
     {1, "B10", "T_sostanzaaaa"},
     {1, "J10", "T_composizione"},
     {1, "L10", "T_Tinfiammabilità"},
@@ -36,9 +41,13 @@ const std::vector<Atteso> foglioDati = {
     {1, "X10", "T_densità"},
     {1, "Z10", "T_Taccensione"},
     {1, "AB10", "T_Gruppo"},
+    {2, "B1", "T_società"},
     {2, "I2", "T_Impianto"},
     {2, "Q2", "T_area"},
+    {2, "AB2", "T_Data"},
+    {2, "AG2", "T_Revisione"},
     {2, "I3", "T_Disegno"},
+    {2, "AB3", "T_Esecutore"},
     {2, "B10", "T_DescrizioneSorgente"},
     {2, "J10", "T_gradoEmissioneeee"},
     {2, "L10", "T_portata"},
@@ -50,6 +59,26 @@ const std::vector<Atteso> foglioDati = {
     {2, "AG10", "T_estensione_lne_altezza"},
     {2, "AI10", "T_estensione"},
 };
+
+// The template's caption left of each header value of the data sheet, and
+// the blank where the author signs.
+const std::vector<std::pair<const char*, const char*>> didascalieFoglioDati[] = {
+    {{"B2", "Impianto:"},
+     {"O2", "Area:"},
+     {"X2", "Data:"},
+     {"AB2", "Revisione:"},
+     {"B3", "Disegno di riferimento:"},
+     {"X3", "Esecutore:"},
+     {"X4", "Firma:"}},
+    {{"B2", "Impianto:"},
+     {"O2", "Area:"},
+     {"Y2", "Data:"},
+     {"AE2", "Revisione:"},
+     {"B3", "Disegno di riferimento:"},
+     {"Y3", "Esecutore:"},
+     {"Y4", "Firma:"}},
+};
+const char* const firma[] = {"Z4", "AB4"};
 
 std::vector<Atteso> Intestazione(int foglio, bool secondoGas) {
     return {{foglio, "A1", "T_società"},
@@ -79,20 +108,23 @@ std::vector<Atteso> Report(bool liquido) {
                                          {1, "L36", "t_fattoreEfficaciaDescrizione"},
                                          {1, "Q36", "T_FattoreEfficacia"},
                                          {1, "L37", "C_DispVent"},
-                                         {1, "L38", "T_TemperaturaAmbiente"}};
+                                         {1, "L38", "T_TemperaturaAmbiente"},
+                                         {1, "L39", "T_ricambi"},
+                                         {1, "L40", "T_volume"},
+                                         {1, "L41", "T_PortataAria"}};
     a.insert(a.end(), foglio1.begin(), foglio1.end());
-    const std::vector<Atteso> gas1 = {{1, "L23", "t_MassaMolecolare"},
-                                      {1, "L24", "T_LELp"},
-                                      {1, "L25", "T_LEL"},
-                                      {1, "L26", "T_Tebollizione"},
-                                      {1, "L27", "T_TensioneVapore"},
-                                      {1, "L28", "T_Taccensione"},
-                                      {1, "L29", "T_Gruppo"},
-                                      {1, "L30", "T_CpCv"}};
+    const std::vector<Atteso> gas1 = {
+        {1, "L23", "t_MassaMolecolare"}, {1, "L24", "T_LELp"},           {1, "L25", "T_LEL"},
+        {1, "L26", "T_Tebollizione"},    {1, "L27", "T_TensioneVapore"}, {1, "L28", "T_Taccensione"},
+        {1, "L29", "T_Gruppo"},          {1, "L30", "T_CpCv"},           {1, "L45", "T_stato_1"},
+        {1, "L46", "T_stato_2"},         {1, "L47", "T_stato_3"},        {1, "L48", "T_area_1"},
+        {1, "L49", "T_area_0"}};
     const std::vector<Atteso> liquido1 = {
         {1, "L23", "T_DensAsso"},    {1, "L24", "t_MassaMolecolare"}, {1, "L25", "T_LELp"},
         {1, "L26", "T_LEL"},         {1, "L27", "T_Tebollizione"},    {1, "L28", "T_TensioneVapore"},
-        {1, "L29", "T_Taccensione"}, {1, "L30", "T_Gruppo"},          {1, "L31", "T_CpCv"}};
+        {1, "L29", "T_Taccensione"}, {1, "L30", "T_Gruppo"},          {1, "L31", "T_CpCv"},
+        {1, "L45", "T_stato_lne_1"}, {1, "L46", "T_stato_lne_4"},     {1, "L47", "T_stato_lne_2"},
+        {1, "L48", "T_stato_lne_3"}, {1, "L49", "T_area_1"},          {1, "L50", "T_area_0"}};
     const auto& s1 = liquido ? liquido1 : gas1;
     a.insert(a.end(), s1.begin(), s1.end());
     const std::vector<Atteso> gas2 = {{2, "L11", "T_RegimeEmissione"},
@@ -129,7 +161,9 @@ std::vector<Atteso> Report(bool liquido) {
                                     {3, "K17", "T_GradoVentilazione"},
                                     {3, "K18", "C_DispVent"},
                                     {3, "B20", "T_desc3"},
-                                    {3, "B26", "T_zona"}};
+                                    {3, "B26", "T_zona"},
+                                    {3, "K28", "T_estensione"},
+                                    {3, "K29", "T_estensione_lne_altezza"}};
     a.insert(a.end(), s3.begin(), s3.end());
     return a;
 }
@@ -168,8 +202,8 @@ TEST_P(Mappe, FoglioDati) {
         const char *r10, *s10, *t10;  // fields of the state cells; "" empty; nullptr template's content
     } casi[] = {
         {"gas calcolato", GasCalcolato(sep), "T_stato_3", "T_stato_3", "T_stato_2"},
-        {"gas digitato", GasDigitato(sep), "", "T_TemperaturaAmbiente", ""},
-        {"liquido", Liquido(sep), "T_stato_lne_7", nullptr, "T_stato_lne_4"},
+        {"gas digitato", GasDigitato(sep), "", "", ""},
+        {"liquido", Liquido(sep), "T_stato_lne_7", "T_stato_lne_7", "T_stato_lne_4"},
     };
     for (const auto& k : casi) {
         ASSERT_FALSE(k.caso.T_zona.empty()) << k.nome;
@@ -181,20 +215,26 @@ TEST_P(Mappe, FoglioDati) {
         const CartellaLetta l = LeggiXlsx(uscita);
         ASSERT_TRUE(l.letta) << l.errore;
         for (const Atteso& a : foglioDati) Verifica(l, a.foglio, a.cella, k.caso.valore(a.campo), sep, k.nome);
-        for (const auto& [cella, campo] : {std::pair{"R10", k.r10}, {"S10", k.s10}, {"T10", k.t10}}) {
-            if (campo == nullptr) {
-                // The template leaves the liquid's S10 empty, and so it stays.
-                EXPECT_EQ(l.cella(2, cella), nullptr) << k.nome << " " << cella;
-                continue;
-            }
+        for (const auto& [cella, campo] : {std::pair{"R10", k.r10}, {"S10", k.s10}, {"T10", k.t10}})
             Verifica(l, 2, cella, *campo ? k.caso.valore(campo) : std::string(), sep, k.nome);
+        // Each header value has its caption beside it; the signature's place
+        // is left blank for the pen. No note on a zone of its own extent.
+        for (int foglio = 1; foglio <= 2; ++foglio) {
+            for (const auto& [cella, testo] : didascalieFoglioDati[foglio - 1]) {
+                const CellaLetta* x = l.cella(foglio, cella);
+                ASSERT_NE(x, nullptr) << k.nome << " " << foglio << "!" << cella;
+                EXPECT_EQ(x->valore.toString(), QString::fromUtf8(testo)) << k.nome << " " << foglio << "!" << cella;
+            }
+            EXPECT_EQ(l.cella(foglio, firma[foglio - 1]), nullptr) << k.nome;
         }
+        EXPECT_EQ(l.cella(2, "AK10"), nullptr) << k.nome;
         // The template's headings stay beside the values.
         ASSERT_NE(l.cella(2, "L6"), nullptr);
         EXPECT_EQ(l.cella(2, "L6")->valore.toString(), QStringLiteral("Portata di emissione"));
         EXPECT_EQ(l.cella(2, "L10")->formato, "##0E+00");
     }
-    // The typed rate leaves the efflux temperature out and writes the ambient one.
+    // "Temperatura operativa" is the efflux temperature alone: a typed rate
+    // has none, and the ambient temperature does not stand in for it.
     EXPECT_EQ(casi[1].caso.T_stato_3, "");
     EXPECT_EQ(casi[1].caso.T_TemperaturaAmbiente, "313");
 }
@@ -234,9 +274,33 @@ TEST_P(Mappe, ReportDiCalcolo) {
                 }
             }
         }
+        // Every input of the calculation has the template's caption in B and
+        // its unit in O beside the value.
+        for (int riga : k.liquido ? std::vector<int>{39, 40, 41, 45, 46, 47, 48, 49, 50}
+                                  : std::vector<int>{39, 40, 41, 45, 46, 47, 48, 49}) {
+            const std::string r = std::to_string(riga);
+            const CellaLetta* didascalia = l.cella(1, "B" + r);
+            const CellaLetta* unita = l.cella(1, "O" + r);
+            ASSERT_NE(didascalia, nullptr) << k.nome << " riga " << riga;
+            ASSERT_NE(unita, nullptr) << k.nome << " riga " << riga;
+            EXPECT_EQ(didascalia->tipo, "testo");
+            EXPECT_TRUE(unita->valore.toString().startsWith(QLatin1Char('['))) << k.nome << " riga " << riga;
+        }
+        // The pool's area beside its caption, as ti · Qliq / (ρ · hm) gives it.
+        if (k.liquido) {
+            const CellaLetta* ap = l.cella(2, "L12");
+            ASSERT_NE(ap, nullptr);
+            ASSERT_EQ(ap->tipo, "numero");
+            const double atteso = *LeggiNumero(k.caso.T_stato_lne_5, sep) * *LeggiNumero(k.caso.T_PortataLiquido, sep) /
+                                  (*LeggiNumero(k.caso.T_DensAsso, sep) * *LeggiNumero(k.caso.T_stato_lne_6, sep));
+            EXPECT_NEAR(ap->valore.toDouble(), atteso, atteso * 1e-5);
+            EXPECT_TRUE(l.cella(2, "B12")->valore.toString().startsWith(QStringLiteral("Area della pozza")));
+            EXPECT_EQ(l.cella(2, "O12")->valore.toString(), QStringLiteral("[m²]"));
+        }
+        EXPECT_EQ(l.cella(3, "B31"), nullptr) << k.nome;
         // The formulas the template writes out stay formulas, and are
         // recalculated when the workbook opens.
-        const CellaLetta* f = l.cella(3, "K28");
+        const CellaLetta* f = l.cella(2, k.liquido ? "L18" : "O14");
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->tipo, "formula");
         EXPECT_TRUE(l.ricalcolo);
@@ -245,6 +309,46 @@ TEST_P(Mappe, ReportDiCalcolo) {
     }
     EXPECT_EQ(casi[0].caso.T_RegimeEmissione.empty(), false);
     EXPECT_EQ(casi[1].caso.T_RegimeEmissione, "");
+}
+
+// A closed place its zone fills: the data sheet's extents and note, and the
+// report's classification, say so instead of the computed sphere's radius;
+// the report states the place's volume, air flow and air changes.
+TEST_P(Mappe, ZonaEstesaATuttoIlLocale) {
+    const char sep = GetParam();
+    const CasoCalcolo caso = GasLocaleChiuso(sep);
+    ASSERT_TRUE(ZonaEstesaATuttoIlLocale(caso)) << caso.T_Vz << " " << caso.T_desc0;
+    ASSERT_FALSE(caso.T_estensione.empty());
+    std::string errore;
+    const QString foglio = file("fd locale.xlsx");
+    ASSERT_EQ(ScriviFoglioDati(caso, QStringLiteral(ZEPA_SHARE_DIR "/zepa.xlsx"), foglio, sep, errore),
+              EsitoScrittura::Riuscita)
+        << errore;
+    const CartellaLetta fd = LeggiXlsx(foglio);
+    ASSERT_TRUE(fd.letta) << fd.errore;
+    Verifica(fd, 2, "AG10", "tutto il locale", sep, "foglio dati");
+    Verifica(fd, 2, "AI10", "tutto il locale", sep, "foglio dati");
+    Verifica(fd, 2, "AK10", "zona estesa a tutto il locale (V0 = 200 m³)", sep, "foglio dati");
+    Verifica(fd, 2, "AE10", caso.T_zona, sep, "foglio dati");
+
+    const QString report = file("report locale.xlsx");
+    ASSERT_EQ(ScriviReportGas(caso, QStringLiteral(ZEPA_SHARE_DIR "/zepa_SC.xlsx"), report, sep, errore),
+              EsitoScrittura::Riuscita)
+        << errore;
+    const CartellaLetta r = LeggiXlsx(report);
+    ASSERT_TRUE(r.letta) << r.errore;
+    Verifica(r, 1, "L35", "chiuso", sep, "report");
+    Verifica(r, 1, "L39", caso.T_ricambi, sep, "report");
+    Verifica(r, 1, "L40", "200", sep, "report");
+    Verifica(r, 1, "L41", caso.T_PortataAria, sep, "report");
+    Verifica(r, 3, "K28", "tutto il locale", sep, "report");
+    Verifica(r, 3, "K29", "tutto il locale", sep, "report");
+    Verifica(r, 3, "B31",
+             "zona estesa a tutto il locale (V0 = 200 m³): l'estensione calcolata sul foglio 2 non delimita la zona",
+             sep, "report");
+    // The release sheet keeps the computed figure, under its own caption.
+    Verifica(r, 2, "P33", caso.T_estensione, sep, "report");
+    Verifica(r, 2, "B37", caso.T_desc0, sep, "report");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separatori, Mappe, ::testing::Values(',', '.'),
@@ -276,6 +380,13 @@ TEST(FoglioDatiProgetto, UnaRigaPerSorgente) {
     Verifica(l, 2, "I2", casi[0].T_Impianto, ',', "progetto");
     EXPECT_EQ(l.cella(2, "Q2"), nullptr);
     Verifica(l, 2, "I3", casi[0].T_Disegno, ',', "progetto");
+    // The project header heads both sheets.
+    for (int foglio = 1; foglio <= 2; ++foglio) {
+        Verifica(l, foglio, "B1", casi[0].T_societa, ',', "progetto");
+        Verifica(l, foglio, foglio == 1 ? "Z2" : "AB2", casi[0].T_Data, ',', "progetto");
+        Verifica(l, foglio, foglio == 1 ? "AD2" : "AG2", casi[0].T_Revisione, ',', "progetto");
+        Verifica(l, foglio, foglio == 1 ? "Z3" : "AB3", casi[0].T_Esecutore, ',', "progetto");
+    }
 }
 
 }  // namespace
