@@ -44,8 +44,8 @@ const char* const titoloProgramma = "ZEPA - il programma per la classificazione 
 }  // namespace
 
 Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, const QLocale& locale, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowMaximizeButtonHint),
       ambiente_(ambiente),
       locale_(locale) {
     RegistraIcone();
@@ -128,19 +128,26 @@ void Presentazione::costruisci() {
     QWidget* ventilazione = CostruisciVentilazione(centro, emissione->geometry().bottom() + 3);
     QGroupBox* risultati = CostruisciRisultati(centro, ventilazione->geometry().bottom() + 2);
     sezioni_ = {generali, emissione, ventilazione, risultati};
+    // The client area the window has always had (10335 x 7290 twips outside,
+    // less the frame the window manager draws): its size at the start and
+    // the least it can have.
+    const QSize progetto(sezioni::larghezza, risultati->geometry().bottom() + 6);
+    centro->setMinimumSize(progetto);
+    centro->resize(progetto);
+    DisponiSezioni(centro, generali, emissione, ventilazione, risultati);
 
     immagine_ = new ImmagineAvvio(centro);
-    immagine_->setGeometry(0, 0, sezioni::larghezza, risultati->geometry().bottom() + 4);
-
     attendi_ = new Attendi(this);
 
-    // Fixed size: the client area the window has always had (10335 x 7290
-    // twips outside, less the frame the window manager draws).
-    const int altezzaCentro = risultati->geometry().bottom() + 6;
-    centro->setFixedSize(sezioni::larghezza, altezzaCentro);
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    setMinimumSize(size());
+    QSize iniziale = size() + QSize(sezioni::larghezzaIniziale - sezioni::larghezza, sezioni::altezzaAggiunta);
+    if (const QScreen* s = screen()) {
+        // The frame the window manager adds is not part of size().
+        iniziale = iniziale.boundedTo(s->availableGeometry().size() - QSize(16, 40)).expandedTo(size());
+        resize(iniziale);
+        move(s->availableGeometry().center() - rect().center());
+    }
 }
 
 QWidget* Presentazione::controllo(std::string_view nome) const {
