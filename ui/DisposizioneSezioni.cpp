@@ -14,8 +14,8 @@ void DisponiSezioni(QWidget* centro, QWidget* generali, QWidget* emissione, QWid
     // substances, source types, the classification and its sentences). The
     // short choices (grade, place, availability) and the numbers keep their
     // size.
-    new DisposizioneElastica(generali, {QStringLiteral("T_area"), QStringLiteral("T_DescrizioneSorgente"),
-                                        QStringLiteral("T_Disegno")});
+    new DisposizioneElastica(
+        generali, {QStringLiteral("T_area"), QStringLiteral("T_DescrizioneSorgente"), QStringLiteral("T_Disegno")});
     new DisposizioneElastica(emissione, {QStringLiteral("cmb_Sostanza"), QStringLiteral("cmb_Stato"),
                                          QStringLiteral("cmb_Sorgente"), QStringLiteral("T_DescrizioneTipoSorgente")});
     new DisposizioneElastica(ventilazione, {QStringLiteral("cmb_Ventilazione")});

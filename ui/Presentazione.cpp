@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,32 @@ namespace zepa {
 namespace {
 
 const char* const titoloProgramma = "ZEPA - il programma per la classificazione delle aree pericolose";
+
+// Gives the window the size it opens with, centred on its screen, when it is
+// first shown: the platform's window, made at that moment, would otherwise
+// start from the least size.
+class DimensioneIniziale : public QObject {
+public:
+    DimensioneIniziale(QWidget* finestra, QSize dimensione) : QObject(finestra), dimensione_(dimensione) {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* finestra = qobject_cast<QWidget*>(oggetto);
+        if (evento->type() == QEvent::Show && finestra && finestra == parent()) {
+            finestra->removeEventFilter(this);
+            finestra->resize(dimensione_);
+            if (const QScreen* s = finestra->screen())
+                finestra->move(s->availableGeometry().center() - finestra->rect().center());
+            deleteLater();
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QSize dimensione_;
+};
 
 }  // namespace
 
@@ -148,6 +175,7 @@ void Presentazione::costruisci() {
         resize(iniziale);
         move(s->availableGeometry().center() - rect().center());
     }
+    new DimensioneIniziale(this, size());
 }
 
 QWidget* Presentazione::controllo(std::string_view nome) const {

@@ -18,6 +18,7 @@
 #include "Luogo.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
+#include "SezioniPresentazione.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     ok = Salva(&f, uscita, "presentazione_testi_lunghi.png") && ok;
     const QSize iniziale = f.size();
+    // The size the window opens with on a screen of 1024 pixels or more.
+    f.resize(f.minimumSize() +
+             QSize(zepa::sezioni::larghezzaIniziale - zepa::sezioni::larghezza, zepa::sezioni::altezzaAggiunta));
+    QApplication::processEvents();
+    ok = Salva(&f, uscita, "presentazione_iniziale.png") && ok;
     f.resize(1920, 1080);
     QApplication::processEvents();
     ok = Salva(&f, uscita, "presentazione_1920x1080.png") && ok;

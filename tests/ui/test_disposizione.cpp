@@ -137,7 +137,8 @@ TEST_F(Disposizione, LeSezioniCresconoConLaFinestra) {
     const QSize iniziale = f.size();
     std::map<std::string, QRect> prima;
     for (const char* s : nomiSezioni)
-        for (QWidget* w : sezione(s)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) prima[w->objectName().toStdString()] = w->geometry();
+        for (QWidget* w : sezione(s)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            prima[w->objectName().toStdString()] = w->geometry();
     for (const char* s : nomiSezioni) prima[s] = sezione(s)->geometry();
 
     const int larghezzaPrima = f.centralWidget()->width();
@@ -151,9 +152,9 @@ TEST_F(Disposizione, LeSezioniCresconoConLaFinestra) {
     EXPECT_GT(sezione("Frame1")->width(), prima["Frame1"].width() + 650);
     EXPECT_GT(sezione("Frame1")->height(), prima["Frame1"].height() + 350);
 
-    for (const char* largo : {"T_area", "T_DescrizioneSorgente", "T_Disegno", "cmb_Sostanza", "cmb_Stato",
-                              "cmb_Sorgente", "T_DescrizioneTipoSorgente", "cmb_Ventilazione", "T_zona", "T_desc0",
-                              "t_desc00"})
+    for (const char* largo :
+         {"T_area", "T_DescrizioneSorgente", "T_Disegno", "cmb_Sostanza", "cmb_Stato", "cmb_Sorgente",
+          "T_DescrizioneTipoSorgente", "cmb_Ventilazione", "T_zona", "T_desc0", "t_desc00"})
         EXPECT_GT(f.controllo(largo)->width(), prima[largo].width() + 100) << largo;
     for (const char* alto : {"T_desc0", "t_desc00"})
         EXPECT_GT(f.controllo(alto)->height(), prima[alto].height() + 300) << alto;
@@ -171,7 +172,8 @@ TEST_F(Disposizione, LeSezioniCresconoConLaFinestra) {
                   {"L_Xo", "T_Xo"},
                   {"L_estensione", "T_estensione"}};
     for (const auto& c : coppie)
-        EXPECT_EQ(f.controllo(c.campo)->x() - f.controllo(c.didascalia)->x(), prima[c.campo].x() - prima[c.didascalia].x())
+        EXPECT_EQ(f.controllo(c.campo)->x() - f.controllo(c.didascalia)->x(),
+                  prima[c.campo].x() - prima[c.didascalia].x())
             << c.didascalia;
     EXPECT_EQ(sovrapposti(), std::vector<std::string>{});
 

@@ -86,8 +86,7 @@ TEST_F(Tastiera, InvioConfermaIlPulsantePredefinitoDiOgniDialogo) {
          "T_stato_1", "C_stato"},
         {"Stato_liq_ne",
          [&] {
-             f.datiEmissione().Richiedi(statoLiquido, lista("cmb_Sorgente")->itemText(0).toStdString(), "1E-04",
-                                        "0,8");
+             f.datiEmissione().Richiedi(statoLiquido, lista("cmb_Sorgente")->itemText(0).toStdString(), "1E-04", "0,8");
              return static_cast<QWidget*>(f.datiEmissione().dialogoLiquido());
          },
          "T_stato_1", "C_applica"},
@@ -196,8 +195,8 @@ TEST_F(Tastiera, ITastiRapidiEseguonoILoroComandi) {
         QKeyCombination tasto;
         const char* testo;
     } casi[] = {
-        {"PrgNuovo", Qt::CTRL | Qt::Key_N, "Ctrl+N"}, {"PrgEsistente", Qt::CTRL | Qt::Key_O, "Ctrl+O"},
-        {"PrgSalva", Qt::CTRL | Qt::Key_S, "Ctrl+S"}, {"Calcola", QKeyCombination(Qt::Key_F5), "F5"},
+        {"PrgNuovo", Qt::CTRL | Qt::Key_N, "Ctrl+N"},      {"PrgEsistente", Qt::CTRL | Qt::Key_O, "Ctrl+O"},
+        {"PrgSalva", Qt::CTRL | Qt::Key_S, "Ctrl+S"},      {"Calcola", QKeyCombination(Qt::Key_F5), "F5"},
         {"AiutoCampo", QKeyCombination(Qt::Key_F1), "F1"},
     };
     for (const auto& c : casi) {
