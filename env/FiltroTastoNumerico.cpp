@@ -3,18 +3,70 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <charconv>
 
 namespace zepa {
 
 namespace {
+
+// The editing keys every text field has (select all, copy, cut, undo,
+// redo, the deletions by word or to the line's end): with Ctrl they carry a
+// control character, yet they type nothing of their own. Paste is judged
+// apart, by what it would insert.
+bool TastoDiModifica(const QKeyEvent* tasto) {
+    static constexpr QKeySequence::StandardKey modifiche[] = {
+        QKeySequence::SelectAll,
+        QKeySequence::Copy,
+        QKeySequence::Cut,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Deselect,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+    };
+    for (const QKeySequence::StandardKey k : modifiche)
+        if (tasto->matches(k)) return true;
+    return false;
+}
+
+// Ctrl+Y and Ctrl+Shift+Z redo on every desktop, also where its key scheme
+// names only one of them: true when the key did it here.
+bool RifaiComunque(QObject* oggetto, const QKeyEvent* tasto) {
+    const QKeyCombination combinazione = tasto->keyCombination();
+    const bool rifai = combinazione == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+                       combinazione == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    auto* campo = qobject_cast<QLineEdit*>(oggetto);
+    if (!rifai || !campo) return false;
+    if (!campo->isReadOnly()) campo->redo();
+    return true;
+}
+
+// Enter in a field of a dialog with a default button confirms the dialog:
+// the field lets the key pass on, and types nothing with it.
+bool ConfermaIlDialogo(const QObject* oggetto, const QKeyEvent* tasto) {
+    if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter) return false;
+    const auto* campo = qobject_cast<const QWidget*>(oggetto);
+    const auto* dialogo = campo ? qobject_cast<const QDialog*>(campo->window()) : nullptr;
+    if (!dialogo) return false;
+    for (const QPushButton* b : dialogo->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible() && b->isEnabled()) return true;
+    return false;
+}
 
 int CodiceSeparatore(std::string_view testo) {
     int codice = -1;
@@ -75,6 +127,8 @@ bool FiltroNumerico::eventFilter(QObject* oggetto, QEvent* evento) {
         // X11 and Wayland give the Delete key the DEL character, yet it types
         // nothing: it edits, like Backspace and the arrows.
         if (tasto->key() == Qt::Key_Delete) return false;
+        if (TastoDiModifica(tasto) || ConfermaIlDialogo(oggetto, tasto)) return false;
+        if (RifaiComunque(oggetto, tasto)) return true;
         // A key typing more than one character is judged by each of them:
         // one refused character refuses the key.
         return !accetta(tasto->text());

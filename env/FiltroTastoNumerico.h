@@ -24,7 +24,9 @@ void FiltroTastoNumerico(int& KeyAscii, std::string_view T_CodiceSeparatoreDecim
 // The key-typed event of a numeric field: runs FiltroTastoNumerico on every
 // key that would type a character, and on every character an input method
 // commits, and drops what it discards. Keys that type nothing (arrows,
-// Delete, Home ...) and focus moves (Tab) pass; dropped text is refused.
+// Delete, Home ...), the editing keys of every text field (Ctrl+A, Ctrl+C,
+// Ctrl+X, Ctrl+Z, Ctrl+Y ...) and focus moves (Tab) pass; so does Enter in a
+// dialog with a default button, which it confirms. Dropped text is refused.
 // Pasted text (Ctrl+V, Shift+Insert, the context menu's paste, the
 // middle-click paste of the selection) is judged as typed text, character by
 // character, and taken whole or not at all: a paste cut down to the accepted

@@ -227,7 +227,8 @@ void Opzioni::costruisci() {
     ok->setObjectName(QStringLiteral("OKButton"));
     auto* annulla = new QPushButton(QStringLiteral("&Annulla"), this);
     annulla->setObjectName(QStringLiteral("CancelButton"));
-    for (QPushButton* b : {ok, annulla}) b->setAutoDefault(false);
+    // Enter in a field applies; on a button it presses that button.
+    ok->setDefault(true);
     ok->setGeometry(width() - 220, height() - 42, 100, 28);
     annulla->setGeometry(width() - 112, height() - 42, 100, 28);
     connect(ok, &QPushButton::clicked, this, &Opzioni::OKButton_Click);

@@ -1,6 +1,7 @@
 #include "h_InLinea.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <chrono>
+#include <string>
 
 #include "Caratteri.h"
 #include "TestoAiuto.h"
@@ -20,6 +23,10 @@ const QColor verde(0, 128, 0);
 const QColor arancio(255, 128, 0);
 
 const char* const messaggioCorso = "Attenzione! non è possibile visualizzare il corso d'istruzione.";
+
+// How long after its start a failing course launcher is still taken as
+// having found no browser.
+constexpr std::chrono::seconds attesaCorso{30};
 
 void Colora(QWidget* w, QPalette::ColorRole ruolo, const QColor& colore) {
     QPalette p = w->palette();
@@ -145,12 +152,44 @@ void h_InLinea::Ancora_Click() {
 }
 
 void h_InLinea::cmd_IstruzioniMultimediali_Click() {
-    // Started directly, never through a shell, and left to run on its own.
+    // Started directly, never through a shell, in its own folder, where its
+    // pages are. The course is a launcher that hands its pages to the
+    // desktop's browser: started detached, a launcher that finds no browser
+    // would end without a word and the user would see nothing happen. So its
+    // end is watched, and a launcher that fails soon after its start is
+    // reported. It has no parent and no pipes: neither closing the viewer nor
+    // ending the program stops the browser it became; its own end deletes it.
     const QString cartella = QFileInfo(corso_).absolutePath();
-    if (!QProcess::startDetached(corso_, {}, cartella)) {
+    auto* corso = new QProcess;
+    corso->setProgram(corso_);
+    corso->setWorkingDirectory(cartella);
+    corso->setStandardInputFile(QProcess::nullDevice());
+    corso->setStandardOutputFile(QProcess::nullDevice());
+    corso->setStandardErrorFile(QProcess::nullDevice());
+    connect(corso, &QProcess::finished, corso, &QObject::deleteLater);
+    corso->start();
+    if (!corso->waitForStarted(5000)) {
+        delete corso;
         ambiente_.messaggio(messaggioCorso, Icona::Avviso);
         ambiente_.ScriviErrore("061-04-000");
+        return;
     }
+    const QString pagine = QDir(cartella).filePath(QStringLiteral("index.html"));
+    connect(corso, &QProcess::finished, this,
+            [this, pagine, avvio = std::chrono::steady_clock::now()](int codice, QProcess::ExitStatus stato) {
+                if (stato == QProcess::NormalExit && codice == 0) return;
+                // A browser the launcher became, closed much later, is no
+                // failure to show the course.
+                if (std::chrono::steady_clock::now() - avvio > attesaCorso) return;
+                std::string testo = messaggioCorso;
+                testo += "\nNon è stato trovato un browser con cui aprirlo";
+                if (QFileInfo::exists(pagine))
+                    testo += ": le sue pagine si possono aprire a mano dal file " +
+                             QDir::toNativeSeparators(pagine).toStdString();
+                testo += ".";
+                ambiente_.messaggio(testo, Icona::Avviso);
+                ambiente_.ScriviErrore("061-04-000");
+            });
 }
 
 }  // namespace zepa

@@ -36,7 +36,8 @@ public:
 
     // "&Ancora...": the other file of the last topic that had two.
     void Ancora_Click();
-    // "Visualizza il &corso d'istruzione": starts the course, without waiting.
+    // "Visualizza il &corso d'istruzione": starts the course, without waiting
+    // for it; a course that ends at once without a browser is reported.
     void cmd_IstruzioniMultimediali_Click();
 
     bool secondoMostrato() const { return secondoMostrato_; }

@@ -84,6 +84,20 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.Generali = Voce(c.Informazioni, "Generali", QStringLiteral("&Generali"));
     c.Istruzioni = Voce(c.Informazioni, "Istruzioni", QStringLiteral("&Istruzioni"));
     c.Revisioni = Voce(c.Informazioni, "Revisioni", QStringLiteral("&Revisioni"));
+    c.Informazioni->addSeparator();
+    c.AiutoCampo = Voce(c.Informazioni, "AiutoCampo", QStringLiteral("&Aiuto sul campo attivo"));
+
+    // The usual keys of a desktop program, on the menu items (the menus show
+    // them); the toolbar buttons do the same commands without keys of their
+    // own, so that no key is claimed twice.
+    c.PrgNuovo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    c.PrgEsistente->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    c.PrgSalva->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    c.Calcola->setShortcut(Qt::Key_F5);
+    // F1 asks about the field that has the focus in whichever window of the
+    // program it is pressed: the dialogs' fields have their topics too.
+    c.AiutoCampo->setShortcut(Qt::Key_F1);
+    c.AiutoCampo->setShortcutContext(Qt::ApplicationShortcut);
 
     QToolBar* b = finestra->addToolBar(QStringLiteral("Comandi"));
     c.barra = b;

@@ -36,6 +36,7 @@ struct ComandiPresentazione {
     QAction* Generali = nullptr;
     QAction* Istruzioni = nullptr;
     QAction* Revisioni = nullptr;
+    QAction* AiutoCampo = nullptr;  // F1: the topic of the field with the focus
 
     QToolBar* barra = nullptr;
     QAction* C_menu_PrgApriNuovo = nullptr;

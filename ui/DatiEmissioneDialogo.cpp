@@ -129,7 +129,9 @@ QLineEdit* DialogoDatiEmissione::campo(const char* nome, QLabel* suaDidascalia) 
 QPushButton* DialogoDatiEmissione::pulsante(const char* nome, const QString& testo) {
     auto* b = new QPushButton(testo, this);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
+    // Enter on a button presses that button; in a field, the dialog's
+    // default one (its "A&pplica").
+    b->setAutoDefault(true);
     return b;
 }
 

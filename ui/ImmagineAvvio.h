@@ -6,8 +6,8 @@ class QSvgRenderer;
 
 namespace zepa {
 
-// The start picture, stretched over the area of the input sections while no
-// project is open.
+// The start picture, over the whole area of the input sections while no
+// project is open; it follows that area's size as the window grows.
 class ImmagineAvvio : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     QSvgRenderer* disegno_;

@@ -91,10 +91,9 @@ Luogo::Luogo(FinestraPrincipale& finestra, QWidget* parent)
     applica->setObjectName(QStringLiteral("C_fine"));
     auto* annulla = new QPushButton(QStringLiteral("&Annulla"), this);
     annulla->setObjectName(QStringLiteral("C_annulla"));
-    for (QPushButton* b : {applica, annulla}) {
-        b->setFont(CarattereProgramma(8.25));
-        b->setAutoDefault(false);
-    }
+    for (QPushButton* b : {applica, annulla}) b->setFont(CarattereProgramma(8.25));
+    // Enter in a field confirms; on a button it presses that button.
+    applica->setDefault(true);
     applica->setGeometry(width() / 2 - 100, height() - 38, 90, 27);
     annulla->setGeometry(width() / 2 + 10, height() - 38, 90, 27);
     connect(applica, &QPushButton::clicked, this, &Luogo::C_fine_Click);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,11 +42,37 @@ namespace {
 
 const char* const titoloProgramma = "ZEPA - il programma per la classificazione delle aree pericolose";
 
+// Gives the window the size it opens with, centred on its screen, when it is
+// first shown: the platform's window, made at that moment, would otherwise
+// start from the least size.
+class DimensioneIniziale : public QObject {
+public:
+    DimensioneIniziale(QWidget* finestra, QSize dimensione) : QObject(finestra), dimensione_(dimensione) {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* finestra = qobject_cast<QWidget*>(oggetto);
+        if (evento->type() == QEvent::Show && finestra && finestra == parent()) {
+            finestra->removeEventFilter(this);
+            finestra->resize(dimensione_);
+            if (const QScreen* s = finestra->screen())
+                finestra->move(s->availableGeometry().center() - finestra->rect().center());
+            deleteLater();
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QSize dimensione_;
+};
+
 }  // namespace
 
 Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, const QLocale& locale, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowMaximizeButtonHint),
       ambiente_(ambiente),
       locale_(locale) {
     RegistraIcone();
@@ -128,19 +155,27 @@ void Presentazione::costruisci() {
     QWidget* ventilazione = CostruisciVentilazione(centro, emissione->geometry().bottom() + 3);
     QGroupBox* risultati = CostruisciRisultati(centro, ventilazione->geometry().bottom() + 2);
     sezioni_ = {generali, emissione, ventilazione, risultati};
+    // The client area the window has always had (10335 x 7290 twips outside,
+    // less the frame the window manager draws): its size at the start and
+    // the least it can have.
+    const QSize progetto(sezioni::larghezza, risultati->geometry().bottom() + 6);
+    centro->setMinimumSize(progetto);
+    centro->resize(progetto);
+    DisponiSezioni(centro, generali, emissione, ventilazione, risultati);
 
     immagine_ = new ImmagineAvvio(centro);
-    immagine_->setGeometry(0, 0, sezioni::larghezza, risultati->geometry().bottom() + 4);
-
     attendi_ = new Attendi(this);
 
-    // Fixed size: the client area the window has always had (10335 x 7290
-    // twips outside, less the frame the window manager draws).
-    const int altezzaCentro = risultati->geometry().bottom() + 6;
-    centro->setFixedSize(sezioni::larghezza, altezzaCentro);
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    setMinimumSize(size());
+    QSize iniziale = size() + QSize(sezioni::larghezzaIniziale - sezioni::larghezza, sezioni::altezzaAggiunta);
+    if (const QScreen* s = screen()) {
+        // The frame the window manager adds is not part of size().
+        iniziale = iniziale.boundedTo(s->availableGeometry().size() - QSize(16, 40)).expandedTo(size());
+        resize(iniziale);
+        move(s->availableGeometry().center() - rect().center());
+    }
+    new DimensioneIniziale(this, size());
 }
 
 QWidget* Presentazione::controllo(std::string_view nome) const {

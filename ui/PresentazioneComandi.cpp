@@ -1,9 +1,11 @@
 // The main window's commands: what each menu item and toolbar button does.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <exception>
 
+#include "AiutoSulCampo.h"
 #include "Argomenti.h"
 #include "ComandoNota.h"
 #include "ControlliInserimento.h"
@@ -85,6 +87,11 @@ void Presentazione::collegaComandi() {
     coppia(c.Generali, c.C_menu_generali, [this] { Esegui(esterni_.generali); });
     coppia(c.Istruzioni, c.C_menu_istruzioni, [this] { Esegui(esterni_.istruzioni); });
     coppia(c.Revisioni, c.C_menu_revisioni, [this] { Esegui(esterni_.revisioni); });
+    // F1 in whichever window: the topic of the focused field's caption, the
+    // general information where the field has none.
+    coppia(c.AiutoCampo, nullptr, [this] {
+        if (!MostraAiutoDelCampo(QApplication::focusWidget())) Esegui(esterni_.generali);
+    });
 }
 
 void Presentazione::NuovoProgetto() {

@@ -45,6 +45,7 @@ Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     T_area_0 = campo("T_area_0", L_area_0);
     C_stato = pulsante("C_stato", QStringLiteral("A&pplica"));
     C_stato_annulla = pulsante("C_stato_annulla", QStringLiteral("&Annulla"));
+    C_stato->setDefault(true);
 
     for (QLineEdit* t : {T_stato_1, T_stato_2, T_Stato_3, T_Area_1, T_area_0}) t->setFixedWidth(90);
 

@@ -58,6 +58,7 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     T_area_0 = campo("T_area_0", L_area_0);
     C_applica = pulsante("C_applica", QStringLiteral("A&pplica"));
     C_stato_annulla = pulsante("C_stato_annulla", QStringLiteral("&Annulla"));
+    C_applica->setDefault(true);
 
     for (QLineEdit* t :
          {T_stato_1, T_stato_2, T_Stato_3, T_stato_4, T_stato_5, T_stato_6, T_stato_7, T_Area_1, T_area_0})

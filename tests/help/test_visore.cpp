@@ -189,6 +189,51 @@ TEST_F(VisoreTest, UnCorsoCheNonSiAvviaAvvisaConIlSuoCodice) {
                                    {Evento::Tipo::Errore, "061-04-000"}}));
 }
 
+// A course that starts but finds no browser ends at once with an error: the
+// user is told, and where the pages are, instead of seeing nothing happen.
+// First a launcher of the test's own, then the shipped one on a system path
+// without any browser opener.
+TEST_F(VisoreTest, UnCorsoSenzaBrowserLoDice) {
+    const QString cartellaComandi = dir.filePath(QStringLiteral("comandi"));
+    ASSERT_TRUE(QDir().mkpath(cartellaComandi));
+    // The shipped launcher needs only the shell and dirname.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/dirname"), cartellaComandi + QStringLiteral("/dirname")));
+    QFile distribuito(QStringLiteral(ZEPA_SHARE_DIR "/istruzioni/istruzioni"));
+    ASSERT_TRUE(distribuito.open(QIODevice::ReadOnly));
+    const QByteArray lanciatori[] = {"#!/bin/sh\nexit 1\n", distribuito.readAll()};
+    // The search path of the programs, put back however the test ends.
+    struct Percorso {
+        QByteArray prima = qgetenv("PATH");
+        ~Percorso() { qputenv("PATH", prima); }
+    } percorso;
+    qputenv("PATH", cartellaComandi.toLocal8Bit());
+    for (const QByteArray& lanciatore : lanciatori) {
+        ambiente.eventi.clear();
+        scrivi("istruzioni/istruzioni", lanciatore);
+        scrivi("istruzioni/index.html", "<html></html>");
+        QFile::setPermissions(inst.CorsoIstruzioni(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        guida().MostraArgomento("h_istruzioni", "087-04-000");
+        ASSERT_TRUE(v()->cmd_IstruzioniMultimediali()->isVisible());
+        premi(v()->cmd_IstruzioniMultimediali());
+        QElapsedTimer attesa;
+        attesa.start();
+        while (ambiente.eventi.empty() && attesa.elapsed() < 10000) QTest::qWait(20);
+        ASSERT_EQ(ambiente.eventi.size(), 2u);
+        const std::string pagine =
+            QDir::toNativeSeparators(
+                QFileInfo(inst.percorso(QStringLiteral("istruzioni/index.html"))).absoluteFilePath())
+                .toStdString();
+        EXPECT_EQ(ambiente.eventi[0],
+                  (Evento{Evento::Tipo::Messaggio,
+                          "Attenzione! non è possibile visualizzare il corso d'istruzione.\nNon è stato trovato un "
+                          "browser con cui aprirlo: le sue pagine si possono aprire a mano dal file " +
+                              pagine + ".",
+                          Icona::Avviso}));
+        EXPECT_EQ(ambiente.eventi[1], (Evento{Evento::Tipo::Errore, "061-04-000"}));
+    }
+}
+
 TEST_F(VisoreTest, IstruzioniSenzaTestoAvvisaAncheColCorso) {
     scriviCorso();
     QFile::remove(inst.FileArgomento("h_istruzioni"));

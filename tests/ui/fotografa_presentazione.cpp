@@ -18,6 +18,7 @@
 #include "Luogo.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
+#include "SezioniPresentazione.h"
 
 namespace {
 
@@ -61,6 +62,29 @@ int main(int argc, char* argv[]) {
     f.Esegui_Click();
     QApplication::processEvents();
     ok = Salva(&f, uscita, "presentazione_progetto.png") && ok;
+
+    // The longest texts of the lists and results, at the first size and on a
+    // full-HD screen's whole width and height (the offscreen screen is
+    // smaller than that, so the window is sized rather than maximised).
+    f.MostraElencoSorgenti({"Flangia della pompa P-101 lato mandata"});
+    qobject_cast<QComboBox*>(f.controllo("T_DescrizioneSorgente"))
+        ->setEditText(QStringLiteral("Flangia della pompa P-101 lato mandata"));
+    qobject_cast<QLineEdit*>(f.controllo("T_area"))->setText(QStringLiteral("Area di stoccaggio serbatoi"));
+    f.imposta("T_RegimeEmissione", "flusso sub-sonico");
+    f.imposta("T_zona", "zona non pericolosa");
+    QApplication::processEvents();
+    ok = Salva(&f, uscita, "presentazione_testi_lunghi.png") && ok;
+    const QSize iniziale = f.size();
+    // The size the window opens with on a screen of 1024 pixels or more.
+    f.resize(f.minimumSize() +
+             QSize(zepa::sezioni::larghezzaIniziale - zepa::sezioni::larghezza, zepa::sezioni::altezzaAggiunta));
+    QApplication::processEvents();
+    ok = Salva(&f, uscita, "presentazione_iniziale.png") && ok;
+    f.resize(1920, 1080);
+    QApplication::processEvents();
+    ok = Salva(&f, uscita, "presentazione_1920x1080.png") && ok;
+    f.resize(iniziale);
+    QApplication::processEvents();
 
     // The open list of stored sources, whose descriptions must read whole.
     auto* elenco = qobject_cast<QComboBox*>(f.controllo("T_DescrizioneSorgente"));

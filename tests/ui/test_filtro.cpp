@@ -127,6 +127,80 @@ TEST(FiltroTastoNumerico, TastiDiModificaComeLiRiportaIlDesktop) {
     }
 }
 
+// The editing keys every text field has work in a numeric field too: they
+// type nothing of their own, so the filter has nothing to judge. What they
+// bring in (the paste) is judged as typed; letters and control keys that are
+// no editing key stay refused.
+struct Modifica {
+    const char* nome;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> tasti;
+    const char* dopo;
+    const char* appunti;  // the clipboard afterwards, nullptr: not looked at
+    std::size_t beep;
+};
+
+void PrintTo(const Modifica& m, std::ostream* os) { *os << m.nome; }
+
+class TastiDiModifica : public ::testing::TestWithParam<Modifica> {};
+
+TEST_P(TastiDiModifica, FunzionanoNeiCampiNumerici) {
+    const Modifica& m = GetParam();
+    AmbienteRegistrato ambiente;
+    QLineEdit campo(QStringLiteral("12,5"));
+    campo.show();
+    InstallaFiltroTastoNumerico(
+        &campo, [] { return std::string("44"); }, ambiente);
+    campo.setFocus();
+    campo.setCursorPosition(4);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vecchio"));
+    for (const auto& [tasto, modificatori] : m.tasti) QTest::keyClick(&campo, tasto, modificatori);
+    EXPECT_EQ(campo.text().toStdString(), m.dopo);
+    if (m.appunti) {
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), m.appunti);
+    }
+    EXPECT_EQ(Beep(ambiente), m.beep);
+}
+
+constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers nessuno = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers maiuscolo = Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasti, TastiDiModifica,
+    ::testing::Values(
+        Modifica{"Ctrl+A Ctrl+C", {{Qt::Key_A, ctrl}, {Qt::Key_C, ctrl}}, "12,5", "12,5", 0},
+        Modifica{"Ctrl+A Ctrl+X", {{Qt::Key_A, ctrl}, {Qt::Key_X, ctrl}}, "", "12,5", 0},
+        Modifica{"Ctrl+A Ctrl+X Ctrl+V", {{Qt::Key_A, ctrl}, {Qt::Key_X, ctrl}, {Qt::Key_V, ctrl}}, "12,5", "12,5", 0},
+        Modifica{"Ctrl+A 8", {{Qt::Key_A, ctrl}, {Qt::Key_8, nessuno}}, "8", nullptr, 0},
+        Modifica{"3 Ctrl+Z", {{Qt::Key_3, nessuno}, {Qt::Key_Z, ctrl}}, "12,5", nullptr, 0},
+        Modifica{"3 Ctrl+Z Ctrl+Y", {{Qt::Key_3, nessuno}, {Qt::Key_Z, ctrl}, {Qt::Key_Y, ctrl}}, "12,53", nullptr, 0},
+        Modifica{"3 Ctrl+Z Ctrl+Shift+Z",
+                 {{Qt::Key_3, nessuno}, {Qt::Key_Z, ctrl}, {Qt::Key_Z, ctrl | maiuscolo}},
+                 "12,53",
+                 nullptr,
+                 0},
+        Modifica{"Home 7", {{Qt::Key_Home, nessuno}, {Qt::Key_7, nessuno}}, "712,5", nullptr, 0},
+        Modifica{
+            "Home End 7", {{Qt::Key_Home, nessuno}, {Qt::Key_End, nessuno}, {Qt::Key_7, nessuno}}, "12,57", nullptr, 0},
+        Modifica{"Shift+Left Shift+Left 9",
+                 {{Qt::Key_Left, maiuscolo}, {Qt::Key_Left, maiuscolo}, {Qt::Key_9, nessuno}},
+                 "129",
+                 nullptr,
+                 0},
+        Modifica{"Shift+Home Ctrl+C", {{Qt::Key_Home, maiuscolo}, {Qt::Key_C, ctrl}}, "12,5", "12,5", 0},
+        Modifica{"Left Left Right 0",
+                 {{Qt::Key_Left, nessuno}, {Qt::Key_Left, nessuno}, {Qt::Key_Right, nessuno}, {Qt::Key_0, nessuno}},
+                 "12,05",
+                 nullptr,
+                 0},
+        // A paste of what could not be typed is refused whole.
+        Modifica{"Ctrl+V di un testo", {{Qt::Key_V, ctrl}}, "12,5", "vecchio", 1},
+        // Letters and control keys that edit nothing stay refused.
+        Modifica{"x", {{Qt::Key_X, nessuno}}, "12,5", nullptr, 1},
+        Modifica{"Shift+A", {{Qt::Key_A, maiuscolo}}, "12,5", nullptr, 1},
+        Modifica{"Ctrl+B", {{Qt::Key_B, ctrl}}, "12,5", nullptr, 1},
+        Modifica{"punto", {{Qt::Key_Period, nessuno}}, "12,5", nullptr, 1}));
+
 // Text that reaches a field without a key press of its own: what an input
 // method composes is judged character by character like typed keys; dropped
 // text is not taken at all.
