@@ -147,6 +147,24 @@ void h_InLinea::Ancora_Click() {
 void h_InLinea::cmd_IstruzioniMultimediali_Click() {
     // Started directly, never through a shell, and left to run on its own.
     const QString cartella = QFileInfo(corso_).absolutePath();
+    // The course opens a web page; started detached, its failure to find a
+    // browser would go unseen. It says first whether one is there.
+    QProcess verifica;
+    verifica.setWorkingDirectory(cartella);
+    verifica.start(corso_, {QStringLiteral("--verifica")});
+    if (verifica.waitForFinished(5000) && verifica.exitStatus() == QProcess::NormalExit && verifica.exitCode() != 0) {
+        const QString pagina = QString::fromLocal8Bit(verifica.readAllStandardOutput()).trimmed();
+        ambiente_.messaggio(std::string(messaggioCorso) +
+                                "\nNessun browser è installato per mostrarlo: aprire a mano la pagina\n" +
+                                pagina.toStdString(),
+                            Icona::Avviso);
+        ambiente_.ScriviErrore("061-04-000");
+        return;
+    }
+    if (verifica.state() != QProcess::NotRunning) {
+        verifica.kill();
+        verifica.waitForFinished(1000);
+    }
     if (!QProcess::startDetached(corso_, {}, cartella)) {
         ambiente_.messaggio(messaggioCorso, Icona::Avviso);
         ambiente_.ScriviErrore("061-04-000");
