@@ -1,9 +1,11 @@
 #include "FileUscita.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,25 @@ bool ScriviTutto(int fd, const QByteArray& dati) {
         resto -= n;
     }
     return true;
+}
+
+// The temporary file of a write: ".name.zepa-PID-RANDOM" beside the
+// destination. The process id lets a later write tell the leftover of a run
+// that was killed (its process gone) from the file of a run still writing.
+QString PrefissoTemporaneo(const QFileInfo& destinazione) {
+    return QStringLiteral(".") + destinazione.fileName() + QStringLiteral(".zepa-");
+}
+
+void RimuoviAvanziDiScrittureInterrotte(const QFileInfo& destinazione) {
+    const QString prefisso = PrefissoTemporaneo(destinazione);
+    QDir cartella(destinazione.absolutePath());
+    for (const QString& nome :
+         cartella.entryList({prefisso + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        bool numero = false;
+        const qint64 pid = nome.mid(prefisso.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&numero);
+        if (!numero || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) cartella.remove(nome);
+    }
 }
 
 struct Impronta {
@@ -170,8 +191,11 @@ bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, std::str
     const QFileInfo fi(d);
     QString temporaneo;
     int fd = -1;
+    // A run killed while writing here left its temporary file: it goes now.
+    RimuoviAvanziDiScrittureInterrotte(fi);
     for (int tentativo = 0; tentativo < 100 && fd < 0; ++tentativo) {
-        temporaneo = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') +
+        temporaneo = fi.absolutePath() + QLatin1Char('/') + PrefissoTemporaneo(fi) +
+                     QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
                      QString::number(QRandomGenerator::global()->generate() % 0x1000000u, 36);
         // 0666 less the umask: a new file gets the permissions any program
         // of the user's would give it.

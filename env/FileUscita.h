@@ -34,7 +34,9 @@ std::string MotivoNonScrivibile(const QString& percorso);
 // renamed over it in one step, so that a half-written file never stands under
 // the name and on failure the old file is left whole. A symbolic link's
 // target is replaced, the link kept; an existing file keeps its permissions.
-// A special file is written in place. False, with the reason, otherwise.
+// A special file is written in place. The temporary file a killed run left
+// beside the same destination is removed first. False, with the reason,
+// otherwise.
 bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, std::string& errore);
 
 // One file a run reads or writes, with the option or role that named it.

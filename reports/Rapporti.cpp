@@ -90,27 +90,24 @@ bool Rapporti::MostraFoglioDati() {
                   "Attenzione, non è stato possibile leggere il file Excel (modulo CEI).", "095-04-000");
 }
 
-EsitoScrittura Rapporti::CompilaReportGas() { return compilaReport(installazione_.ReportGasSalvato()); }
+EsitoScrittura Rapporti::CompilaReportGas() { return compilaReport(installazione_.ReportGasSalvato(), true); }
 
-EsitoScrittura Rapporti::CompilaReportLiquido() { return compilaReport(installazione_.ReportLiquidoSalvato()); }
+EsitoScrittura Rapporti::CompilaReportLiquido() { return compilaReport(installazione_.ReportLiquidoSalvato(), false); }
 
-EsitoScrittura Rapporti::compilaReport(const QString& destinazione) {
+EsitoScrittura Rapporti::compilaReport(const QString& destinazione, bool gas) {
     ultimoErrore_.clear();
     EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
     try {
-        if (caso_.t_stato == statoGas)
-            esito = ScriviReportGas(caso_, installazione_.ModelloReportGas(), destinazione, separatore_, ultimoErrore_);
-        else if (caso_.t_stato == statoLiquido)
-            esito = ScriviReportLiquido(caso_, installazione_.ModelloReportLiquido(), destinazione, separatore_,
-                                        ultimoErrore_);
-        else
-            ultimoErrore_ = "nessun report di calcolo per lo stato \"" + caso_.t_stato + "\"";
+        esito =
+            gas ? ScriviReportGas(caso_, installazione_.ModelloReportGas(), destinazione, separatore_, ultimoErrore_)
+                : ScriviReportLiquido(caso_, installazione_.ModelloReportLiquido(), destinazione, separatore_,
+                                      ultimoErrore_);
     } catch (const std::exception& e) {
         ultimoErrore_ = e.what();
         esito = EsitoScrittura::ModelloIllegibile;
     }
     if (esito == EsitoScrittura::Riuscita &&
-        (destinazione == installazione_.ReportGasSalvato() || destinazione == installazione_.ReportLiquidoSalvato()))
+        destinazione == (gas ? installazione_.ReportGasSalvato() : installazione_.ReportLiquidoSalvato()))
         AnnotaCopiaScritta(destinazione);
     return esito;
 }
@@ -132,8 +129,10 @@ bool Rapporti::salvaCome(const QString& percorso, bool foglioDati) {
         } catch (const std::exception& e) {
             ultimoErrore_ = e.what();
         }
+    } else if (caso_.t_stato == statoGas || caso_.t_stato == statoLiquido) {
+        esito = compilaReport(percorso, caso_.t_stato == statoGas);
     } else {
-        esito = compilaReport(percorso);
+        ultimoErrore_ = "nessun report di calcolo per lo stato \"" + caso_.t_stato + "\"";
     }
     finestra_.ChiudiAttendi();
     if (esito == EsitoScrittura::Riuscita) return true;

@@ -50,7 +50,7 @@ public:
     bool SalvaReportCome(const QString& percorso);
 
 private:
-    EsitoScrittura compilaReport(const QString& destinazione);
+    EsitoScrittura compilaReport(const QString& destinazione, bool gas);
     bool salvaCome(const QString& percorso, bool foglioDati);
     bool mostra(const QString& copia, const char* messaggio, const char* codice);
     void falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio);

@@ -81,23 +81,23 @@ QString Presentazione::chiediUscita(const QString& titolo, const QString& filtro
 }
 
 bool Presentazione::SalvaFoglioDatiConNome() {
-    const QString f = chiediUscita(QStringLiteral("Salva foglio dati con nome"), filtroXlsx,
-                                   NomeProposto(caso_.T_DescrizioneSorgente, QStringLiteral("foglio-dati"),
-                                                QStringLiteral(".xlsx")));
+    const QString f =
+        chiediUscita(QStringLiteral("Salva foglio dati con nome"), filtroXlsx,
+                     NomeProposto(caso_.T_DescrizioneSorgente, QStringLiteral("foglio-dati"), QStringLiteral(".xlsx")));
     return !f.isEmpty() && rapporti_->SalvaFoglioDatiCome(f);
 }
 
 bool Presentazione::SalvaReportConNome() {
-    const QString f = chiediUscita(QStringLiteral("Salva report di calcolo con nome"), filtroXlsx,
-                                   NomeProposto(caso_.T_DescrizioneSorgente, QStringLiteral("report-di-calcolo"),
-                                                QStringLiteral(".xlsx")));
+    const QString f = chiediUscita(
+        QStringLiteral("Salva report di calcolo con nome"), filtroXlsx,
+        NomeProposto(caso_.T_DescrizioneSorgente, QStringLiteral("report-di-calcolo"), QStringLiteral(".xlsx")));
     return !f.isEmpty() && rapporti_->SalvaReportCome(f);
 }
 
 bool Presentazione::SalvaNotaConNome() {
-    const QString f = chiediUscita(QStringLiteral("Salva nota di calcolo con nome"), filtroPdf,
-                                   NomeProposto(caso_.T_DescrizioneSorgente, QStringLiteral("nota-di-calcolo"),
-                                                QStringLiteral(".pdf")));
+    const QString f = chiediUscita(
+        QStringLiteral("Salva nota di calcolo con nome"), filtroPdf,
+        NomeProposto(caso_.T_DescrizioneSorgente, QStringLiteral("nota-di-calcolo"), QStringLiteral(".pdf")));
     if (f.isEmpty()) return false;
     MostraAttendi("...scrittura della nota di calcolo...");
     return MostraNotaDiCalcolo(caso_, ambiente_, separatore(), f, {}, [this] { ChiudiAttendi(); });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +41,6 @@ bool Scrivi(const QString& p, const QByteArray& dati) {
     QFile f(p);
     return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
 }
-
-std::string LeggiFile(const QString& p) { return Contenuto(p).toStdString(); }
 
 // Every output option pointed at an input of the run, or at another output:
 // refused before anything is computed (no result printed), status 2, and
@@ -82,9 +81,7 @@ TEST(UsciteCalcola, UscitaCheEUnIngressoRifiutata) {
          {QStringLiteral("--modelli"), cartellaModelli, QStringLiteral("--report"),
           cartellaModelli + QStringLiteral("/sotto/../ZEPA_LIQ_NE.xlsx")},
          cartellaModelli + QStringLiteral("/ZEPA_LIQ_NE.xlsx")},
-        {"--report = --foglio-dati",
-         {QStringLiteral("--report"), altro, QStringLiteral("--foglio-dati"), altro},
-         caso},
+        {"--report = --foglio-dati", {QStringLiteral("--report"), altro, QStringLiteral("--foglio-dati"), altro}, caso},
         {"--nota = --schema", {QStringLiteral("--nota"), altro, QStringLiteral("--schema"), altro}, caso},
     };
     for (const auto& k : casi) {
@@ -107,8 +104,8 @@ TEST(UsciteCalcola, UscitaCheEUnIngressoRifiutata) {
     ASSERT_TRUE(QFile::copy(modelli + QStringLiteral("/ZEPA.ZPR"), progetto));
     const QByteArray progettoPrima = Contenuto(progetto);
     for (const QStringList& args :
-         {QStringList{QStringLiteral("--progetto"), progetto, QStringLiteral("--tutte"), QStringLiteral("--foglio-dati"),
-                      progetto},
+         {QStringList{QStringLiteral("--progetto"), progetto, QStringLiteral("--tutte"),
+                      QStringLiteral("--foglio-dati"), progetto},
           QStringList{QStringLiteral("--progetto"), progetto, QStringLiteral("--sorgente"), QStringLiteral("x"),
                       QStringLiteral("--nota"), progetto},
           QStringList{QStringLiteral("--progetto"), progetto, QStringLiteral("--salva-sorgente"), caso,
@@ -149,8 +146,18 @@ TEST(UsciteCalcola, CollegamentoSimbolicoRestaEIlBersaglioCambia) {
         args << QLatin1String(k.opzione) << link;
     }
     args << esempio;
+    // What a run killed while writing the note left beside it, and the file
+    // of a run still writing (this process): the first goes, the second stays.
+    const QString avanzo = dir.filePath(QStringLiteral("consegne/.nota.pdf.zepa-999999999-k1"));
+    const QString inCorso =
+        dir.filePath(QStringLiteral("consegne/.nota.pdf.zepa-%1-k2").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(Scrivi(avanzo, "%PDF-1.4 a met"));
+    ASSERT_TRUE(Scrivi(inCorso, "%PDF-1.4 in corso"));
     const Uscita u = Esegui(args);
     ASSERT_EQ(u.stato, 0) << u.err;
+    EXPECT_FALSE(QFileInfo::exists(avanzo));
+    EXPECT_TRUE(QFileInfo::exists(inCorso));
+    QFile::remove(inCorso);
     for (const auto& k : casi) {
         const QString link = dir.filePath(QLatin1String(k.nome));
         const QString bersaglio = dir.filePath(QStringLiteral("consegne/") + QLatin1String(k.nome));
@@ -192,15 +199,17 @@ TEST(UsciteCalcola, UscitaNonScrivibileRifiutata) {
         {"--nota", dir.filePath(QStringLiteral("manca/nota.pdf")), "non esiste"},
     };
     for (const auto& k : casi) {
-        const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QLatin1String(k.opzione),
-                                 k.percorso, esempio});
+        const Uscita u = Esegui(
+            {QStringLiteral("--separatore"), QStringLiteral("."), QLatin1String(k.opzione), k.percorso, esempio});
         EXPECT_EQ(u.stato, 2) << k.opzione << u.err;
         EXPECT_EQ(u.out, "") << k.opzione;
         EXPECT_NE(u.err.find(k.motivo), std::string::npos) << k.opzione << u.err;
     }
     EXPECT_EQ(Contenuto(soloLettura), "da conservare");
-    EXPECT_FALSE(QFileInfo(soloLettura).isWritable() && ::geteuid() != 0);
-    EXPECT_EQ(QFileInfo(soloLettura).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteUser), 0);
+    // Still read-only (WriteUser would say what root may do, not the bits).
+    EXPECT_EQ(QFileInfo(soloLettura).permissions() &
+                  (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              0);
     EXPECT_EQ(Contenuto(cartellaChiusa + QStringLiteral("/foglio.xlsx")), "da conservare");
     EXPECT_FALSE(QFileInfo::exists(cartellaChiusa + QStringLiteral("/nuovo.xlsx")));
     QFile::setPermissions(cartellaChiusa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

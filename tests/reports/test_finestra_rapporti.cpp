@@ -11,6 +11,7 @@
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
 #include "CasiReport.h"
+#include "FoglioDatiProgetto.h"
 #include "Presentazione.h"
 #include "Rapporti.h"
 

@@ -66,16 +66,13 @@ const Guasto guasti[] = {
     {"xl/styles.xml", "<styleSheet", "xl/styles.xml"},
 };
 
-std::string Descrivi(const Guasto& g) {
-    return std::string(g.parte) + (g.contenuto ? " illeggibile" : " mancante");
-}
+std::string Descrivi(const Guasto& g) { return std::string(g.parte) + (g.contenuto ? " illeggibile" : " mancante"); }
 
 TEST(ModelliDanneggiati, IlLettoreNominaLaParte) {
     QTemporaryDir dir;
     const QString copia = dir.filePath(QStringLiteral("modello.xlsx"));
     for (const Guasto& g : guasti) {
-        ASSERT_TRUE(Guasta(QStringLiteral(ZEPA_SHARE_DIR "/zepa_SC.xlsx"), copia, g.parte, g.contenuto))
-            << Descrivi(g);
+        ASSERT_TRUE(Guasta(QStringLiteral(ZEPA_SHARE_DIR "/zepa_SC.xlsx"), copia, g.parte, g.contenuto)) << Descrivi(g);
         std::string errore;
         const std::unique_ptr<CartellaXlsx> c = CartellaXlsx::Apri(copia, errore);
         std::string motivo = errore;
@@ -108,11 +105,11 @@ TEST(ModelliDanneggiati, ZepaCalcolaFallisceENominaLaParte) {
             ASSERT_TRUE(Guasta(sano, percorso, g.parte, g.contenuto)) << modello << " " << Descrivi(g);
             std::istringstream in;
             std::ostringstream out, err;
-            const int stato = ZepaCalcola({QStringLiteral("--separatore"), QStringLiteral("."),
-                                           QStringLiteral("--modelli"), modelli,
-                                           QLatin1String(foglioDati ? "--foglio-dati" : "--report"), uscita,
-                                           QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso")},
-                                          in, out, err);
+            const int stato =
+                ZepaCalcola({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"), modelli,
+                             QLatin1String(foglioDati ? "--foglio-dati" : "--report"), uscita,
+                             QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso")},
+                            in, out, err);
             EXPECT_NE(stato, 0) << modello << " " << Descrivi(g);
             EXPECT_NE(err.str().find("modello illeggibile"), std::string::npos) << err.str();
             EXPECT_NE(err.str().find(g.nominata), std::string::npos) << modello << " " << Descrivi(g) << err.str();

@@ -176,7 +176,7 @@ TEST_F(ComandiRapporti, ProduzioneFallitaNonApreLaCopiaVecchia) {
         caso.T_DescrizioneSorgente = "un'altra sorgente";
         produci();
         ASSERT_EQ(ambiente.messaggi().size(), 1u) << k.nome;
-        const std::string& m = ambiente.messaggi()[0];
+        const std::string m = ambiente.messaggi()[0];
         EXPECT_EQ(m.rfind(nonScritto, 0), 0u) << k.nome << m;
         EXPECT_NE(m.find(k.motivo), std::string::npos) << k.nome << m;
         EXPECT_EQ(m.substr(m.size() - nonEseguita.size()), nonEseguita) << k.nome;
