@@ -66,7 +66,7 @@ TEST(DialoghiFile, FiltroProgettiSenzaRiguardoAlleMaiuscole) {
         const QModelIndex i = modello->index(r, 0, radice);
         if (modello->flags(i) & Qt::ItemIsEnabled) abilitati << modello->fileName(i);
     }
-    abilitati.sort();
+    abilitati.sort(Qt::CaseInsensitive);
     EXPECT_EQ(abilitati, progetti);
 }
 
