@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     if (!zepa::InstallaTraduzioniQt()) std::printf("traduzioni di Qt non trovate\n");
     bool ok = true;
 
-    QMessageBox domanda(QMessageBox::Question, QStringLiteral("ZEPA"), QStringLiteral("Salvare le modifiche al progetto?"),
+    QMessageBox domanda(QMessageBox::Question, QStringLiteral("ZEPA"),
+                        QStringLiteral("Salvare le modifiche al progetto?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     domanda.show();
     QTest::qWait(100);
