@@ -24,13 +24,45 @@ std::optional<std::string_view> risultato(std::string_view nome) {
     return it == r.end() ? std::nullopt : std::optional(*it);
 }
 
+// One line, up to its line feed; false at the end of the input. A line
+// longer than the bound stops the reading at the bound: a file with no line
+// feed (/dev/zero, a binary file) is refused after a few kilobytes, never
+// read whole into memory.
+bool LeggiRiga(std::istream& in, std::string& riga, bool& troppoLunga) {
+    riga.clear();
+    troppoLunga = false;
+    std::streambuf* b = in.rdbuf();
+    if (!b) return false;
+    for (;;) {
+        const auto c = b->sbumpc();
+        if (c == std::char_traits<char>::eof()) return !riga.empty();
+        if (c == '\n') return true;
+        if (riga.size() >= lunghezzaMassimaRiga) {
+            troppoLunga = true;
+            return true;
+        }
+        riga += static_cast<char>(c);
+    }
+}
+
 }  // namespace
 
 EsitoLettura LeggiCaso(std::istream& in, CasoCalcolo& caso) {
     const CasoCalcolo nuovo;
     std::vector<std::string_view> scartati;
     std::string riga;
-    for (int numero = 1; std::getline(in, riga); ++numero) {
+    bool troppoLunga = false;
+    for (int numero = 1; LeggiRiga(in, riga, troppoLunga); ++numero) {
+        if (troppoLunga)
+            return {false,
+                    "riga " + std::to_string(numero) + ": più lunga di " + std::to_string(lunghezzaMassimaRiga) +
+                        " caratteri (il file non è un caso di calcolo?)",
+                    {}};
+        if (numero > righeMassime)
+            return {false, "più di " + std::to_string(righeMassime) + " righe (il file non è un caso di calcolo?)", {}};
+        // A byte-order mark, as some editors put before UTF-8 text, is no
+        // part of the first name.
+        if (numero == 1 && riga.rfind("\xEF\xBB\xBF", 0) == 0) riga.erase(0, 3);
         const std::string_view r = pulisci(riga);
         if (r.empty() || r.front() == '#') continue;
         const auto uguale = r.find('=');

@@ -16,6 +16,11 @@ namespace zepa {
 // keeps the text of a case no calculation has touched), and `avviso` names
 // the results that were dropped, so that a caller never echoes as computed a
 // value it was handed.
+// A byte-order mark before the first line is skipped. A line longer than
+// lunghezzaMassimaRiga bytes, or more than righeMassime lines, refuse the
+// file as soon as they are met.
+inline constexpr std::size_t lunghezzaMassimaRiga = 4096;
+inline constexpr int righeMassime = 100000;
 struct EsitoLettura {
     bool ok = true;
     std::string errore;

@@ -19,6 +19,7 @@
 #include "CompilazioneModelli.h"
 #include "CopiaSicura.h"
 #include "Esegui.h"
+#include "FileUscita.h"
 #include "FoglioDatiProgetto.h"
 #include "Installazione.h"
 #include "DisegnoZona.h"
@@ -137,6 +138,61 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
     return a;
 }
 
+// Why a file named as an input cannot be read, in Italian; a folder is
+// said to be one.
+std::string MotivoIngresso(const QString& percorso) {
+    const QFileInfo fi(percorso);
+    if (fi.isDir()) return percorso.toStdString() + " è una cartella, non un file";
+    if (!fi.exists()) return percorso.toStdString() + ": file non trovato";
+    return percorso.toStdString() + ": impossibile aprirlo in lettura (permesso negato?)";
+}
+
+// The files a run reads, for the check of its outputs: the case, the
+// project, and every template the run could take (the given folder, the
+// installation folder, the shipped one), with the installation's databases.
+std::vector<FileEsecuzione> IngressiDellEsecuzione(const Argomenti& a) {
+    std::vector<FileEsecuzione> ingressi;
+    if (!a.fileCaso.isEmpty() && a.fileCaso != QLatin1String("-")) ingressi.push_back({"il caso", a.fileCaso});
+    if (!a.salvaSorgente.isEmpty()) ingressi.push_back({"il caso", a.salvaSorgente});
+    if (!a.progetto.isEmpty()) ingressi.push_back({"il progetto", a.progetto});
+    const Installazione installazione;
+    std::vector<Installazione> cartelle{installazione};
+    if (!a.modelli.isEmpty()) cartelle.emplace_back(a.modelli, QString());
+    if (!installazione.cartellaDistribuita().isEmpty())
+        cartelle.emplace_back(installazione.cartellaDistribuita(), QString());
+    for (const Installazione& c : cartelle) {
+        ingressi.push_back({"un modello (foglio dati)", c.ModelloFoglioDati()});
+        ingressi.push_back({"un modello (report gas)", c.ModelloReportGas()});
+        ingressi.push_back({"un modello (report liquido)", c.ModelloReportLiquido()});
+        ingressi.push_back({"il modello di database", c.Modello()});
+        ingressi.push_back({"la copia di lavoro del programma", c.CopiaDiLavoro()});
+        ingressi.push_back({"il segnaposto del programma", c.Segnaposto()});
+    }
+    return ingressi;
+}
+
+// Before anything is computed or written: no output is an input of the run
+// or another output, and every output can be written. False after the
+// message.
+bool UsciteAccettabili(const Argomenti& a, std::ostream& err) {
+    const std::vector<FileEsecuzione> uscite{
+        {"--foglio-dati", a.foglioDati}, {"--report", a.report},     {"--nota", a.nota},
+        {"--schema", a.schema},          {"--errori", a.fileErrori},
+    };
+    if (const std::string c = ConflittoUscite(uscite, IngressiDellEsecuzione(a)); !c.empty()) {
+        err << "zepa-calcola: " << c << "; nessun calcolo eseguito, nessun file scritto\n";
+        return false;
+    }
+    for (const FileEsecuzione& u : uscite) {
+        if (u.percorso.isEmpty() || u.ruolo == "--errori") continue;
+        if (const std::string m = MotivoNonScrivibile(u.percorso); !m.empty()) {
+            err << "zepa-calcola: " << u.ruolo << ": " << m << "; nessun calcolo eseguito, nessun file scritto\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 // The inputs a case file gave (results aside) that a case loaded from the
 // project holds otherwise, as "name: given -> loaded"; numbers compare by
 // value, so "0.61" and "6,1E-01" are the same.
@@ -161,8 +217,8 @@ std::vector<std::string> ValoriCambiati(const CasoCalcolo& dato, const CasoCalco
 int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
     CasoCalcolo caso;
     std::ifstream f(a.salvaSorgente.toStdString());
-    if (!f) {
-        err << "zepa-calcola: impossibile aprire " << a.salvaSorgente.toStdString() << '\n';
+    if (!f || QFileInfo(a.salvaSorgente).isDir()) {
+        err << "zepa-calcola: " << MotivoIngresso(a.salvaSorgente) << "; nessuna sorgente memorizzata\n";
         return 2;
     }
     const EsitoLettura lettura = LeggiCaso(f, caso);
@@ -391,6 +447,7 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
     }
     const auto a = leggiArgomenti(args, err);
     if (!a) return 2;
+    if (!UsciteAccettabili(*a, err)) return 2;
 
     if (!a->salvaSorgente.isEmpty()) return salvaSorgente(*a, out, err);
     if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err, avanzamento);
@@ -401,8 +458,8 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
         lettura = LeggiCaso(in, caso);
     } else {
         std::ifstream f(a->fileCaso.toStdString());
-        if (!f) {
-            err << "zepa-calcola: impossibile aprire " << a->fileCaso.toStdString() << '\n';
+        if (!f || QFileInfo(a->fileCaso).isDir()) {
+            err << "zepa-calcola: " << MotivoIngresso(a->fileCaso) << "; nessun calcolo eseguito\n";
             return 2;
         }
         lettura = LeggiCaso(f, caso);

@@ -9,6 +9,7 @@
 #include "Iniziale.h"
 #include "Installazione.h"
 #include "Presentazione.h"
+#include "TraduzioniQt.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ int main(int argc, char* argv[]) {
     // The desktop entry's name, so that Wayland shells match the window to
     // the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZEPA_ID_APPLICAZIONE));
+
+    // Qt's own dialogs (the file chooser, the standard buttons "Sì", "No",
+    // "Annulla") speak the program's language, whatever the user's locale:
+    // the program's own texts are Italian throughout.
+    zepa::InstallaTraduzioniQt();
 
     zepa::AmbienteQt ambiente;
     const zepa::Installazione installazione;

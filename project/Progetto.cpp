@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "FileUscita.h"
 #include "Azzeramenti.h"
 #include "BancaDati.h"
 #include "CaricamentoSorgente.h"
@@ -274,9 +275,12 @@ void Progetto::ChiudiProgramma() {
     }
     if (!copiaConservata) QFile::remove(installazione_.CopiaDiLavoro());
     QFile::remove(installazione_.FileTemp());
-    QFile::remove(installazione_.FoglioDatiSalvato());
-    QFile::remove(installazione_.ReportGasSalvato());
-    QFile::remove(installazione_.ReportLiquidoSalvato());
+    // The fixed-name copies shown this run go, unless the user changed one
+    // in a spreadsheet program since: that is the user's work. What the user
+    // kept with "Salva ... con nome" lies elsewhere and is never touched.
+    RimuoviCopiaSeInvariata(installazione_.FoglioDatiSalvato());
+    RimuoviCopiaSeInvariata(installazione_.ReportGasSalvato());
+    RimuoviCopiaSeInvariata(installazione_.ReportLiquidoSalvato());
     finestra_.TerminaProgramma();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -13,8 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
+#include "FileUscita.h"
 #include "ValoreCella.h"
 
 namespace zepa {
@@ -352,11 +353,19 @@ bool CartellaXlsx::leggiParte(const std::string& nome, std::string& contenuto) c
 std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::string& errore) {
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
-        errore = "impossibile aprire " + percorso.toStdString() + ": " + file.errorString().toStdString();
+        const QFileInfo fi(percorso);
+        errore = percorso.toStdString() + (fi.isDir()     ? " è una cartella, non un file"
+                                           : !fi.exists() ? ": file non trovato"
+                                                          : ": impossibile aprirlo in lettura");
         return nullptr;
     }
+    return ApriDati(file.readAll(), percorso.toStdString(), errore);
+}
+
+std::unique_ptr<CartellaXlsx> CartellaXlsx::ApriDati(QByteArray dati, const std::string& nomeFile,
+                                                     std::string& errore) {
     std::unique_ptr<CartellaXlsx> c(new CartellaXlsx);
-    c->dati_ = file.readAll();
+    c->dati_ = std::move(dati);
     c->archivio_ = std::make_unique<Archivio>();
     zip_error_t ze;
     zip_error_init(&ze);
@@ -367,16 +376,25 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
         if (!c->archivio_->zip) zip_source_free(s);
     }
     zip_error_fini(&ze);
-    const std::string nomeFile = percorso.toStdString();
     if (!c->archivio_->zip) {
         errore = nomeFile + " non è una cartella di lavoro xlsx";
         return nullptr;
     }
 
-    // The package's relationships name the workbook part, the workbook's own
-    // relationships its worksheets.
+    // Every reader starts from the content types: without them no
+    // spreadsheet program opens the file, whatever else it holds.
     std::string xml;
     pugi::xml_document doc;
+    if (!c->leggiParte("[Content_Types].xml", xml)) {
+        errore = nomeFile + ": manca la parte [Content_Types].xml";
+        return nullptr;
+    }
+    if (!doc.load_buffer(xml.data(), xml.size()) || NomeLocale(doc.document_element()) != "Types") {
+        errore = nomeFile + ": la parte [Content_Types].xml non è leggibile";
+        return nullptr;
+    }
+    // The package's relationships name the workbook part, the workbook's own
+    // relationships its worksheets.
     c->parteCartella_ = "xl/workbook.xml";
     if (c->leggiParte("_rels/.rels", xml) && doc.load_buffer(xml.data(), xml.size())) {
         for (pugi::xml_node r : doc.document_element().children()) {
@@ -387,16 +405,50 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
     }
     pugi::xml_document cartella;
     if (!c->leggiParte(c->parteCartella_, xml) || !cartella.load_buffer(xml.data(), xml.size())) {
-        errore = nomeFile + " non contiene una cartella di lavoro leggibile";
+        errore = nomeFile + " non contiene una cartella di lavoro leggibile (parte " + c->parteCartella_ + ")";
         return nullptr;
     }
     const std::string cartellaParte = CartellaDi(c->parteCartella_);
     const std::string relazioni = cartellaParte + "_rels/" + c->parteCartella_.substr(cartellaParte.size()) + ".rels";
     std::map<std::string, std::string> destinazioni;
     pugi::xml_document rel;
-    if (c->leggiParte(relazioni, xml) && rel.load_buffer(xml.data(), xml.size()))
-        for (pugi::xml_node r : rel.document_element().children())
-            destinazioni[r.attribute("Id").value()] = RisolviDestinazione(cartellaParte, r.attribute("Target").value());
+    if (!c->leggiParte(relazioni, xml)) {
+        errore = nomeFile + ": manca la parte " + relazioni;
+        return nullptr;
+    }
+    if (!rel.load_buffer(xml.data(), xml.size())) {
+        errore = nomeFile + ": la parte " + relazioni + " non è leggibile";
+        return nullptr;
+    }
+    for (pugi::xml_node r : rel.document_element().children()) {
+        const std::string destinazione = RisolviDestinazione(cartellaParte, r.attribute("Target").value());
+        destinazioni[r.attribute("Id").value()] = destinazione;
+        // The shared texts hold the template's captions, the styles its
+        // look: a part named but missing or damaged gives a workbook no
+        // reader opens, or one with every caption empty.
+        const std::string_view tipo = r.attribute("Type").value();
+        const auto finisce = [&tipo](std::string_view coda) {
+            return tipo.size() >= coda.size() && tipo.substr(tipo.size() - coda.size()) == coda;
+        };
+        const bool testi = finisce("/sharedStrings");
+        if (!testi && !finisce("/styles")) continue;
+        pugi::xml_document parte;
+        if (!c->leggiParte(destinazione, xml)) {
+            errore = nomeFile + ": manca la parte " + destinazione;
+            return nullptr;
+        }
+        if (!parte.load_buffer(xml.data(), xml.size()) ||
+            NomeLocale(parte.document_element()) != (testi ? "sst" : "styleSheet")) {
+            errore = nomeFile + ": la parte " + destinazione + " non è leggibile";
+            return nullptr;
+        }
+        if (testi) {
+            c->parteTesti_ = destinazione;
+            c->testiCondivisi_ = 0;
+            for (pugi::xml_node si : parte.document_element().children())
+                if (NomeLocale(si) == "si") ++c->testiCondivisi_;
+        }
+    }
     // A part is one sheet: a second sheet on a part already taken, or on the
     // workbook part, is unreadable, since saving would keep the edits of only
     // one of them and lose the others without a word.
@@ -412,6 +464,27 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
     return c;
 }
 
+std::string CartellaXlsx::MotivoFoglio(int n) {
+    if (n < 1 || n > NumeroFogli()) return "manca il foglio " + std::to_string(n);
+    if (foglio(n)) return {};
+    const std::string& parte = fogli_[static_cast<std::size_t>(n - 1)];
+    if (parte.empty()) return "il foglio " + std::to_string(n) + " non ha una parte propria";
+    return "la parte " + parte + " (foglio " + std::to_string(n) + ") non è leggibile" +
+           (testiMancanti_.count(n) ? ": rimanda a testi condivisi che mancano" : "");
+}
+
+bool CartellaXlsx::Verifica(const QByteArray& dati, std::string& errore) {
+    const std::unique_ptr<CartellaXlsx> c = ApriDati(dati, "la cartella scritta", errore);
+    if (!c) return false;
+    for (int n = 1; n <= c->NumeroFogli(); ++n) {
+        if (std::string motivo = c->MotivoFoglio(n); !motivo.empty()) {
+            errore = "la cartella scritta non si rilegge: " + motivo;
+            return false;
+        }
+    }
+    return true;
+}
+
 CartellaXlsx::Foglio* CartellaXlsx::foglio(int n) {
     if (n < 1 || n > NumeroFogli()) return nullptr;
     if (auto it = caricati_.find(n); it != caricati_.end()) return it->second.get();
@@ -420,6 +493,19 @@ CartellaXlsx::Foglio* CartellaXlsx::foglio(int n) {
     if (fogli_[static_cast<std::size_t>(n - 1)].empty() || !leggiParte(fogli_[static_cast<std::size_t>(n - 1)], xml) ||
         !f->carica(xml))
         return nullptr;
+    // A cell that names a shared text the workbook lacks shows empty in
+    // every reader: the caption of the template is gone.
+    for (const auto& [ir, r] : f->righe)
+        for (pugi::xml_node c = r.child(f->nC.c_str()); c; c = c.next_sibling(f->nC.c_str()))
+            if (std::string_view(c.attribute("t").value()) == "s") {
+                const std::string_view v = c.child(f->nV.c_str()).text().get();
+                int i = -1;
+                const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), i);
+                if (ec != std::errc() || p != v.data() + v.size() || i < 0 || i >= testiCondivisi_) {
+                    testiMancanti_.insert(n);
+                    return nullptr;
+                }
+            }
     return caricati_.emplace(n, std::move(f)).first->second.get();
 }
 
@@ -615,28 +701,12 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
         return false;
     }
 
-    // The temporary file lies beside the copy, so that the rename is one step
-    // of the file system. The copy is made again from the case at every
-    // production, so it is not forced to disk: that alone would cost more
-    // than the whole fill.
-    const QFileInfo destinazione(percorso);
-    QTemporaryFile out(destinazione.absolutePath() + QStringLiteral("/.") + destinazione.fileName() +
-                       QStringLiteral(".XXXXXX"));
-    if (!out.open() || out.write(uscita) != uscita.size() || !out.flush()) {
-        errore = "impossibile scrivere " + percorso.toStdString() + ": " + out.errorString().toStdString();
-        return false;
-    }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                       QFileDevice::ReadOther);
-    out.close();
-    // rename() replaces an existing copy in one step; a folder standing at
-    // the copy's path is not replaced.
-    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(percorso).constData()) != 0) {
-        errore = "impossibile sostituire " + percorso.toStdString() + ": " + std::strerror(errno);
-        return false;
-    }
-    out.setAutoRemove(false);
-    return true;
+    // Read back before it replaces anything: a workbook that our own reader
+    // cannot open again is no deliverable, and the earlier file stays.
+    if (!Verifica(uscita, errore)) return false;
+    // Temporary file beside the destination and a rename, a link's target
+    // replaced and the link kept: the rules of every deliverable.
+    return ScriviFileAtomico(percorso, uscita, errore);
 }
 
 }  // namespace zepa

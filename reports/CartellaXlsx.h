@@ -4,6 +4,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,15 @@ class CartellaXlsx {
 public:
     // Opens the file; nullptr, with the reason in errore, when it is not an
     // xlsx workbook (missing, unreadable, not a zip, no workbook part).
+    // The package must hold its content types, the workbook's relationships
+    // and, where they are named, readable shared texts and styles; the
+    // reason names the part.
     static std::unique_ptr<CartellaXlsx> Apri(const QString& percorso, std::string& errore);
+    // The same from the bytes of a file; nomeFile only names it in errore.
+    static std::unique_ptr<CartellaXlsx> ApriDati(QByteArray dati, const std::string& nomeFile, std::string& errore);
+    // True when the bytes read back as a workbook whose every sheet loads,
+    // as a file just written must before it is reported done.
+    static bool Verifica(const QByteArray& dati, std::string& errore);
     ~CartellaXlsx();
     CartellaXlsx(const CartellaXlsx&) = delete;
     CartellaXlsx& operator=(const CartellaXlsx&) = delete;
@@ -30,6 +39,8 @@ public:
     int NumeroFogli() const { return static_cast<int>(fogli_.size()); }
     // True when worksheet n (from 1) exists and its part reads as a sheet.
     bool HaFoglio(int foglio);
+    // Why worksheet n does not load, naming its part; empty when it does.
+    std::string MotivoFoglio(int foglio);
     // The last row the sheet holds (0 for none, -1 for no such sheet).
     int UltimaRiga(int foglio);
 
@@ -69,6 +80,9 @@ private:
     std::string parteCartella_;           // "xl/workbook.xml"
     std::vector<std::string> fogli_;      // part name of each worksheet, in order
     std::map<int, std::unique_ptr<Foglio>> caricati_;
+    std::string parteTesti_;       // the shared texts' part, when the workbook names one
+    int testiCondivisi_ = 0;       // how many shared texts it holds
+    std::set<int> testiMancanti_;  // sheets refused for a shared text that is not there
 };
 
 }  // namespace zepa

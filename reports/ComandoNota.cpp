@@ -1,5 +1,6 @@
 #include "ComandoNota.h"
 
+#include <QDir>
 #include <array>
 #include <string_view>
 
@@ -77,9 +78,14 @@ bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separ
         ambiente.ScriviErrore(codiceNotaNonScritta);
         return false;
     }
-    if (!apri || !apri(percorso)) {
-        ambiente.messaggio("Attenzione, non è stato possibile aprire la nota di calcolo con il visualizzatore PDF:\n" +
-                               percorso.toStdString(),
+    // Saved under a name the user chose: nothing to open.
+    if (!apri) return true;
+    if (!apri(percorso)) {
+        // Written but not shown: the user is told where it is.
+        ambiente.messaggio("La nota di calcolo è stata scritta in:\n" +
+                               QDir::toNativeSeparators(percorso).toStdString() +
+                               "\nma nessun visualizzatore PDF l'ha aperta (nessuno è installato o associato ai file "
+                               ".pdf). Aprirla a mano, oppure conservarla con \"Salva nota di calcolo con nome\".",
                            Icona::Avviso);
         ambiente.ScriviErrore(codiceNotaNonAperta);
         return false;

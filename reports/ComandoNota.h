@@ -24,6 +24,7 @@ inline constexpr const char* codiceNotaNonAperta = "151-04-000";
 // gives back exactly the results the case shows, so it cannot describe another
 // calculation. False, after its message and code, when there is no current
 // calculation, the file cannot be written or no viewer takes it.
+// With no `apri` the note is only written (the "Salva con nome" command).
 // `finito` runs once the work is done, before any message or the viewer (the
 // window closes its wait window there).
 bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separatore, const QString& percorso,

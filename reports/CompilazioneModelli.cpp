@@ -8,11 +8,16 @@ namespace zepa {
 
 EsitoScrittura ScriviCartella(const QString& modello, const std::vector<Cella>& celle, int fogli,
                               const QString& destinazione, char separatore, std::string& errore, bool estendiTabella) {
+    // "modello illeggibile" and the part: the user learns which file to
+    // replace and why, never gets a workbook no reader opens.
     const std::unique_ptr<CartellaXlsx> cartella = CartellaXlsx::Apri(modello, errore);
-    if (!cartella) return EsitoScrittura::ModelloIllegibile;
+    if (!cartella) {
+        errore = "modello illeggibile: " + errore;
+        return EsitoScrittura::ModelloIllegibile;
+    }
     for (int f = 1; f <= fogli; ++f) {
-        if (!cartella->HaFoglio(f)) {
-            errore = "il modello " + modello.toStdString() + " non ha il foglio " + std::to_string(f);
+        if (std::string motivo = cartella->MotivoFoglio(f); !motivo.empty()) {
+            errore = "modello illeggibile: " + modello.toStdString() + ": " + motivo;
             return EsitoScrittura::ModelloIllegibile;
         }
     }
@@ -28,7 +33,8 @@ EsitoScrittura ScriviCartella(const QString& modello, const std::vector<Cella>& 
     }
     for (const Cella& c : celle) {
         if (!cartella->Imposta(c.foglio, c.riga, c.colonna, c.testo, separatore)) {
-            errore = "cella " + CartellaXlsx::NomeCella(c.riga, c.colonna) + " del foglio " + std::to_string(c.foglio) +
+            errore = "modello illeggibile: " + modello.toStdString() + ": cella " +
+                     CartellaXlsx::NomeCella(c.riga, c.colonna) + " del foglio " + std::to_string(c.foglio) +
                      " non scrivibile";
             return EsitoScrittura::ModelloIllegibile;
         }

@@ -3,13 +3,13 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "Caratteri.h"
 #include "ClassificaZona.h"
+#include "FileUscita.h"
 #include "Grandezze.h"
 #include "Numeri.h"
 
@@ -402,9 +402,9 @@ bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep,
         QPainter p(&svg);
         DisegnaZona(p, QRectF(5, 5, larghezza - 10, altezza - 10), 10, g, sep);
     }
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(memoria.data()) != memoria.size() || !file.commit()) {
-        if (errore) *errore = file.errorString();
+    std::string motivo;
+    if (!ScriviFileAtomico(percorso, memoria.data(), motivo)) {
+        if (errore) *errore = QString::fromStdString(motivo);
         return false;
     }
     return true;

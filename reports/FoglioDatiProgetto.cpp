@@ -84,7 +84,8 @@ bool FoglioProgetto::fallito(const std::string& testo) {
     return false;
 }
 
-bool FoglioProgetto::Produci(const QString& fileProgetto) {
+bool FoglioProgetto::Produci(const QString& fileProgetto, const QString& salvaCome) {
+    const QString uscita = salvaCome.isEmpty() ? copia() : salvaCome;
     finestra_.MostraAttendi("...classificazione delle sorgenti del progetto...");
     AmbienteRaccolto raccolto(ambiente_);
     RaccoltaFoglioProgetto raccolta;
@@ -126,7 +127,7 @@ bool FoglioProgetto::Produci(const QString& fileProgetto) {
     EsitoScrittura scrittura = EsitoScrittura::ModelloIllegibile;
     try {
         scrittura =
-            ScriviFoglioDatiProgetto(raccolta.casi(), installazione_.ModelloFoglioDati(), copia(), separatore_, errore);
+            ScriviFoglioDatiProgetto(raccolta.casi(), installazione_.ModelloFoglioDati(), uscita, separatore_, errore);
     } catch (const std::exception& e) {
         errore = e.what();
     }
@@ -134,10 +135,15 @@ bool FoglioProgetto::Produci(const QString& fileProgetto) {
         return fallito("Attenzione, non è stato possibile scrivere il foglio dati del progetto (" + errore +
                        ").\nL'operazione non potrà essere eseguita");
     }
-    finestra_.MostraAttendi("...visualizzazione dei dati...");
-    if (!QFileInfo(copia()).isFile() || !apertura_->Apri(copia())) {
-        return fallito("Attenzione, non è stato possibile aprire il foglio dati del progetto " +
-                       QDir::toNativeSeparators(copia()).toStdString() + ".\nL'operazione non potrà essere eseguita");
+    if (salvaCome.isEmpty()) {
+        finestra_.MostraAttendi("...visualizzazione dei dati...");
+        if (!apertura_->Apri(uscita)) {
+            // Written but not shown: the user is told where it is.
+            return fallito("Il foglio dati del progetto è stato scritto in:\n" +
+                           QDir::toNativeSeparators(uscita).toStdString() +
+                           "\nma nessun programma per i fogli di calcolo lo ha aperto (nessuno è installato o "
+                           "associato ai file .xlsx). Aprirlo a mano, oppure conservarlo con \"Salva con nome\".");
+        }
     }
     finestra_.ChiudiAttendi();
     if (!escluse.empty()) {

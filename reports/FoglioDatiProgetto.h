@@ -54,7 +54,9 @@ public:
     // True when the sheet was written and handed to a program. A file that
     // is no project, a sheet that cannot be written or opened: message and
     // "163-00-000".
-    bool Produci(const QString& fileProgetto);
+    // With salvaCome, the sheet is written there ("Salva con nome") and not
+    // opened.
+    bool Produci(const QString& fileProgetto, const QString& salvaCome = {});
 
 private:
     bool fallito(const std::string& testo);

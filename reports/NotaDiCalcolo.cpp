@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include "Caratteri.h"
 #include "ClassificaZona.h"
+#include "FileUscita.h"
 #include "DisegnoZona.h"
 #include "Versione.h"
 
@@ -460,9 +460,9 @@ bool NotaDiCalcolo::Scrivi(const QString& percorso, QString* errore) const {
         if (esito != EsitoCalcolo::SostanzaIncompleta) risultati(im, *this);
         disegno(im, *this);
     }
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(memoria.data()) != memoria.size() || !file.commit()) {
-        if (errore) *errore = file.errorString();
+    std::string motivo;
+    if (!ScriviFileAtomico(percorso, memoria.data(), motivo)) {
+        if (errore) *errore = QString::fromStdString(motivo);
         return false;
     }
     return true;

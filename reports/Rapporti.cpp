@@ -1,17 +1,17 @@
 #include "Rapporti.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <exception>
 
 #include "Esegui.h"
+#include "FileUscita.h"
 
 namespace zepa {
 
 namespace {
 
-const char* const nonLeggibile =
-    "Attenzione, non è stato possibile leggere il file Excel.\n"
-    "L'operazione non potrà essere eseguita";
+std::string Nome(const QString& percorso) { return QDir::toNativeSeparators(percorso).toStdString(); }
 
 }  // namespace
 
@@ -25,14 +25,31 @@ Rapporti::Rapporti(const CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto
       apertura_(&apertura) {}
 
 void Rapporti::falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio) {
-    ambiente_.messaggio(nonLeggibile, Icona::Errore);
+    // The reason names the template's damaged part or the system's refusal,
+    // so that the user knows what to mend.
+    ambiente_.messaggio("Attenzione, non è stato possibile scrivere il file Excel:\n" +
+                            (ultimoErrore_.empty() ? std::string("motivo sconosciuto") : ultimoErrore_) +
+                            "\nL'operazione non potrà essere eseguita",
+                        Icona::Errore);
     ambiente_.ScriviErrore(esito == EsitoScrittura::SalvataggioFallito ? codiceSalvataggio : codiceModello);
 }
 
 bool Rapporti::mostra(const QString& copia, const char* messaggio, const char* codice) {
     // A missing copy would leave the desktop's opener to fail out of sight.
-    if (QFileInfo(copia).isFile() && apertura_->Apri(copia)) return true;
-    ambiente_.messaggio(std::string(messaggio) + "\nL'operazione non potrà essere eseguita", Icona::Errore);
+    if (!QFileInfo(copia).isFile()) {
+        ambiente_.messaggio(std::string(messaggio) + "\n" + Nome(copia) +
+                                (QFileInfo(copia).isDir() ? " è una cartella, non un file" : ": file non trovato") +
+                                "\nL'operazione non potrà essere eseguita",
+                            Icona::Errore);
+        ambiente_.ScriviErrore(codice);
+        return false;
+    }
+    if (apertura_->Apri(copia)) return true;
+    // Written but not shown: the file is there, and the user is told where.
+    ambiente_.messaggio("Il file Excel è stato scritto in:\n" + Nome(copia) +
+                            "\nma nessun programma per i fogli di calcolo lo ha aperto (nessuno è installato o "
+                            "associato ai file .xlsx). Aprirlo a mano, oppure conservarlo con \"Salva con nome\".",
+                        Icona::Avviso);
     ambiente_.ScriviErrore(codice);
     return false;
 }
@@ -47,11 +64,12 @@ void Rapporti::CompilaFoglioDati() {
     }
     finestra_.MostraAttendi("...scrittura dei dati...");
     EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
+    ultimoErrore_.clear();
     try {
-        std::string errore;
         esito = ScriviFoglioDati(caso_, installazione_.ModelloFoglioDati(), installazione_.FoglioDatiSalvato(),
-                                 separatore_, errore);
-    } catch (const std::exception&) {
+                                 separatore_, ultimoErrore_);
+    } catch (const std::exception& e) {
+        ultimoErrore_ = e.what();
         esito = EsitoScrittura::ModelloIllegibile;
     }
     if (esito != EsitoScrittura::Riuscita) {
@@ -61,6 +79,7 @@ void Rapporti::CompilaFoglioDati() {
         finestra_.ChiudiAttendi();
         return;
     }
+    AnnotaCopiaScritta(installazione_.FoglioDatiSalvato());
     finestra_.MostraAttendi("...visualizzazione dei dati...");
     MostraFoglioDati();
     finestra_.ChiudiAttendi();
@@ -71,25 +90,62 @@ bool Rapporti::MostraFoglioDati() {
                   "Attenzione, non è stato possibile leggere il file Excel (modulo CEI).", "095-04-000");
 }
 
-EsitoScrittura Rapporti::CompilaReportGas() {
+EsitoScrittura Rapporti::CompilaReportGas() { return compilaReport(installazione_.ReportGasSalvato(), true); }
+
+EsitoScrittura Rapporti::CompilaReportLiquido() { return compilaReport(installazione_.ReportLiquidoSalvato(), false); }
+
+EsitoScrittura Rapporti::compilaReport(const QString& destinazione, bool gas) {
+    ultimoErrore_.clear();
+    EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
     try {
-        std::string errore;
-        return ScriviReportGas(caso_, installazione_.ModelloReportGas(), installazione_.ReportGasSalvato(), separatore_,
-                               errore);
-    } catch (const std::exception&) {
-        return EsitoScrittura::ModelloIllegibile;
+        esito =
+            gas ? ScriviReportGas(caso_, installazione_.ModelloReportGas(), destinazione, separatore_, ultimoErrore_)
+                : ScriviReportLiquido(caso_, installazione_.ModelloReportLiquido(), destinazione, separatore_,
+                                      ultimoErrore_);
+    } catch (const std::exception& e) {
+        ultimoErrore_ = e.what();
+        esito = EsitoScrittura::ModelloIllegibile;
     }
+    if (esito == EsitoScrittura::Riuscita &&
+        destinazione == (gas ? installazione_.ReportGasSalvato() : installazione_.ReportLiquidoSalvato()))
+        AnnotaCopiaScritta(destinazione);
+    return esito;
 }
 
-EsitoScrittura Rapporti::CompilaReportLiquido() {
-    try {
-        std::string errore;
-        return ScriviReportLiquido(caso_, installazione_.ModelloReportLiquido(), installazione_.ReportLiquidoSalvato(),
-                                   separatore_, errore);
-    } catch (const std::exception&) {
-        return EsitoScrittura::ModelloIllegibile;
+bool Rapporti::salvaCome(const QString& percorso, bool foglioDati) {
+    if (caso_.T_zona.empty()) {
+        ambiente_.messaggio(std::string("Attenzione!\nper salvare ") +
+                                (foglioDati ? "il foglio dati" : "il report di calcolo") +
+                                " è necessario eseguire il calcolo. Scegliere il comando CALCOLO -> ESEGUI.",
+                            Icona::Informazione);
+        return false;
     }
+    finestra_.MostraAttendi(foglioDati ? "...scrittura dei dati..." : "...scrittura del report di calcolo...");
+    EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
+    if (foglioDati) {
+        ultimoErrore_.clear();
+        try {
+            esito = ScriviFoglioDati(caso_, installazione_.ModelloFoglioDati(), percorso, separatore_, ultimoErrore_);
+        } catch (const std::exception& e) {
+            ultimoErrore_ = e.what();
+        }
+    } else if (caso_.t_stato == statoGas || caso_.t_stato == statoLiquido) {
+        esito = compilaReport(percorso, caso_.t_stato == statoGas);
+    } else {
+        ultimoErrore_ = "nessun report di calcolo per lo stato \"" + caso_.t_stato + "\"";
+    }
+    finestra_.ChiudiAttendi();
+    if (esito == EsitoScrittura::Riuscita) return true;
+    if (foglioDati)
+        falliti(esito, "083-00-000", "083-00-000");
+    else
+        falliti(esito, caso_.t_stato == statoLiquido ? "002-00-000" : "001-00-000", "082-00-000");
+    return false;
 }
+
+bool Rapporti::SalvaFoglioDatiCome(const QString& percorso) { return salvaCome(percorso, true); }
+
+bool Rapporti::SalvaReportCome(const QString& percorso) { return salvaCome(percorso, false); }
 
 bool Rapporti::MostraReportGas() {
     finestra_.MostraAttendi("...visualizza i dati...");

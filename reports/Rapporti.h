@@ -42,7 +42,16 @@ public:
     bool MostraReportGas();
     bool MostraReportLiquido();
 
+    // "Salva ... con nome": the workbook of the current calculation written
+    // to a file the user chose, not opened. False after the message and the
+    // code of the production when there is no calculation or it cannot be
+    // written (the reason named).
+    bool SalvaFoglioDatiCome(const QString& percorso);
+    bool SalvaReportCome(const QString& percorso);
+
 private:
+    EsitoScrittura compilaReport(const QString& destinazione, bool gas);
+    bool salvaCome(const QString& percorso, bool foglioDati);
     bool mostra(const QString& copia, const char* messaggio, const char* codice);
     void falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio);
 
@@ -52,6 +61,7 @@ private:
     Installazione installazione_;
     char separatore_;
     ApriDocumento* apertura_;
+    std::string ultimoErrore_;  // why the last production failed
 };
 
 }  // namespace zepa

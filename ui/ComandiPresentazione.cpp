@@ -55,6 +55,8 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.Stampa_RelazioneCalcoloCompleto =
         Voce(c.File, "Stampa_RelazioneCalcoloCompleto",
              QStringLiteral("Salva e visualizza la relazione di calcolo per il progetto corrente"));
+    c.SalvaFoglioDatiProgetto =
+        Voce(c.File, "SalvaFoglioDatiProgetto", QStringLiteral("Salva foglio dati del progetto con nome…"));
     c.File->addSeparator();
     c.Fine = Voce(c.File, "Fine", QStringLiteral("&Fine"));
 
@@ -73,6 +75,10 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.excel = Voce(c.Visualizza, "excel", QStringLiteral("foglio dati (secondo norme &CEI)"));
     c.completa = Voce(c.Visualizza, "completa", QStringLiteral("report di calcolo"));
     c.nota = Voce(c.Visualizza, "nota", QStringLiteral("nota di calcolo (PDF)"));
+    c.Visualizza->addSeparator();
+    c.SalvaFoglioDati = Voce(c.Visualizza, "SalvaFoglioDati", QStringLiteral("Salva foglio dati con nome…"));
+    c.SalvaReport = Voce(c.Visualizza, "SalvaReport", QStringLiteral("Salva report di calcolo con nome…"));
+    c.SalvaNota = Voce(c.Visualizza, "SalvaNota", QStringLiteral("Salva nota di calcolo con nome…"));
 
     c.Configura = barraMenu->addAction(QStringLiteral("Confi&gura"));
     c.Configura->setObjectName(QStringLiteral("Configura"));

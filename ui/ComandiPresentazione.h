@@ -23,6 +23,7 @@ struct ComandiPresentazione {
     QAction* PrgSalva = nullptr;
     QAction* Stampa_reportCEICompleto = nullptr;
     QAction* Stampa_RelazioneCalcoloCompleto = nullptr;
+    QAction* SalvaFoglioDatiProgetto = nullptr;  // "Salva foglio dati del progetto con nome…"
     QAction* Fine = nullptr;
     QAction* Modifica_Sostanze = nullptr;
     QAction* Modifica_Sorgenti = nullptr;
@@ -31,6 +32,11 @@ struct ComandiPresentazione {
     QAction* excel = nullptr;
     QAction* completa = nullptr;
     QAction* nota = nullptr;  // "nota di calcolo (PDF)"
+    // "Salva ... con nome…": the deliverables of the current calculation
+    // kept where the user chooses.
+    QAction* SalvaFoglioDati = nullptr;
+    QAction* SalvaReport = nullptr;
+    QAction* SalvaNota = nullptr;
     QAction* Configura = nullptr;
     QAction* Convertitor = nullptr;
     QAction* Generali = nullptr;

@@ -137,6 +137,9 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     // Never enabled: these commands have no operation behind them.
     for (QAction* a : {comandi_.Stampa_RelazioneCalcoloCompleto, comandi_.C_menu_PrgRelCalc}) a->setEnabled(false);
     sceltaFile_ = [this](DialogoFileProgetto d) { return ScegliFileProgetto(d); };
+    sceltaUscita_ = [this](const QString& titolo, const QString& filtro, const QString& proposto) {
+        return ScegliFileUscita(titolo, filtro, proposto);
+    };
 }
 
 Presentazione::~Presentazione() = default;

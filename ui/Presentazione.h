@@ -56,6 +56,10 @@ struct ComandiEsterni {
 // chosen path, or an empty text when the user cancels.
 enum class DialogoFileProgetto { Apri, SalvaConNome };
 using SceltaFileProgetto = std::function<QString(DialogoFileProgetto)>;
+// The dialog of "Salva ... con nome…": its title, its filter and the path it
+// proposes (the last folder of the run and a name); the chosen path, or an
+// empty text when the user cancels.
+using SceltaFileUscita = std::function<QString(const QString& titolo, const QString& filtro, const QString& proposto)>;
 
 // The main window: it owns the calculation case and the project, shows the
 // case in its controls and keeps the two in step. Controls edit the case as
@@ -130,6 +134,19 @@ public:
     void FoglioDatiProgetto_Click();
     FoglioProgetto& foglioProgetto() { return *foglioProgetto_; }
 
+    // "Salva ... con nome…": the data sheet, the calculation report, the
+    // calculation note of the current calculation and the project's data
+    // sheet, written where the user chooses (the dialog opens in the folder
+    // chosen last in this run) and not opened. Such files are the user's:
+    // nothing the program does at its end touches them. False when nothing
+    // was written (cancelled, refused, failed: after its message).
+    bool SalvaFoglioDatiConNome();
+    bool SalvaReportConNome();
+    bool SalvaNotaConNome();
+    bool SalvaFoglioDatiProgettoConNome();
+    SceltaFileUscita& sceltaFileUscita() { return sceltaUscita_; }
+    const QString& cartellaUscite() const { return cartellaUscite_; }
+
     Progetto& progetto() { return *progetto_; }
     const ComandiPresentazione& comandi() const { return comandi_; }
     // The release-data dialogs, and how the request opens them (tests put
@@ -179,6 +196,11 @@ private:
     void ApriLuogo();
     void Configura_Click();
     QString ScegliFileProgetto(DialogoFileProgetto dialogo);
+    QString ScegliFileUscita(const QString& titolo, const QString& filtro, const QString& proposto);
+    // The path for a "Salva ... con nome…", asked and checked: not a file the
+    // program reads (a template, the project), writable. Empty after a
+    // message, or when the user cancels.
+    QString chiediUscita(const QString& titolo, const QString& filtro, const QString& nome);
     // The project data sheet needs a project with a stored source.
     void AbilitaFoglioDatiProgetto(bool sorgentiMemorizzate);
 
@@ -192,6 +214,8 @@ private:
     ApriDialogoEmissione apriDialogo_;
     ComandiEsterni esterni_;
     SceltaFileProgetto sceltaFile_;
+    SceltaFileUscita sceltaUscita_;
+    QString cartellaUscite_;  // the folder of the last "Salva ... con nome…" of the run
     std::function<bool(const QString&)> aperturaNota_;
     EditoriTabelle* editori_ = nullptr;
     std::unique_ptr<ApriDocumento> apertura_;

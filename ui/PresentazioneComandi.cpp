@@ -82,6 +82,10 @@ void Presentazione::collegaComandi() {
     coppia(c.excel, c.C_menu_stampaCEI, [this] { Esegui(esterni_.foglioDati); });
     coppia(c.completa, c.C_menu_stampaZEPA, [this] { Esegui(esterni_.reportCalcolo); });
     coppia(c.nota, nullptr, [this] { NotaDiCalcolo_Click(); });
+    coppia(c.SalvaFoglioDati, nullptr, [this] { SalvaFoglioDatiConNome(); });
+    coppia(c.SalvaReport, nullptr, [this] { SalvaReportConNome(); });
+    coppia(c.SalvaNota, nullptr, [this] { SalvaNotaConNome(); });
+    coppia(c.SalvaFoglioDatiProgetto, nullptr, [this] { SalvaFoglioDatiProgettoConNome(); });
     coppia(c.Configura, c.C_menu_configura, [this] { Configura_Click(); });
     coppia(c.Convertitor, c.C_menu_Convertitore, [this] { Esegui(esterni_.convertitore); });
     coppia(c.Generali, c.C_menu_generali, [this] { Esegui(esterni_.generali); });

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "DialoghiFile.h"
 #include "EditoriTabelle.h"
 #include "FoglioDatiProgetto.h"
 #include "Presentazione.h"
@@ -11,27 +12,10 @@
 
 namespace zepa {
 
-namespace {
-
-// Project files end in ".zpr" in any letter case; the dialog's filter is
-// matched as written on some systems, so every spelling is listed.
-QString FiltroProgetti() {
-    QStringList modelli;
-    for (int i = 0; i < 8; ++i) {
-        QString m = QStringLiteral("*.");
-        m += (i & 1) ? QLatin1Char('Z') : QLatin1Char('z');
-        m += (i & 2) ? QLatin1Char('P') : QLatin1Char('p');
-        m += (i & 4) ? QLatin1Char('R') : QLatin1Char('r');
-        modelli << m;
-    }
-    return QStringLiteral("Progetti ZEPA (%1)").arg(modelli.join(QLatin1Char(' ')));
-}
-
-}  // namespace
-
 QString Presentazione::ScegliFileProgetto(DialogoFileProgetto dialogo) {
     const QString& aperto = progetto_->fileProgettoAperto();
     QFileDialog d(this);
+    PreparaDialogoFile(d);
     d.setNameFilter(FiltroProgetti());
     d.setDirectory(aperto.isEmpty() ? QDir::homePath() : QFileInfo(aperto).absolutePath());
     if (dialogo == DialogoFileProgetto::Apri) {
@@ -90,6 +74,7 @@ bool Presentazione::ConfermaModificheProgetto() {
 void Presentazione::AbilitaFoglioDatiProgetto(bool sorgentiMemorizzate) {
     comandi_.Stampa_reportCEICompleto->setEnabled(sorgentiMemorizzate);
     comandi_.C_menu_PrgCEIExcel->setEnabled(sorgentiMemorizzate);
+    comandi_.SalvaFoglioDatiProgetto->setEnabled(sorgentiMemorizzate);
 }
 
 void Presentazione::FoglioDatiProgetto_Click() {

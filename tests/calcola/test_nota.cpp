@@ -293,9 +293,11 @@ TEST(Schema, SenzaEstensioneNonSiScrive) {
     EXPECT_EQ(u.stato, 3);
     EXPECT_FALSE(QFile::exists(svg));
     EXPECT_NE(u.err.find("nessuna estensione calcolata"), std::string::npos) << u.err;
+    // A note into a folder that is not there is refused before the run, as
+    // every output that cannot be written.
     const auto v = calcola({"--separatore", ",", "--nota", "/nessuna/cartella/nota.pdf"}, gasCalcolato);
-    EXPECT_EQ(v.stato, 3);
-    EXPECT_NE(v.err.find("impossibile scrivere la nota"), std::string::npos) << v.err;
+    EXPECT_EQ(v.stato, 2);
+    EXPECT_NE(v.err.find("la cartella /nessuna/cartella non esiste"), std::string::npos) << v.err;
 }
 
 }  // namespace

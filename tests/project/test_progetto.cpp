@@ -8,6 +8,7 @@
 
 #include <QTemporaryFile>
 
+#include "FileUscita.h"
 #include "Azzeramenti.h"
 #include "CopiaSicura.h"
 #include "ProgettoProva.h"
@@ -656,6 +657,8 @@ TEST_F(ChiudiProgrammaTest, RiportaNelModelloLeModificheEPulisceLaCartella) {
     for (const QString& f :
          {inst.FileTemp(), inst.FoglioDatiSalvato(), inst.ReportGasSalvato(), inst.ReportLiquidoSalvato()}) {
         ScriviContenuto(f, "da cancellare");
+        // As the workbook commands note the copies they wrote this run.
+        AnnotaCopiaScritta(f);
     }
     const QByteArray copia = Contenuto(inst.CopiaDiLavoro());
 

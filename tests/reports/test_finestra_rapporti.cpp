@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
 #include "CasiReport.h"
+#include "FoglioDatiProgetto.h"
 #include "Presentazione.h"
 #include "Rapporti.h"
 
@@ -66,6 +68,96 @@ TEST(FinestraRapporti, ComandiDelMenuEDellaBarra) {
     for (const QString& f : apertura.aperti) EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
     for (const QString& f : {inst.ModelloFoglioDati(), inst.ModelloReportGas(), inst.ModelloReportLiquido()})
         EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
+}
+
+// "Salva ... con nome…": each deliverable written where the user chose (the
+// dialog opens in the folder chosen last), nothing opened; a template or
+// the project refused; at "&Fine" the saved files stay, and so does a
+// fixed-name copy the user changed since it was written.
+TEST(FinestraRapporti, SalvaConNome) {
+    QTemporaryDir dir;
+    const Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
+    ASSERT_TRUE(inst.PreparaCartella());
+    AmbienteRegistrato ambiente;
+    AperturaRegistrata apertura;
+    Presentazione finestra(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
+    finestra.show();
+    finestra.rapporti().ImpostaApertura(apertura);
+    finestra.foglioProgetto().ImpostaApertura(apertura);
+    finestra.aperturaNota() = [&apertura](const QString& p) { return apertura.Apri(p); };
+    const ComandiPresentazione& c = finestra.comandi();
+    const QString consegne = dir.filePath(QStringLiteral("consegne"));
+    ASSERT_TRUE(QDir().mkpath(consegne));
+
+    std::vector<QString> proposti;
+    QString risposta;
+    finestra.sceltaFileUscita() = [&](const QString&, const QString&, const QString& proposto) {
+        proposti.push_back(proposto);
+        return risposta;
+    };
+    finestra.NuovoProgetto();
+    finestra.caso() = GasCalcolato(',');
+    finestra.caso().T_DescrizioneSorgente = "Pompa P-1";
+    finestra.AggiornaCampi();
+    ambiente.eventi.clear();
+
+    const struct {
+        QAction* comando;
+        const char* nome;
+        QByteArray inizio;
+    } casi[] = {
+        {c.SalvaFoglioDati, "foglio", "PK"},
+        {c.SalvaReport, "report", "PK"},
+        {c.SalvaNota, "nota", "%PDF"},
+    };
+    for (const auto& k : casi) {
+        ASSERT_TRUE(k.comando->isEnabled()) << k.nome;
+        risposta = consegne + QLatin1Char('/') + QLatin1String(k.nome);  // no extension typed
+        k.comando->trigger();
+    }
+    EXPECT_EQ(ambiente.messaggi(), std::vector<std::string>{});
+    EXPECT_TRUE(apertura.aperti.empty());
+    ASSERT_EQ(proposti.size(), 3u);
+    // The first dialog opens at home, the next ones where the user saved.
+    EXPECT_TRUE(proposti[0].startsWith(QDir::homePath()));
+    EXPECT_EQ(QFileInfo(proposti[1]).absolutePath(), consegne);
+    EXPECT_EQ(QFileInfo(proposti[2]).fileName(), QStringLiteral("nota-di-calcolo-Pompa P-1.pdf"));
+    const QString salvati[] = {consegne + QStringLiteral("/foglio.xlsx"), consegne + QStringLiteral("/report.xlsx"),
+                               consegne + QStringLiteral("/nota.pdf")};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QFile f(salvati[i]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << salvati[i].toStdString();
+        EXPECT_TRUE(f.read(4).startsWith(casi[i].inizio)) << salvati[i].toStdString();
+    }
+
+    // A file the program reads is not a place to save into.
+    const QByteArray modello = [&] {
+        QFile f(inst.ModelloFoglioDati());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    risposta = inst.ModelloFoglioDati();
+    c.SalvaFoglioDati->trigger();
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_NE(ambiente.messaggi()[0].find("il modello del foglio dati"), std::string::npos) << ambiente.messaggi()[0];
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"170-00-000"});
+    QFile m(inst.ModelloFoglioDati());
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll(), modello);
+
+    // The shown copy, then changed by the user in a spreadsheet program.
+    c.excel->trigger();
+    c.completa->trigger();
+    ASSERT_EQ(apertura.aperti.size(), 2u);
+    {
+        QFile f(inst.ReportGasSalvato());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("modificato");
+    }
+    c.Fine->trigger();
+    QApplication::processEvents();
+    for (const QString& f : salvati) EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(inst.FoglioDatiSalvato()));
+    EXPECT_TRUE(QFileInfo::exists(inst.ReportGasSalvato()));
 }
 
 }  // namespace

@@ -41,9 +41,8 @@ QByteArray Contenuto(const QString& percorso) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const char* const nonLeggibile =
-    "Attenzione, non è stato possibile leggere il file Excel.\n"
-    "L'operazione non potrà essere eseguita";
+const std::string nonScritto = "Attenzione, non è stato possibile scrivere il file Excel:\n";
+const std::string nonEseguita = "\nL'operazione non potrà essere eseguita";
 
 class ComandiRapporti : public ::testing::Test {
 protected:
@@ -150,17 +149,18 @@ TEST_F(ComandiRapporti, ProduzioneFallitaNonApreLaCopiaVecchia) {
         QString copia;
         const char* codice;
         bool copiaPrecedente;
+        const char* motivo;  // the reason the message gives
     } casi[] = {
         {"foglio dati senza modello", false, true, rimuovi(inst.ModelloFoglioDati()), inst.FoglioDatiSalvato(),
-         "083-00-000", true},
+         "083-00-000", true, "modello illeggibile: "},
         {"foglio dati non sostituibile", false, true, cartellaAlPosto(inst.FoglioDatiSalvato()),
-         inst.FoglioDatiSalvato(), "083-00-000", false},
+         inst.FoglioDatiSalvato(), "083-00-000", false, "è una cartella, non un file"},
         {"report gas senza modello", false, false, rimuovi(inst.ModelloReportGas()), inst.ReportGasSalvato(),
-         "001-00-000", true},
+         "001-00-000", true, "file non trovato"},
         {"report liquido senza terzo foglio", true, false, unFoglio(inst.ModelloReportLiquido()),
-         inst.ReportLiquidoSalvato(), "002-00-000", true},
+         inst.ReportLiquidoSalvato(), "002-00-000", true, "manca il foglio 3"},
         {"report gas non sostituibile", false, false, cartellaAlPosto(inst.ReportGasSalvato()), inst.ReportGasSalvato(),
-         "082-00-000", false},
+         "082-00-000", false, "è una cartella, non un file"},
     };
     for (const auto& k : casi) {
         azzera();
@@ -175,7 +175,11 @@ TEST_F(ComandiRapporti, ProduzioneFallitaNonApreLaCopiaVecchia) {
         azzera();
         caso.T_DescrizioneSorgente = "un'altra sorgente";
         produci();
-        EXPECT_EQ(ambiente.messaggi(), std::vector<std::string>{nonLeggibile}) << k.nome;
+        ASSERT_EQ(ambiente.messaggi().size(), 1u) << k.nome;
+        const std::string m = ambiente.messaggi()[0];
+        EXPECT_EQ(m.rfind(nonScritto, 0), 0u) << k.nome << m;
+        EXPECT_NE(m.find(k.motivo), std::string::npos) << k.nome << m;
+        EXPECT_EQ(m.substr(m.size() - nonEseguita.size()), nonEseguita) << k.nome;
         EXPECT_EQ(ambiente.codici(), std::vector<std::string>{k.codice}) << k.nome;
         ASSERT_FALSE(ambiente.eventi.empty());
         EXPECT_EQ(ambiente.eventi.front().icona, Icona::Errore) << k.nome;
@@ -191,33 +195,31 @@ TEST_F(ComandiRapporti, ProduzioneFallitaNonApreLaCopiaVecchia) {
 }
 
 TEST_F(ComandiRapporti, CopiaCheNonSiApre) {
+    // Written but no program took it: the message says where the file is
+    // and why it did not open, never that it could not be read.
     apertura.riesce = false;
     const struct {
         CasoCalcolo caso;
         bool foglioDati;
-        const char* messaggio;
+        QString copia;
         const char* codice;
     } casi[] = {
-        {GasCalcolato(','), true, "Attenzione, non è stato possibile leggere il file Excel (modulo CEI).",
-         "095-04-000"},
-        {GasCalcolato(','), false,
-         "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di gas in singola "
-         "fase).",
-         "096-04-000"},
-        {Liquido(','), false,
-         "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di liquido che non "
-         "evapora in emissione).",
-         "097-04-000"},
+        {GasCalcolato(','), true, inst.FoglioDatiSalvato(), "095-04-000"},
+        {GasCalcolato(','), false, inst.ReportGasSalvato(), "096-04-000"},
+        {Liquido(','), false, inst.ReportLiquidoSalvato(), "097-04-000"},
     };
     for (const auto& k : casi) {
         azzera();
         caso = k.caso;
         k.foglioDati ? rapporti().CompilaFoglioDati() : rapporti().ProduciReportCalcolo();
-        EXPECT_EQ(ambiente.eventi,
-                  (std::vector<Evento>{
-                      {Evento::Tipo::Messaggio, std::string(k.messaggio) + "\nL'operazione non potrà essere eseguita",
-                       Icona::Errore, Pulsanti::Ok},
-                      {Evento::Tipo::Errore, k.codice, Icona::Nessuna, Pulsanti::Ok}}));
+        ASSERT_EQ(ambiente.eventi.size(), 2u);
+        const std::string& m = ambiente.eventi[0].testo;
+        EXPECT_EQ(m.rfind("Il file Excel è stato scritto in:\n" + k.copia.toStdString() + "\n", 0), 0u) << m;
+        EXPECT_NE(m.find("nessun programma per i fogli di calcolo"), std::string::npos) << m;
+        EXPECT_EQ(m.find("leggere"), std::string::npos) << m;
+        EXPECT_EQ(ambiente.eventi[0].icona, Icona::Avviso);
+        EXPECT_EQ(ambiente.codici(), std::vector<std::string>{k.codice});
+        EXPECT_TRUE(QFileInfo(k.copia).isFile());
         EXPECT_EQ(finestra.passi.back(), "<chiusa>");
     }
     // A copy that is gone cannot be shown either, whatever the opener says.
