@@ -177,7 +177,7 @@ TEST_F(PresentazioneTest, ListeSempliciETemperaturaSvuotanoIRisultati) {
 // first, then loads the stored one; the hole data survive.
 TEST_F(PresentazioneTest, SceltaDiUnaSorgenteMemorizzata) {
     Presentazione& f = finestra();
-    ApriNuovoProgetto();
+    ApriProgettoDiEsempio();
     f.imposta("T_stato_1", "0,5");
     f.imposta("T_stato_lne_3", "2");
     f.imposta("T_area_0", "0,8");
