@@ -171,7 +171,7 @@ void RecuperaCopiaDiLavoro(const Installazione& installazione, Ambiente& ambient
 
     // Stored sources never reach the template: a copy that holds some is
     // kept aside whatever the answer, so that they are not lost.
-    const bool sorgenti = HaSorgentiMemorizzate(copia);
+    const bool sorgenti = SorgentiNuove(copia, installazione.Modello());
     const QString sorgentiTesto =
         sorgenti ? QStringLiteral(
                        "\nLe sorgenti memorizzate non entrano mai nel modello: la copia viene comunque "

@@ -205,7 +205,7 @@ bool Progetto::ModificheDaSalvare() const {
     if (fileDiProgetto_.isEmpty() || terminazioneInCorso_) return false;
     // The template never receives stored sources: a new project that holds
     // some must be saved to a file or they are gone.
-    if (fileAperto_.isEmpty()) return copiaDiLavoroFatta_ && HaSorgentiMemorizzate(fileDiProgetto_);
+    if (fileAperto_.isEmpty()) return copiaDiLavoroFatta_ && SorgentiNuove(fileDiProgetto_, installazione_.Modello());
     return !StessoContenuto(fileDiProgetto_, fileAperto_);
 }
 

@@ -100,10 +100,8 @@ bool TabelleDelModello(const QString& appoggio, const QString& modello, QString*
 
 }  // namespace
 
-bool HaSorgentiMemorizzate(const QString& file) {
-    const std::optional<RigheTabella> r = Interroga(
-        file, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Identificatore(QStringLiteral("PROGETTO"))), {}, ',');
-    return r && !r->righe.empty();
+bool SorgentiNuove(const QString& copia, const QString& modello) {
+    return !StesseRighe(copia, modello, QStringLiteral("PROGETTO"));
 }
 
 bool RiportaNelModello(const QString& copia, const QString& modello, const QString& appoggio, QString* motivo) {

@@ -20,7 +20,8 @@ namespace zepa {
 bool RiportaNelModello(const QString& copia, const QString& modello, const QString& appoggio,
                        QString* motivo = nullptr);
 
-// True when the copy's PROGETTO holds at least one row.
-bool HaSorgentiMemorizzate(const QString& file);
+// True when the copy's PROGETTO holds other rows than the template's: sources
+// stored in the copy, which the template never receives.
+bool SorgentiNuove(const QString& copia, const QString& modello);
 
 }  // namespace zepa

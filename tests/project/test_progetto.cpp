@@ -397,7 +397,7 @@ TEST_F(CaricaSorgenteTest, UnNomeCheLaTabellaNonHaNonVieneMostrato) {
     Riga r = SorgenteGas("Sorgente con nomi vecchi");
     for (auto& [colonna, valore] : r) {
         if (colonna == "Sostanza") valore = "propano commerciale";
-        if (colonna == "Grado d'emissione") valore = "Secondo";  // letter case counts
+        if (colonna == "Grado d'emissione") valore = "secondario";
     }
     Inserisci(inst.Modello(), "PROGETTO", r);
     Apri();
@@ -525,8 +525,10 @@ TEST_F(CaricaSorgenteTest, LeListeFisseAccettanoSoloLeLoroVoci) {
 }
 
 TEST_F(CaricaSorgenteTest, UnaColonnaMancanteFermaIlCaricamento) {
-    EseguiSql(inst.Modello(), "ALTER TABLE \"PROGETTO\" DROP COLUMN \"Pressione\"");
+    // A template without it never opens (the check of every project file);
+    // the working copy can still lose it behind the program's back.
     Apri();
+    EseguiSql(inst.CopiaDiLavoro(), "ALTER TABLE \"PROGETTO\" DROP COLUMN \"Pressione\"");
     Carica("Flangia gas");
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"029-04-000"});
     EXPECT_EQ(caso.T_Xo, "100");
