@@ -5,12 +5,19 @@
 
 namespace zepa {
 
-QString BloccoProgetto::FileBlocco(const QString& file) {
-    return QFileInfo(file).absoluteFilePath() + QStringLiteral(".lck");
+namespace {
+
+// One file, one lock, by whichever link it is reached.
+QString Percorso(const QString& file) {
+    const QString vero = QFileInfo(file).canonicalFilePath();
+    return vero.isEmpty() ? QFileInfo(file).absoluteFilePath() : vero;
 }
 
-BloccoProgetto::BloccoProgetto(const QString& file)
-    : file_(QFileInfo(file).absoluteFilePath()), lock_(FileBlocco(file)) {
+}  // namespace
+
+QString BloccoProgetto::FileBlocco(const QString& file) { return Percorso(file) + QStringLiteral(".lck"); }
+
+BloccoProgetto::BloccoProgetto(const QString& file) : file_(Percorso(file)), lock_(FileBlocco(file)) {
     // Only a dead holder makes a lock stale, never its age: the window holds
     // a project open for hours, and QLockFile never refreshes the file's time.
     lock_.setStaleLockTime(0);

@@ -32,7 +32,8 @@ public:
     const QString& file() const { return file_; }
     const QString& errore() const { return errore_; }
 
-    // The lock file of a project file.
+    // The lock file of a project file: beside the file itself, a symbolic
+    // link followed, so that every path to one file finds one lock.
     static QString FileBlocco(const QString& file);
 
 private:

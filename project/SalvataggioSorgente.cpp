@@ -128,8 +128,9 @@ int SalvaSorgenteNelProgetto(const QString& progetto, CasoCalcolo caso, bool sos
         err << "zepa-calcola: sorgente non memorizzata: " << blocco.errore().toStdString() << '\n';
         return 1;
     }
-    // With the lock held, what a killed writer left is surely nobody's.
-    RimuoviCopieInterrotte(progetto);
+    // With the lock held, what a killed writer left is surely nobody's
+    // (beside the file itself, where its replacement is written).
+    RimuoviCopieInterrotte(QFileInfo(blocco.file()).absoluteFilePath());
     for (const QString& rimasta : CartellaDiLavoro::RimuoviRimaste()) {
         err << "zepa-calcola: avviso: cartella temporanea lasciata da un'esecuzione precedente, da controllare e "
                "rimuovere: "
