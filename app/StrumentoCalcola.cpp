@@ -17,7 +17,6 @@
 #include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
 #include "CompilazioneModelli.h"
-#include "CopiaSicura.h"
 #include "Esegui.h"
 #include "FileUscita.h"
 #include "FoglioDatiProgetto.h"
@@ -25,7 +24,7 @@
 #include "DisegnoZona.h"
 #include "LetturaCaso.h"
 #include "LetturaProgetto.h"
-#include "MemoriaSorgente.h"
+#include "SalvataggioSorgente.h"
 #include "NotaDiCalcolo.h"
 #include "Numeri.h"
 #include "Separatore.h"
@@ -193,25 +192,6 @@ bool UsciteAccettabili(const Argomenti& a, std::ostream& err) {
     return true;
 }
 
-// The inputs a case file gave (results aside) that a case loaded from the
-// project holds otherwise, as "name: given -> loaded"; numbers compare by
-// value, so "0.61" and "6,1E-01" are the same.
-std::vector<std::string> ValoriCambiati(const CasoCalcolo& dato, const CasoCalcolo& letto, char separatore) {
-    const auto uscite = CasoCalcolo::nomiRisultati();
-    std::vector<std::string> cambiati;
-    for (const std::string_view nome : CasoCalcolo::nomi()) {
-        if (std::find(uscite.begin(), uscite.end(), nome) != uscite.end()) continue;
-        const std::string v = dato.valore(nome);
-        const std::string w = letto.valore(nome);
-        if (v.empty() || v == w) continue;
-        const std::optional<double> x = LeggiNumero(v, separatore);
-        const std::optional<double> y = LeggiNumero(w, separatore);
-        if (x && y && std::fabs(*x - *y) <= 1e-12 * std::max(std::fabs(*x), std::fabs(*y))) continue;
-        cambiati.push_back(std::string(nome) + ": " + v + " -> " + (w.empty() ? std::string("(vuoto)") : w));
-    }
-    return cambiati;
-}
-
 // A case file stored as a source of a project database, by the rules of
 // "&Salva calcolo"; a description already stored only with --sostituisci.
 int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
@@ -230,76 +210,8 @@ int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
         err << "zepa-calcola: il caso non ha T_DescrizioneSorgente; nessuna sorgente memorizzata\n";
         return 2;
     }
-    // A case file names its choices by the cursors' captions; the window
-    // stores what its lists show, which is the same name.
-    for (const auto& [lista, didascalia] :
-         {std::pair{&caso.cmb_Sostanza, &caso.T_Sostanza}, std::pair{&caso.cmb_Stato, &caso.t_stato},
-          std::pair{&caso.cmb_Sorgente, &caso.t_sorgente}, std::pair{&caso.cmb_GradoEmissione, &caso.t_GradoEmissione},
-          std::pair{&caso.cmb_Ventilazione, &caso.t_fattoreEfficaciaDescrizione}}) {
-        if (lista->empty()) *lista = *didascalia;
-    }
     const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
-    {
-        // Only into a project: a file the window could not open is left alone.
-        const LetturaProgetto progetto(a.progetto, separatore);
-        if (!progetto.pronta()) {
-            err << "zepa-calcola: " << progetto.errore() << "; nessuna sorgente memorizzata\n";
-            return 2;
-        }
-    }
-    // The source is stored into a copy first and read back from it as the
-    // window and the project-wide commands will read it: only a source that
-    // loads, with the values the case gave, replaces the project file (whole,
-    // or not at all). Otherwise nothing is stored and the tool says why.
-    QTemporaryDir lavoro;
-    const QString prova = lavoro.filePath(QStringLiteral("prova.zpr"));
-    if (!lavoro.isValid() || !QFile::copy(a.progetto, prova)) {
-        err << "zepa-calcola: sorgente non memorizzata: impossibile copiare " << a.progetto.toStdString()
-            << " in una cartella temporanea\n";
-        return 1;
-    }
-    QString motivo;
-    const EsitoMemoria esito = MemorizzaSorgente(prova, caso, a.sostituisci, separatore, &motivo);
-    if (esito == EsitoMemoria::GiaMemorizzata) {
-        err << "zepa-calcola: la sorgente \"" << caso.T_DescrizioneSorgente
-            << "\" è già memorizzata nel progetto; per sostituirla: --sostituisci\n";
-        return 1;
-    }
-    if (esito == EsitoMemoria::Fallita) {
-        err << "zepa-calcola: sorgente non memorizzata: " << motivo.toStdString() << '\n';
-        return 1;
-    }
-    {
-        // A name the project's tables do not hold would leave its list empty
-        // when loaded.
-        LetturaProgetto progetto(prova, separatore);
-        const std::optional<std::size_t> riga = progetto.TrovaSorgente(caso.T_DescrizioneSorgente);
-        CasoCalcolo letto;
-        std::string perche;
-        if (!riga || !progetto.Caso(*riga, letto, &perche)) {
-            err << "zepa-calcola: sorgente non memorizzata: riletta dal progetto non si potrebbe classificare: "
-                << perche << '\n';
-            return 1;
-        }
-        // Loaded back, the source takes its hole area and coefficient from
-        // the source type and its substance values from the substance table:
-        // a case file that gave other values would be classified differently.
-        const std::vector<std::string> cambiati = ValoriCambiati(caso, letto, separatore);
-        if (!cambiati.empty()) {
-            err << "zepa-calcola: sorgente non memorizzata: riletta dal progetto avrebbe valori diversi da quelli "
-                   "del caso (il progetto li prende dalle sue tabelle):";
-            for (const std::string& c : cambiati) err << "\n  " << c;
-            err << '\n';
-            return 1;
-        }
-    }
-    if (!SostituisciFile(prova, a.progetto, &motivo)) {
-        err << "zepa-calcola: sorgente non memorizzata: " << a.progetto.toStdString() << " non si può scrivere ("
-            << motivo.toStdString() << ")\n";
-        return 1;
-    }
-    out << (esito == EsitoMemoria::Sostituita ? "sostituita=" : "memorizzata=") << caso.T_DescrizioneSorgente << '\n';
-    return 0;
+    return SalvaSorgenteNelProgetto(a.progetto, caso, a.sostituisci, separatore, out, err);
 }
 
 // A template from the given folder, else from the installation folder, else

@@ -1,4 +1,4 @@
--- Example sources of release shipped with the template. Every value is the
+-- Example sources of release of the example project esempio.zpr. Every value is the
 -- text the user would type; numbers are integers or exponent forms without a
 -- decimal separator, so that they read the same on a system with a decimal
 -- comma and on one with a decimal point. NULL: field not given.

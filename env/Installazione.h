@@ -50,6 +50,9 @@ public:
     QString Modello() const { return percorso(QStringLiteral("ZEPA.ZPR")); }
     QString CopiaDiLavoro() const { return percorso(QStringLiteral("TEMPORANEO.ZPR")); }
     QString Segnaposto() const { return percorso(QStringLiteral("TMP.ZPR")); }
+    // Beside the working copy while it is a project file's: which file, and
+    // how it looked when last read or written.
+    QString OrigineCopiaDiLavoro() const { return percorso(QStringLiteral("TEMPORANEO.ORIGINE")); }
     QString FileTemp() const { return percorso(QStringLiteral("TEMP.ZPR")); }
     // Held by the running program, so that a second one on the same folder
     // does not share its working copy and template.

@@ -128,7 +128,8 @@ bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore
             // for a choice.
             CursoreRecord* cursore = cursori.perLista(c.campo);
             const bool trovato = cursore->TrovaChiave(v.testo);
-            caso.imposta(c.campo, trovato ? v.testo : std::string{});
+            // The table's own spelling, whatever letter case was stored.
+            caso.imposta(c.campo, trovato ? cursore->didascalia() : std::string{});
             break;
         }
         case Genere::ListaFissa: {

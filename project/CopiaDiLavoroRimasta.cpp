@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "BancaDati.h"
-#include "CasoCalcolo.h"
+#include "BloccoProgetto.h"
 #include "CopiaSicura.h"
-#include "CursoriProgetto.h"
+#include "ImprontaFile.h"
+#include "IntegritaProgetto.h"
+#include "RiportoNelModello.h"
 #include "VerificaModello.h"
 
 namespace zepa {
@@ -15,6 +16,8 @@ namespace zepa {
 namespace {
 
 constexpr const char* codiceRecupero = "064-03-000";
+// The work left by a run on a project file was not saved into that file.
+constexpr const char* codiceRecuperoProgetto = "180-03-000";
 
 QByteArray Leggi(const QString& file) {
     QFile f(file);
@@ -23,6 +26,94 @@ QByteArray Leggi(const QString& file) {
 }
 
 QString Nativo(const QString& percorso) { return QDir::toNativeSeparators(percorso); }
+
+// The copy of a project file's run: its work goes back to that file, if the
+// user wants and the file has not changed since, or is kept aside; never
+// into the template.
+void RecuperaCopiaDelProgetto(const Installazione& installazione, Ambiente& ambiente, const OrigineCopia& origine) {
+    const QString copia = installazione.CopiaDiLavoro();
+    const QString registro = installazione.OrigineCopiaDiLavoro();
+    const QString progetto = origine.progetto;
+    if (Leggi(copia) == Leggi(progetto) && QFileInfo(progetto).isFile()) {
+        QFile::remove(copia);
+        QFile::remove(registro);
+        return;
+    }
+    const QString aParte = NomeCopiaAccantonata(installazione, QFileInfo(copia).lastModified());
+    const auto accantona = [&] {
+        const bool fatto = QFile::rename(copia, aParte);
+        if (fatto) QFile::remove(registro);
+        return fatto;
+    };
+    const auto nonRiuscito = [&](const QString& testo) {
+        ambiente.ScriviErrore(codiceRecuperoProgetto);
+        ambiente.messaggio(testo.toStdString(), Icona::Avviso, Pulsanti::Ok);
+    };
+    const auto conservata = [&](const QString& perche) {
+        if (accantona()) {
+            nonRiuscito(QStringLiteral("Il lavoro sul progetto %1 non è stato salvato nel file (%2).\n"
+                                       "È conservato come %3: si apre con \"Apri progetto esistente\" e si salva con "
+                                       "il nome che si vuole.")
+                            .arg(Nativo(progetto), perche, Nativo(aParte)));
+        } else {
+            nonRiuscito(QStringLiteral("Il lavoro sul progetto %1 non è stato salvato nel file (%2), e non è stato "
+                                       "possibile metterlo da parte: è ancora in %3, che il prossimo nuovo progetto "
+                                       "sostituirà.")
+                            .arg(Nativo(progetto), perche, Nativo(copia)));
+        }
+    };
+
+    if (const QString difetto = DifettoDelProgetto(copia); !difetto.isEmpty()) {
+        conservata(QStringLiteral("la copia di lavoro non è un progetto utilizzabile: %1").arg(difetto));
+        return;
+    }
+    const Risposta r = ambiente.messaggio(
+        QStringLiteral("L'ultima esecuzione di ZEPA non è terminata normalmente e ha lasciato la copia di lavoro del "
+                       "progetto %1, con modifiche non salvate.\n"
+                       "Salvarle nel file del progetto?\n"
+                       "Sì: il file %1 viene sostituito dalla copia di lavoro.\n"
+                       "No: il file resta com'è e la copia viene conservata come %2 (si apre con \"Apri progetto "
+                       "esistente\" e si salva con il nome che si vuole).\n"
+                       "Il modello %3 non cambia in nessun caso.")
+            .arg(Nativo(progetto), Nativo(aParte), Nativo(installazione.Modello()))
+            .toStdString(),
+        Icona::Domanda, Pulsanti::SiNo);
+    if (r != Risposta::Si) {
+        if (!accantona()) {
+            nonRiuscito(QStringLiteral("Attenzione! non è stato possibile conservare la copia di lavoro come %1: è "
+                                       "ancora in %2 e il prossimo nuovo progetto la sostituirà.")
+                            .arg(Nativo(aParte), Nativo(copia)));
+        }
+        return;
+    }
+
+    // Under the file's lock, and only over the file as the interrupted run
+    // last saw it: a source stored since by another program is not lost.
+    BloccoProgetto blocco(progetto);
+    if (!blocco.Prendi()) {
+        conservata(blocco.errore());
+        return;
+    }
+    QString motivo;
+    if (QFileInfo(progetto).isFile()) {
+        if (!ConsolidaGiornale(progetto, &motivo)) {
+            conservata(motivo);
+            return;
+        }
+        const ImprontaFile ora = ImprontaDi(progetto);
+        if (ora.dimensione != origine.impronta.dimensione || ora.contenuto != origine.impronta.contenuto) {
+            conservata(QStringLiteral("il file è stato modificato dopo che ZEPA lo aveva aperto o salvato"));
+            return;
+        }
+    }
+    RimuoviCopieInterrotte(progetto);
+    if (!SostituisciFile(copia, progetto, &motivo)) {
+        conservata(motivo);
+        return;
+    }
+    QFile::remove(copia);
+    QFile::remove(registro);
+}
 
 }  // namespace
 
@@ -37,7 +128,14 @@ QString NomeCopiaAccantonata(const Installazione& installazione, const QDateTime
 void RecuperaCopiaDiLavoro(const Installazione& installazione, Ambiente& ambiente) {
     const QString copia = installazione.CopiaDiLavoro();
     const QFileInfo info(copia);
-    if (!info.isFile()) return;
+    if (!info.isFile()) {
+        QFile::remove(installazione.OrigineCopiaDiLavoro());
+        return;
+    }
+    if (const std::optional<OrigineCopia> origine = LeggiOrigine(installazione.OrigineCopiaDiLavoro())) {
+        RecuperaCopiaDelProgetto(installazione, ambiente, *origine);
+        return;
+    }
 
     // Killed before any edit: nothing to bring back.
     if (Leggi(copia) == Leggi(installazione.Modello()) && QFileInfo(installazione.Modello()).isFile()) {
@@ -53,9 +151,7 @@ void RecuperaCopiaDiLavoro(const Installazione& installazione, Ambiente& ambient
     };
 
     // The rule a template must meet for a new project to open on it.
-    CasoCalcolo caso;
-    const CursoriProgetto cursori(caso, ',');
-    if (const QString difetto = DifettoDelModello(copia, cursori); !difetto.isEmpty()) {
+    if (const QString difetto = DifettoDelModello(copia); !difetto.isEmpty()) {
         // A damaged copy over the template would make every new project fail.
         if (accantona()) {
             ambiente.messaggio(QStringLiteral("L'ultima esecuzione di ZEPA non è terminata normalmente e ha lasciato "
@@ -73,20 +169,36 @@ void RecuperaCopiaDiLavoro(const Installazione& installazione, Ambiente& ambient
         return;
     }
 
+    // Stored sources never reach the template: a copy that holds some is
+    // kept aside whatever the answer, so that they are not lost.
+    const bool sorgenti = SorgentiNuove(copia, installazione.Modello());
+    const QString sorgentiTesto =
+        sorgenti ? QStringLiteral(
+                       "\nLe sorgenti memorizzate non entrano mai nel modello: la copia viene comunque "
+                       "conservata come %1 (si apre con \"Apri progetto esistente\" e si salva con un "
+                       "nome).")
+                       .arg(Nativo(aParte))
+                 : QString();
     const Risposta r = ambiente.messaggio(
         QStringLiteral("L'ultima esecuzione di ZEPA non è terminata normalmente e ha lasciato la sua copia di lavoro "
                        "(%1), con le modifiche fatte alle tabelle delle sostanze e delle sorgenti di emissione.\n"
                        "Riportare queste modifiche nel modello %2?\n"
-                       "Sì: il modello viene sostituito dalla copia di lavoro.\n"
-                       "No: il modello resta com'è e la copia viene conservata come %3.")
-            .arg(Nativo(copia), Nativo(installazione.Modello()), Nativo(aParte))
+                       "Sì: le tabelle di riferimento del modello vengono sostituite da quelle della copia di lavoro.\n"
+                       "No: il modello resta com'è e la copia viene conservata come %3.%4")
+            .arg(Nativo(copia), Nativo(installazione.Modello()), Nativo(aParte), sorgentiTesto)
             .toStdString(),
         Icona::Domanda, Pulsanti::SiNo);
 
     if (r == Risposta::Si) {
         QString motivo;
-        if (SostituisciFile(copia, installazione.Modello(), &motivo)) {
-            QFile::remove(copia);
+        if (RiportaNelModello(copia, installazione.Modello(), installazione.FileTemp(), &motivo)) {
+            if (!sorgenti) {
+                QFile::remove(copia);
+            } else if (!accantona()) {
+                nonRiuscito(QStringLiteral("Attenzione! non è stato possibile conservare la copia di lavoro come %1: "
+                                           "è ancora in %2 e il prossimo nuovo progetto la sostituirà.")
+                                .arg(Nativo(aParte), Nativo(copia)));
+            }
             return;
         }
         const bool accantonata = accantona();

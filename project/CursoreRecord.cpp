@@ -78,6 +78,16 @@ bool CursoreRecord::TrovaChiave(const std::string& chiave) {
             return true;
         }
     }
+    // Names as users type them: "Flangia ..." finds "flangia ...", in any
+    // alphabet. The exact spelling goes first, so that two keys differing
+    // only in letter case still find their own row.
+    const QString cercata = QString::fromStdString(chiave);
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        if (QString::fromStdString(righe_[i][k]).compare(cercata, Qt::CaseInsensitive) == 0) {
+            cambiaRiga(static_cast<int>(i));
+            return true;
+        }
+    }
     cambiaRiga(0);
     return false;
 }

@@ -53,8 +53,11 @@ public:
     void MuoviSuccessivo();
 
     // Walks from the first row in table order to the first row whose key
-    // equals the text exactly (letter case included); that row stays current.
-    // When none does, the first row is made current and false is returned.
+    // equals the text exactly, failing that to the first whose key equals it
+    // without regard to letter case; that row stays current (its key, the
+    // caption, is the table's own spelling). When none does, the first row is
+    // made current and false is returned. The one matching of names, for the
+    // window and the tool alike.
     bool TrovaChiave(const std::string& chiave);
 
     // Value of a column of the current row, found by name without regard to

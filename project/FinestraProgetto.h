@@ -8,6 +8,7 @@
 // for `TerminaProgramma`, close the windows and quit the event loop) and never
 // call back into `Progetto`. The command-line tool uses `FinestraAssente`.
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ public:
     // The last step of the termination: close the gas release-data dialog
     // `Stato` and the main window and end the program.
     virtual void TerminaProgramma() = 0;
+
+    // The name of another project file, asked of the user when the open one
+    // changed on disk behind the window's back and is not to be overwritten;
+    // empty: no name given. Without a window there is nobody to ask.
+    virtual QString AltroNomeProgetto() { return {}; }
 };
 
 // For the callers without windows: every call does nothing.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Azzeramenti.h"
+#include "IntegritaProgetto.h"
 #include "LetturaIntestazione.h"
 
 namespace zepa {
@@ -34,6 +35,13 @@ void ConfermaDatiProposti(CasoCalcolo& caso) {
 
 LetturaProgetto::LetturaProgetto(const QString& file, char separatore) : cursori_(caso_, separatore) {
     const std::string nomeFile = file.toStdString();
+    // The one check of a project file, the window's too: a damaged file, or
+    // one a stored source could not be read from, is refused here every time,
+    // before a single row is read.
+    if (const QString difetto = DifettoDelProgetto(file); !difetto.isEmpty()) {
+        errore_ = "il file " + nomeFile + " non si apre come progetto: " + difetto.toStdString();
+        return;
+    }
     LetturaBancaDati db(file, separatore);
     if (!db.aperta()) {
         errore_ = "il file " + nomeFile + " non si apre come progetto (" + db.errore().toStdString() + ")";
@@ -106,6 +114,27 @@ std::optional<std::size_t> LetturaProgetto::TrovaSorgente(const std::string& des
         if (!d.nullo && QString::fromStdString(d.testo).compare(cercata, Qt::CaseInsensitive) == 0) return i;
     }
     return std::nullopt;
+}
+
+void LetturaProgetto::NomiDelleTabelle(CasoCalcolo& caso) {
+    // Each list with the caption of its cursor, which a case file may give
+    // instead of the list.
+    constexpr std::array<std::pair<const char*, const char*>, 5> nomi{{
+        {"cmb_Sostanza", "T_Sostanza"},
+        {"cmb_Stato", "t_stato"},
+        {"cmb_Sorgente", "t_sorgente"},
+        {"cmb_GradoEmissione", "t_GradoEmissione"},
+        {"cmb_Ventilazione", "t_fattoreEfficaciaDescrizione"},
+    }};
+    for (const auto& [lista, didascalia] : nomi) {
+        CursoreRecord* cursore = cursori_.perLista(lista);
+        std::string& nome = *caso.campo(lista);
+        if (cursore == nullptr || nome.empty() || !cursore->TrovaChiave(nome)) continue;
+        const std::string proprio = cursore->didascalia();
+        std::string& testoDidascalia = *caso.campo(didascalia);
+        if (testoDidascalia == nome) testoDidascalia = proprio;
+        nome = proprio;
+    }
 }
 
 bool LetturaProgetto::Caso(std::size_t riga, CasoCalcolo& caso, std::string* motivo) {

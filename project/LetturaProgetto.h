@@ -57,6 +57,11 @@ public:
     // which column is at fault, and caso holds what was loaded.
     bool Caso(std::size_t riga, CasoCalcolo& caso, std::string* motivo = nullptr);
 
+    // The names of a case to be stored (the five lists and their captions)
+    // in the tables' own spelling, found as the load finds them (letter case
+    // aside); a name no table holds stays as it is.
+    void NomiDelleTabelle(CasoCalcolo& caso);
+
 private:
     std::string errore_;
     CasoCalcolo caso_;  // the cursors below write their rows into it

@@ -10,9 +10,11 @@
 #include "FileUscita.h"
 #include "Azzeramenti.h"
 #include "BancaDati.h"
+#include "BloccoProgetto.h"
 #include "CaricamentoSorgente.h"
 #include "CopiaSicura.h"
 #include "LetturaIntestazione.h"
+#include "RiportoNelModello.h"
 #include "VerificaModello.h"
 
 namespace zepa {
@@ -42,6 +44,8 @@ Progetto::Progetto(CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& fine
       separatore_(separatore),
       cursori_(caso, separatore) {}
 
+Progetto::~Progetto() = default;
+
 void Progetto::NuovoProgetto() {
     if (terminazioneInCorso_) return;
     finestra_.MostraAttendi("...preparazione del nuovo progetto...");
@@ -52,16 +56,20 @@ void Progetto::NuovoProgetto() {
     // A damaged template (emptied, overwritten, its substances deleted) would
     // end the program at the attachment below without a word; say what is
     // wrong and how to get a working template back, and leave it as it is.
-    if (const QString difetto = DifettoDelModello(installazione_.Modello(), cursori_); !difetto.isEmpty()) {
+    if (const QString difetto = DifettoDelModello(installazione_.Modello()); !difetto.isEmpty()) {
         falliscePassoNuovoProgetto(SpiegazioneModelloDanneggiato(installazione_.Modello(), difetto));
         return;
     }
+    // The working copy is about to be the template's: a record still naming a
+    // project file would have the next start save the template over it.
+    QFile::remove(installazione_.OrigineCopiaDiLavoro());
     if (!SostituisciFile(installazione_.Modello(), fileDiProgetto_)) {
         falliscePassoNuovoProgetto();
         return;
     }
     copiaDiLavoroFatta_ = true;
-    fileAperto_.clear();
+    // A new project belongs to no file: the lock of the one open before goes.
+    ImpostaFileAperto({}, nullptr);
     CompletaApertura();
 }
 
@@ -140,7 +148,7 @@ bool Progetto::CollegaDatiProgetto(const QString& file, bool ritrova) {
                 testoLista.clear();
                 continue;
             }
-            if (!cursore->TrovaChiave(testoLista)) testoLista.clear();
+            testoLista = cursore->TrovaChiave(testoLista) ? cursore->didascalia() : std::string{};
         }
     }
     finestra_.AggiornaCampi();
@@ -260,12 +268,14 @@ void Progetto::ChiudiProgramma() {
     terminazioneInCorso_ = true;
 
     CollegaDatiProgetto(installazione_.Segnaposto(), false);
-    // Only a working copy made from the template in this run may replace it;
-    // a file left behind by an earlier run holds nobody's current edits.
+    // Only a working copy made from the template in this run may reach it; a
+    // file left behind by an earlier run holds nobody's current edits. A
+    // project file's copy never does: its tables belong to that project, and
+    // the question about unsaved changes came before.
     bool copiaConservata = false;
-    if (!fileDiProgetto_.isEmpty() && copiaDiLavoroFatta_) {
+    if (!fileDiProgetto_.isEmpty() && copiaDiLavoroFatta_ && fileAperto_.isEmpty()) {
         QString motivo;
-        if (!SostituisciFile(fileDiProgetto_, installazione_.Modello(), &motivo)) {
+        if (!RiportaNelModello(fileDiProgetto_, installazione_.Modello(), installazione_.FileTemp(), &motivo)) {
             // The working copy is then the only place that holds this run's
             // edits of the reference tables: it stays, and the next start
             // offers to bring it into the template.
@@ -274,6 +284,7 @@ void Progetto::ChiudiProgramma() {
         }
     }
     if (!copiaConservata) QFile::remove(installazione_.CopiaDiLavoro());
+    ImpostaFileAperto({}, nullptr);
     QFile::remove(installazione_.FileTemp());
     // The fixed-name copies shown this run go, unless the user changed one
     // in a spreadsheet program since: that is the user's work. What the user

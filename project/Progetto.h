@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@
 #include "CasoCalcolo.h"
 #include "CursoriProgetto.h"
 #include "FinestraProgetto.h"
+#include "ImprontaFile.h"
 #include "Installazione.h"
 
 namespace zepa {
+
+class BloccoProgetto;
 
 // Window title with a project open: program title, 30 blanks, project name
 // (the path of the open project file, or "nuovo progetto").
@@ -34,6 +38,7 @@ class Progetto {
 public:
     Progetto(CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
              char separatore);
+    ~Progetto();
     Progetto(const Progetto&) = delete;
     Progetto& operator=(const Progetto&) = delete;
 
@@ -63,10 +68,13 @@ public:
     // case's copies. False on failure (nothing reported here).
     bool LeggiIntestazione(const QString& file);
 
-    // The termination: cursors to the placeholder, working copy back over the
-    // template (replacing it whole, or not at all), working files and saved
-    // workbooks deleted, the windows closed. It runs once. Every failure is
-    // ignored but one: when the copy back fails, the working copy is kept,
+    // The termination: cursors to the placeholder; with no project file open,
+    // the working copy's reference tables back into the template (never its
+    // stored sources: `RiportaNelModello`), with a project file open the
+    // template untouched (the question about unsaved changes came before);
+    // working files and saved workbooks deleted, the project file's lock
+    // released, the windows closed. It runs once. Every failure is ignored
+    // but one: when the copy back fails, the working copy is kept,
     // "136-00-000" recorded and a message says where the edits are.
     void ChiudiProgramma();
 
@@ -77,21 +85,28 @@ public:
     // when stored. Failure: message and "160-04-000", nothing changed.
     bool SalvaCalcolo();
 
-    // "Apri progetto &esistente": a file that is not a project database is
-    // refused, with a message naming it and the problem, and nothing changes
-    // ("161-00-000"). Otherwise the file becomes the working copy as a new
-    // project makes it from the template, and is remembered as the open
-    // project file.
+    // "Apri progetto &esistente": a file that is not a project database, or
+    // that another program is writing (its lock held), is refused, with a
+    // message naming it and the problem, and nothing changes ("161-00-000").
+    // Otherwise the file becomes the working copy as a new project makes it
+    // from the template, and is remembered as the open project file: its
+    // lock is held until another project opens or the program ends, and the
+    // working copy's record names it (`OrigineCopiaDiLavoro`).
     bool ApriProgettoEsistente(const QString& file);
 
     // "Sal&va progetto": the working copy replaces the file whole, or not at
-    // all; the file is the open project file from then on. Failure: message
-    // and "162-00-000", the file as it was.
+    // all, under the file's lock; the file is the open project file from then
+    // on. When the open file changed on disk since it was opened or last
+    // saved, the user chooses: overwrite, save under another name
+    // (`FinestraProgetto::AltroNomeProgetto`) or cancel. Failure: message and
+    // "162-00-000", the file as it was.
     bool SalvaProgetto(const QString& file);
 
     // The open project file; empty for a new project not saved yet.
     const QString& fileProgettoAperto() const { return fileAperto_; }
-    // An open project file whose working copy differs from it.
+    // An open project file whose working copy differs from it, or a new
+    // project never saved that holds stored sources (which the template
+    // never receives).
     bool ModificheDaSalvare() const;
 
     // Path of the open project database; empty until the first new project.
@@ -133,6 +148,12 @@ private:
     bool copiaDiLavoroFatta_ = false;
     // The project file the working copy came from or was last saved to.
     QString fileAperto_;
+    // Its lock, held while it is open; and how it looked when last read or
+    // written, to notice a writer that did not ask for the lock.
+    std::unique_ptr<BloccoProgetto> blocco_;
+    ImprontaFile impronta_;
+    // The open project file is another: the old lock and record go.
+    void ImpostaFileAperto(const QString& file, std::unique_ptr<BloccoProgetto> blocco);
 };
 
 }  // namespace zepa

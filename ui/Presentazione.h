@@ -93,6 +93,8 @@ public:
     void MostraElencoSorgenti(const std::vector<std::string>& descrizioni) override;
     void AggiornaCampi() override;
     void TerminaProgramma() override;
+    // The save-as dialog; a name without extension gets ".zpr".
+    QString AltroNomeProgetto() override;
 
     void AzzeraInserimento();
     void AzzeraDatiSorgente();

@@ -51,13 +51,18 @@ void Presentazione::ApriProgettoEsistente_Click() {
         progetto_->CollegaDatiProgetto(progetto_->T_FileDiProgetto(), true);
 }
 
+QString Presentazione::AltroNomeProgetto() {
+    QString file = sceltaFile_(DialogoFileProgetto::SalvaConNome);
+    // A name typed without its extension still makes a project file.
+    if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".zpr");
+    return file;
+}
+
 bool Presentazione::SalvaProgetto_Click() {
     QString file = progetto_->fileProgettoAperto();
     if (file.isEmpty()) {
-        file = sceltaFile_(DialogoFileProgetto::SalvaConNome);
+        file = AltroNomeProgetto();
         if (file.isEmpty()) return false;
-        // A name typed without its extension still makes a project file.
-        if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".zpr");
     }
     return progetto_->SalvaProgetto(file);
 }

@@ -18,11 +18,12 @@ std::string Leggi(const std::string& file) {
     return s.str();
 }
 
-// The rows of --tutte for the shipped template, as the tool wrote them before
-// the project was read in one pass: reading it faster changes none of them.
-TEST(Tutte, RigheDelModelloDistribuitoInvariate) {
-    const QString modello = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
-    if (!QFile::exists(modello)) GTEST_SKIP() << "template not built";
+// The rows of --tutte for the shipped example project, as the tool wrote them
+// before the project was read in one pass: reading it faster changes none of
+// them.
+TEST(Tutte, RigheDelProgettoDiEsempioInvariate) {
+    const QString modello = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
+    if (!QFile::exists(modello)) GTEST_SKIP() << "example project not built";
     for (const char* sep : {",", "."}) {
         SCOPED_TRACE(sep);
         std::istringstream in;

@@ -86,5 +86,6 @@ inline const std::vector<TabellaAttesa>& SchemaAtteso() {
 
 inline QString PercorsoModello() { return QString::fromUtf8(ZEPA_DATABASE_MODELLO); }
 inline QString PercorsoSegnaposto() { return QString::fromUtf8(ZEPA_DATABASE_SEGNAPOSTO); }
+inline QString PercorsoEsempio() { return QString::fromUtf8(ZEPA_DATABASE_ESEMPIO); }
 
 }  // namespace zepa::test

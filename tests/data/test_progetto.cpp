@@ -97,7 +97,7 @@ protected:
 
     static double leggi(const QString& t, char sep) { return LeggiNumero(t.toStdString(), sep).value_or(std::nan("")); }
 
-    LetturaDatabase db_{PercorsoModello()};
+    LetturaDatabase db_{PercorsoEsempio()};
     std::vector<Riga> sorgenti_;
 };
 

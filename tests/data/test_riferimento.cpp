@@ -69,7 +69,8 @@ TEST_F(DatiRiferimento, ChiaviCheIlCalcoloRichiede) {
         fattori.push_back(numero(r, u"Fattore Efficacia"_s).value_or(0));
     EXPECT_EQ(fattori, (std::vector<double>{1, 2, 3, 4, 5}));
 
-    const auto intestazione = db_.righe(u"GENERALE"_s);
+    // The header lives in the example project; the template's is empty.
+    const auto intestazione = LetturaDatabase(PercorsoEsempio()).righe(u"GENERALE"_s);
     ASSERT_EQ(intestazione.size(), 1u);
     for (const auto& [colonna, valore] : intestazione.front())
         EXPECT_FALSE(valore.toString().isEmpty()) << colonna.toStdString();

@@ -61,9 +61,19 @@ TEST_P(SchemaDatabase, ColonneNumericheContengonoNumeri) {
     }
 }
 
+// A new project starts from the template: no stored source of another plant,
+// no header of another company.
+TEST(ModelloDatabase, SenzaSorgentiNeIntestazione) {
+    LetturaDatabase db(PercorsoModello());
+    ASSERT_TRUE(db.aperto()) << db.errore().toStdString();
+    EXPECT_TRUE(db.righe(QStringLiteral("PROGETTO")).empty());
+    EXPECT_TRUE(db.righe(QStringLiteral("GENERALE")).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(File, SchemaDatabase,
                          testing::Values(FileAtteso{"modello", PercorsoModello(), true},
-                                         FileAtteso{"segnaposto", PercorsoSegnaposto(), false}),
+                                         FileAtteso{"segnaposto", PercorsoSegnaposto(), false},
+                                         FileAtteso{"esempio", PercorsoEsempio(), true}),
                          [](const testing::TestParamInfo<FileAtteso>& i) { return std::string(i.param.nome); });
 
 }  // namespace

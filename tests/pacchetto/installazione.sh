@@ -49,7 +49,7 @@ installa() {
   [ "$fuori" = "./opt ./opt/zepa " ] || fallito "file fuori dal prefisso: $fuori"
 
   local f
-  for f in bin/zepa-calcola share/zepa/ZEPA.ZPR share/zepa/TMP.ZPR share/man/man1/zepa-calcola.1.gz \
+  for f in bin/zepa-calcola share/zepa/ZEPA.ZPR share/zepa/TMP.ZPR share/zepa/esempio.zpr share/man/man1/zepa-calcola.1.gz \
            share/doc/zepa/copyright share/doc/zepa/changelog.gz share/doc/zepa/esempi/gas-propano.caso \
            share/doc/zepa/FONTI.md share/doc/zepa/riferimenti/iec-60079-20-1-2010.tsv; do
     [ -f "$installato/$f" ] || fallito "manca $f"
@@ -106,11 +106,11 @@ calcola() {
     [ "$uscita" = "$attesa" ] || fallito "risultati diversi leggendo $(basename "$esempio") dallo standard input"
   done
 
-  # The installed template database is a readable project.
+  # The installed example project is a readable project whose sources classify.
   uscita=$(cd "$lavoro" && "$installato/bin/zepa-calcola" --separatore . \
-             --progetto "$installato/share/zepa/ZEPA.ZPR" --tutte) \
-    || fallito "il modello installato non si classifica"
-  grep -q '^Sorgente;' <<< "$uscita" || fallito "nessuna intestazione dal modello installato: $uscita"
+             --progetto "$installato/share/zepa/esempio.zpr" --tutte) \
+    || fallito "il progetto di esempio installato non si classifica"
+  grep -q '^Sorgente;' <<< "$uscita" || fallito "nessuna intestazione dal progetto di esempio installato: $uscita"
   echo "zepa-calcola installato classifica gli esempi"
 }
 
@@ -207,7 +207,7 @@ deb() {
     grep -qF -- "$d" <<< "$campi" || fallito "manca \"$d\" nei campi del pacchetto: $campi"
   done
   contenuto=$(dpkg-deb -c "$pacchetto" | awk '{print $6}')
-  for d in ./usr/bin/zepa-calcola ./usr/share/zepa/ZEPA.ZPR ./usr/share/zepa/TMP.ZPR \
+  for d in ./usr/bin/zepa-calcola ./usr/share/zepa/ZEPA.ZPR ./usr/share/zepa/TMP.ZPR ./usr/share/zepa/esempio.zpr \
            ./usr/share/man/man1/zepa-calcola.1.gz ./usr/share/doc/zepa/copyright \
            ./usr/share/doc/zepa/changelog.gz; do
     grep -qxF -- "$d" <<< "$contenuto" || fallito "manca $d nel pacchetto"

@@ -36,6 +36,10 @@ public:
         ++terminazioni;
         eventi.push_back("TerminaProgramma");
     }
+    QString AltroNomeProgetto() override {
+        ++richiesteAltroNome;
+        return altroNome;
+    }
 
     std::vector<std::string> eventi;
     bool sezioniVisibili = false;
@@ -47,6 +51,9 @@ public:
     std::vector<std::string> elenco;
     int aggiornamenti = 0;
     int terminazioni = 0;
+    // What the save-as question answers, and how often it was asked.
+    QString altroNome;
+    int richiesteAltroNome = 0;
 };
 
 }  // namespace zepa::test

@@ -91,8 +91,16 @@ TEST_F(CursoriTest, LaRicercaPerChiavePrendeLaPrimaUguale) {
     EXPECT_EQ(cursori.T_Sostanza.corrente(), 1);
     EXPECT_EQ(caso.t_MassaMolecolare, "44,1");
 
-    // Letter case counts; a miss leaves the first row current.
-    EXPECT_FALSE(cursori.T_Sostanza.TrovaChiave("Toluene"));
+    // Names as users type them: letter case aside, the table's own spelling
+    // becomes the caption.
+    EXPECT_TRUE(cursori.T_Sostanza.TrovaChiave("Toluene"));
+    EXPECT_EQ(cursori.T_Sostanza.corrente(), 2);
+    EXPECT_EQ(caso.T_Sostanza, "toluene");
+    EXPECT_TRUE(cursori.T_Sostanza.TrovaChiave("PROPANO"));
+    EXPECT_EQ(cursori.T_Sostanza.corrente(), 1);
+
+    // A miss leaves the first row current.
+    EXPECT_FALSE(cursori.T_Sostanza.TrovaChiave("toluolo"));
     EXPECT_EQ(cursori.T_Sostanza.corrente(), 0);
     EXPECT_EQ(caso.T_Sostanza, "metano");
 }

@@ -21,7 +21,8 @@ using namespace zepa::test;
 
 namespace {
 
-const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
+// The shipped example project: the shipped tables with six stored sources.
+const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
 const QString segnapostoDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/TMP.ZPR");
 
 // What the window holds after a fresh start, "Apri nuovo progetto" on an

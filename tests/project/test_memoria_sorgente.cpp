@@ -15,7 +15,9 @@ using namespace zepa::test;
 
 namespace {
 
-const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
+// The shipped example project, used as the template: the shipped tables with
+// six stored sources to start from.
+const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
 const QString segnapostoDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/TMP.ZPR");
 
 std::string Differenze(const CasoCalcolo& a, const CasoCalcolo& b) {

@@ -20,9 +20,12 @@ using namespace zepa::test;
 namespace {
 
 const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
+// The example project shipped beside it, with six stored sources.
+const QString esempioDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
 
-// The template and placeholder the build ships, from a fresh user folder to
-// the classification of every example source and back.
+// The template, placeholder and example project the build ships, from a fresh
+// user folder to the classification of every example source and back; the
+// template is left as it was.
 TEST(ModelloDistribuito, OgniSorgenteDiEsempioVieneClassificata) {
     if (!QFile::exists(modelloDistribuito)) GTEST_SKIP() << "template not built";
     QTemporaryDir dir;
@@ -44,7 +47,7 @@ TEST(ModelloDistribuito, OgniSorgenteDiEsempioVieneClassificata) {
         AmbienteRegistrato ambiente;
         FinestraRegistrata finestra;
         Progetto progetto(caso, ambiente, finestra, inst, sep);
-        progetto.NuovoProgetto();
+        ASSERT_TRUE(progetto.ApriProgettoEsistente(inst.percorso(QStringLiteral("esempio.zpr"))));
         ASSERT_TRUE(ambiente.eventi.empty()) << ambiente.codici().size();
         ASSERT_FALSE(progetto.elencoSorgenti().empty());
         EXPECT_FALSE(finestra.intestazione.societa.empty());
@@ -79,8 +82,8 @@ TEST(ModelloDistribuito, ClassificaProgettoScriveUnaRigaPerSorgente) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("impianto.zpr");
-    if (QFile::exists(modelloDistribuito)) {
-        ASSERT_TRUE(QFile::copy(modelloDistribuito, file));
+    if (QFile::exists(esempioDistribuito)) {
+        ASSERT_TRUE(QFile::copy(esempioDistribuito, file));
     } else {
         CreaModello(file);
     }
@@ -104,7 +107,7 @@ TEST(ModelloDistribuito, ClassificaProgettoScriveUnaRigaPerSorgente) {
         std::count_if(righe.begin(), righe.end(),
                       [](const std::string& r) { return r.rfind("\"Sorgente; con \"\"virgolette\"\"\"", 0) == 0; }),
         1);
-    if (QFile::exists(modelloDistribuito)) {
+    if (QFile::exists(esempioDistribuito)) {
         // The shipped sources all classify; the one added here names rows the
         // shipped tables may not hold.
         for (std::size_t i = 1; i + 1 < righe.size(); ++i)

@@ -275,11 +275,20 @@ const ModelloDifettoso modelliDifettosi[] = {
      {},
      false,
      false},
+    // The window and the tool judge a project file by one check: a template
+    // the tool would refuse never opens a new project either.
     {"SenzaProgetto",
      [](const Installazione& i) { EseguiSql(i.Modello(), "DROP TABLE \"PROGETTO\""); },
-     {"030-04-000"},
-     false,
-     false},
+     {"135-00-000"},
+     true,
+     true,
+     "manca la tabella PROGETTO"},
+    {"ProgettoSenzaColonna",
+     [](const Installazione& i) { EseguiSql(i.Modello(), "ALTER TABLE \"PROGETTO\" DROP COLUMN \"Luogo\""); },
+     {"135-00-000"},
+     true,
+     true,
+     "nella tabella PROGETTO manca la colonna \"Luogo\""},
     {"SegnapostoMancante",
      [](const Installazione& i) { Rimuovi(i.Segnaposto()); },
      {"026-00-000", "026-00-000"},
@@ -389,7 +398,7 @@ TEST_F(CaricaSorgenteTest, UnNomeCheLaTabellaNonHaNonVieneMostrato) {
     Riga r = SorgenteGas("Sorgente con nomi vecchi");
     for (auto& [colonna, valore] : r) {
         if (colonna == "Sostanza") valore = "propano commerciale";
-        if (colonna == "Grado d'emissione") valore = "Secondo";  // letter case counts
+        if (colonna == "Grado d'emissione") valore = "secondario";
     }
     Inserisci(inst.Modello(), "PROGETTO", r);
     Apri();
@@ -517,8 +526,10 @@ TEST_F(CaricaSorgenteTest, LeListeFisseAccettanoSoloLeLoroVoci) {
 }
 
 TEST_F(CaricaSorgenteTest, UnaColonnaMancanteFermaIlCaricamento) {
-    EseguiSql(inst.Modello(), "ALTER TABLE \"PROGETTO\" DROP COLUMN \"Pressione\"");
+    // A template without it never opens (the check of every project file);
+    // the working copy can still lose it behind the program's back.
     Apri();
+    EseguiSql(inst.CopiaDiLavoro(), "ALTER TABLE \"PROGETTO\" DROP COLUMN \"Pressione\"");
     Carica("Flangia gas");
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"029-04-000"});
     EXPECT_EQ(caso.T_Xo, "100");

@@ -56,7 +56,8 @@ TEST(RigaDiComando, CombinazioniDiOpzioniNonValide) {
 
 // ------------------------------------------------------- damaged projects
 
-const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
+// The shipped example project: the shipped tables with six stored sources.
+const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
 
 std::vector<std::string> Righe(const std::string& testo) {
     std::istringstream in(testo);
@@ -65,7 +66,7 @@ std::vector<std::string> Righe(const std::string& testo) {
     return r;
 }
 
-// The shipped template with its six sources, damaged as a user's copy might
+// The shipped example project with its six sources, damaged as a user's copy might
 // be: no failure is silent, and a bad row costs only its own classification.
 TEST(RigaDiComando, ProgettiDanneggiati) {
     if (!QFile::exists(modelloDistribuito)) GTEST_SKIP() << "template not built";

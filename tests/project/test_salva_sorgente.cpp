@@ -115,7 +115,8 @@ TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizz
     const QString coefficiente = dir.filePath("coefficiente.caso");
     Scrivi(coefficiente, std::string(casoGas) + "T_area_0=0,61\n");
     const QString sconosciuta = dir.filePath("sconosciuta.caso");
-    Scrivi(sconosciuta, std::string(casoGas) + "t_sorgente=Flangia\n");  // the table holds "flangia"
+    // The table holds "flangia": letter case aside, this name is not one of it.
+    Scrivi(sconosciuta, std::string(casoGas) + "t_sorgente=Flangia cieca\n");
     struct Caso {
         QString file;
         const char* separatore;

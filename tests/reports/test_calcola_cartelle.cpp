@@ -90,12 +90,12 @@ TEST(CalcolaCartelle, CalcoloNonConclusoNessunFoglio) {
     EXPECT_NE(err.str().find("nessun foglio"), std::string::npos) << err.str();
 }
 
-// The project's data sheet of the six example sources of the template.
+// The project's data sheet of the six sources of the example project.
 TEST(CalcolaCartelle, FoglioDatiDelProgetto) {
     QTemporaryDir dir;
     const QString foglio = dir.filePath(QStringLiteral("progetto.xlsx"));
     const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral(","), QStringLiteral("--modelli"), modelli,
-                             QStringLiteral("--progetto"), modelli + QStringLiteral("/ZEPA.ZPR"),
+                             QStringLiteral("--progetto"), modelli + QStringLiteral("/esempio.zpr"),
                              QStringLiteral("--tutte"), QStringLiteral("--foglio-dati"), foglio});
     ASSERT_EQ(u.stato, 0) << u.err;
     const CartellaLetta l = LeggiXlsx(foglio);

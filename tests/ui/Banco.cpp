@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,6 +44,15 @@ Presentazione& BancoPresentazione::finestra(const QLocale& locale) {
 
 void BancoPresentazione::ApriNuovoProgetto() {
     azione("PrgNuovo")->trigger();
+    QApplication::processEvents();
+}
+
+void BancoPresentazione::ApriProgettoDiEsempio() {
+    const QString copia = dir.filePath(QStringLiteral("esempio.zpr"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), copia));
+    QFile::setPermissions(copia, QFile::permissions(copia) | QFileDevice::WriteOwner);
+    finestra().sceltaFileProgetto() = [copia](DialogoFileProgetto) { return copia; };
+    azione("PrgEsistente")->trigger();
     QApplication::processEvents();
 }
 

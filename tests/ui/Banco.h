@@ -50,6 +50,9 @@ protected:
     Presentazione& finestra(const QLocale& locale = Italiano());
     // "Apri &nuovo progetto", as the user chooses it from the menu.
     void ApriNuovoProgetto();
+    // "Apri progetto &esistente" on a copy of the shipped example project
+    // (six stored sources, a header), as the user opens it.
+    void ApriProgettoDiEsempio();
     // The user picks an entry of a list (by its text); fails the test when
     // the list does not hold it.
     void scegli(const char* lista, const QString& voce);

@@ -235,6 +235,8 @@ TEST_F(LuogoTest, ScegliereApertoChiudeIlDialogoSenzaApplicarlo) {
 // A stored source brings its own place and air changes: a dialog opened for
 // the previous source would write over them.
 TEST_F(LuogoTest, CaricareUnaSorgenteChiudeIlDialogoSenzaApplicarlo) {
+    // Stored sources to pick from.
+    ApriProgettoDiEsempio();
     QComboBox* elenco = lista("T_DescrizioneSorgente");
     ASSERT_GT(elenco->count(), 0);
     scegli("c_luogo", QStringLiteral("chiuso"));

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         BancoPresentazione::SetUp();
         finestra();
-        ApriNuovoProgetto();
+        ApriProgettoDiEsempio();
     }
     Opzioni* dialogo() { return finestra().opzioniEsistenti(); }
     QLineEdit* campoOpzioni(const char* nome) { return dialogo()->campo(nome); }
@@ -36,7 +36,7 @@ protected:
 };
 
 // The project's opening brought the dialog into existence, hidden, with the
-// template's header; the main window's copies hold the same.
+// example project's header; the main window's copies hold the same.
 TEST_F(OpzioniTest, IlProgettoCreaIlDialogoNascostoConLIntestazione) {
     ASSERT_NE(dialogo(), nullptr);
     EXPECT_FALSE(dialogo()->isVisible());

@@ -40,12 +40,23 @@ constexpr const char* sempreAttivi[] = {"PrgNuovo",
                                         "C_menu_generali",
                                         "C_menu_istruzioni",
                                         "C_menu_revisioni"};
-constexpr const char* conProgetto[] = {"PrgSalva", "Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel",
-                                       "completa", "Configura", "C_menu_PrgSalva", "C_menu_calcolo",
-                                       "C_menu_ModificaSostanze", "C_menu_ModificaSorgenti", "C_menu_stampaCEI",
-                                       "C_menu_stampaZEPA", "C_menu_configura",
-                                       // the shipped template holds stored sources
-                                       "Stampa_reportCEICompleto", "C_menu_PrgCEIExcel"};
+constexpr const char* conProgetto[] = {"PrgSalva",
+                                       "Modifica_Sostanze",
+                                       "Modifica_Sorgenti",
+                                       "Calcola",
+                                       "excel",
+                                       "completa",
+                                       "Configura",
+                                       "C_menu_PrgSalva",
+                                       "C_menu_calcolo",
+                                       "C_menu_ModificaSostanze",
+                                       "C_menu_ModificaSorgenti",
+                                       "C_menu_stampaCEI",
+                                       "C_menu_stampaZEPA",
+                                       "C_menu_configura"};
+// The project's data sheet: only with stored sources, which a new project
+// does not have and the example project does.
+constexpr const char* conSorgenti[] = {"Stampa_reportCEICompleto", "C_menu_PrgCEIExcel"};
 constexpr const char* maiAttivi[] = {"Stampa_RelazioneCalcoloCompleto", "C_menu_PrgRelCalc"};
 
 TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
@@ -56,6 +67,7 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
         EXPECT_FALSE(f.findChild<QWidget*>(QString::fromLatin1(s))->isVisible()) << s;
     for (const char* a : sempreAttivi) EXPECT_TRUE(azione(a)->isEnabled()) << a;
     for (const char* a : conProgetto) EXPECT_FALSE(azione(a)->isEnabled()) << a;
+    for (const char* a : conSorgenti) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     for (const char* a : maiAttivi) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     for (const char* m : {"mnu_Calcolo", "mnu_Modifica", "mnu_Visualizza"})
         EXPECT_FALSE(f.findChild<QMenu*>(QString::fromLatin1(m))->menuAction()->isEnabled()) << m;
@@ -78,6 +90,7 @@ TEST_F(PresentazioneTest, NuovoProgettoMostraLeSezioniEIlTitolo) {
     EXPECT_EQ(f.windowTitle().toStdString(), "ZEPA - il programma per la classificazione delle aree pericolose" +
                                                  std::string(30, ' ') + "< Progetto: nuovo progetto>");
     for (const char* a : conProgetto) EXPECT_TRUE(azione(a)->isEnabled()) << a;
+    for (const char* a : conSorgenti) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     for (const char* a : maiAttivi) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     EXPECT_FALSE(azione("CalcSalva")->isEnabled());
     EXPECT_FALSE(azione("C_menu_CalcSalva")->isEnabled());
@@ -89,10 +102,15 @@ TEST_F(PresentazioneTest, NuovoProgettoMostraLeSezioniEIlTitolo) {
     EXPECT_GT(lista("cmb_Sostanza")->count(), 10);
     EXPECT_EQ(lista("cmb_Stato")->itemText(0), QStringLiteral("gas o vapore in singola fase"));
     EXPECT_EQ(lista("cmb_GradoEmissione")->count(), 3);
-    EXPECT_GE(lista("T_DescrizioneSorgente")->count(), 1);
+    // A new project starts with no stored source of another plant.
+    EXPECT_EQ(lista("T_DescrizioneSorgente")->count(), 0);
     for (const char* l : {"cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "cmb_GradoEmissione", "cmb_Ventilazione",
                           "C_livelloSuolo", "c_luogo", "C_DispVent"})
         EXPECT_EQ(lista(l)->currentText(), QString()) << l;
+    // The example project has them, and the project's data sheet with them.
+    ApriProgettoDiEsempio();
+    EXPECT_GE(lista("T_DescrizioneSorgente")->count(), 1);
+    for (const char* a : conSorgenti) EXPECT_TRUE(azione(a)->isEnabled()) << a;
     EXPECT_EQ(lista("C_DispVent")->count(), 3);
     EXPECT_EQ(campo("T_TemperaturaAmbiente")->text(), QStringLiteral("313"));
     EXPECT_EQ(campo("T_Xo")->text(), QStringLiteral("100"));
@@ -177,7 +195,7 @@ TEST_F(PresentazioneTest, ListeSempliciETemperaturaSvuotanoIRisultati) {
 // first, then loads the stored one; the hole data survive.
 TEST_F(PresentazioneTest, SceltaDiUnaSorgenteMemorizzata) {
     Presentazione& f = finestra();
-    ApriNuovoProgetto();
+    ApriProgettoDiEsempio();
     f.imposta("T_stato_1", "0,5");
     f.imposta("T_stato_lne_3", "2");
     f.imposta("T_area_0", "0,8");
@@ -231,7 +249,7 @@ TEST_F(PresentazioneTest, SecondoNuovoProgettoConDescrizioneNuovaSvuotaTutto) {
     EXPECT_EQ(campo("T_Xo")->text(), QString());
     for (const char* l : {"cmb_Sostanza", "C_livelloSuolo", "c_luogo", "C_DispVent"})
         EXPECT_EQ(lista(l)->currentIndex(), -1) << l;
-    EXPECT_GE(lista("T_DescrizioneSorgente")->count(), 1);
+    EXPECT_EQ(lista("T_DescrizioneSorgente")->count(), 0);
 }
 
 TEST_F(PresentazioneTest, AttendiMostraIlPassoSenzaBloccare) {
