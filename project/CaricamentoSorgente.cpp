@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Numeri.h"
+
 namespace zepa {
 
 namespace {
@@ -139,7 +141,21 @@ bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore
         }
         }
     }
+    RicambiDallaPortata(caso, cursori.separatore());
     return true;
+}
+
+void RicambiDallaPortata(CasoCalcolo& caso, char separatore) {
+    // The air changes of a closed place given by its flow and volume are their
+    // quotient as computed. Files written before kept the quotient as it was
+    // shown, rounded to one figure (3 m3/s over 2000 m3 stored as 2E-03).
+    if (caso.T_PortataAria.empty() || caso.T_volume.empty()) return;
+    const auto portata = LeggiNumero(caso.T_PortataAria, separatore, Dominio::Positivo);
+    const auto volume = LeggiNumero(caso.T_volume, separatore, Dominio::Positivo);
+    if (!portata || !volume) return;
+    const double ricambi = *portata / *volume;
+    if (ricambi > 0.0 && EntraNelFormato(ricambi, Formato::Scientifico))
+        caso.T_ricambi = TestoPieno(ricambi, separatore);
 }
 
 std::vector<ValoreColonna> RigaDaCaso(const CasoCalcolo& caso) {

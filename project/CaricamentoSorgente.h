@@ -53,6 +53,10 @@ private:
 bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore>& riga, CasoCalcolo& caso,
                         CursoriProgetto& cursori, std::string* colonna = nullptr);
 
+// A closed place given by its fresh-air flow and volume has as air changes
+// their quotient as computed, whatever text a file kept for them.
+void RicambiDallaPortata(CasoCalcolo& caso, char separatore);
+
 // The inverse of the load, for storing a source: each column of PROGETTO
 // after "Sorgente", in the table's order, with the text that the load puts
 // back into its field: a text field's text, a database list's shown text, a

@@ -28,8 +28,10 @@ constexpr std::array<std::pair<const char*, const char*>, 10> campiObbligatori{{
 }  // namespace
 
 void ConfermaDatiProposti(CasoCalcolo& caso) {
-    if (!caso.T_sorgenteeeeee.empty()) caso.T_area_1 = caso.T_sorgenteeeeee;
-    if (!caso.T_sorgenteeeeeeeeee.empty()) caso.T_area_0 = caso.T_sorgenteeeeeeeeee;
+    // The hole a source was stored with is its own; only one stored without
+    // takes its source type's.
+    if (caso.T_area_1.empty()) caso.T_area_1 = caso.T_sorgenteeeeee;
+    if (caso.T_area_0.empty()) caso.T_area_0 = caso.T_sorgenteeeeeeeeee;
 }
 
 LetturaProgetto::LetturaProgetto(const QString& file, char separatore) : cursori_(caso_, separatore) {

@@ -26,8 +26,9 @@
 
 namespace zepa {
 
-// What the release-data dialogs propose when they open: the hole area and the
-// discharge coefficient of the chosen source type, confirmed as they are.
+// What the release-data dialogs propose when they open, confirmed as it is:
+// the hole area and the discharge coefficient the source was stored with, else
+// those of its source type.
 void ConfermaDatiProposti(CasoCalcolo& caso);
 
 class LetturaProgetto {
