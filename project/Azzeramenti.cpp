@@ -21,6 +21,14 @@ void ImpostaOpzioni(CasoCalcolo& caso, const OpzioniSorgente& o) {
     caso.T_stato_lne_6 = o.T_stato_lne_6;
 }
 
+// A source's place on the plant belongs to that source: the next one picked
+// must not stand where the previous one stood.
+void SvuotaPosizione(CasoCalcolo& caso) {
+    caso.T_X.clear();
+    caso.T_Y.clear();
+    caso.T_Quota.clear();
+}
+
 }  // namespace
 
 OpzioniSorgente OpzioniIniziali() { return OpzioniDelCaso(CasoCalcolo{}); }
@@ -39,6 +47,7 @@ void NuovaSorgente(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
 void AzzeraInserimento(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
     caso.T_area.clear();
     caso.T_Disegno.clear();
+    SvuotaPosizione(caso);
     caso.T_ricambi.clear();
     caso.T_PortataAria.clear();
     caso.T_volume.clear();
@@ -70,6 +79,7 @@ void AzzeraInserimento(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
 void AzzeraDatiSorgente(CasoCalcolo& caso) {
     caso.T_area.clear();
     caso.T_Disegno.clear();
+    SvuotaPosizione(caso);
     caso.T_ricambi.clear();
     caso.T_PortataAria.clear();
     caso.T_volume.clear();

@@ -37,11 +37,11 @@ void AzzeraInserimento(CasoCalcolo& caso, const OpzioniSorgente& opzioni = Opzio
 // source type, the option texts given. What the window shows stays.
 void NuovaSorgente(CasoCalcolo& caso, const OpzioniSorgente& opzioni = OpzioniIniziali());
 
-// Empties what a stored source brings with it: area, drawing, ventilation of
-// the place, release data with the hole data, and the two option texts stored
-// with a source. The lists, the ambient temperature, the initial
-// concentration, the factors and the results stay. Runs just before a stored
-// source is loaded.
+// Empties what a stored source brings with it: area, drawing, position on the
+// plant, ventilation of the place, release data with the hole data, and the
+// two option texts stored with a source. The lists, the ambient temperature,
+// the initial concentration, the factors and the results stay. Runs just
+// before a stored source is loaded.
 void AzzeraDatiSorgente(CasoCalcolo& caso);
 
 }  // namespace zepa

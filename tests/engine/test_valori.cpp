@@ -108,14 +108,13 @@ const std::vector<CasoValore>& casi() {
              // Vz = G / k / LEL * Ta / 293 / C, from the computed G
              EXPECT_DOUBLE_EQ(numero(c.T_Vz_valore), G / 0.5 / 0.038 * 313.0 / 293.0 / 0.03);
          }},
-        {"pozza che evapora più del liquido che la alimenta",
-         [](zepa::CasoCalcolo& c) { benzina(c); },
+        {"pozza che evapora più del liquido che la alimenta", [](zepa::CasoCalcolo& c) { benzina(c); },
          [](const zepa::CasoCalcolo& c) {
              EXPECT_EQ(c.T_PortataLiquido.substr(0, 2), "51");
              EXPECT_EQ(c.T_portata.substr(0, 2), "73");
              EXPECT_NE(c.t_desc00.find("la portata di evaporazione dalla pozza (" + c.T_portata +
-                                       " kg/s) supera la portata del liquido che la alimenta (" +
-                                       c.T_PortataLiquido + " kg/s)"),
+                                       " kg/s) supera la portata del liquido che la alimenta (" + c.T_PortataLiquido +
+                                       " kg/s)"),
                        std::string::npos)
                  << c.t_desc00;
          }},

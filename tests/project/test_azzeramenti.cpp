@@ -19,10 +19,11 @@ TEST(Azzeramenti, AzzeraInserimentoSvuotaGliInputEPrendeLeOpzioni) {
     CasoCalcolo caso = CasoPieno();
     AzzeraInserimento(caso);
     const std::vector<std::string_view> svuotati{
-        "T_area", "T_Disegno", "T_ricambi", "T_PortataAria", "T_volume", "T_DescrizioneSorgente", "cmb_Sostanza",
-        "cmb_Stato", "cmb_Sorgente", "C_livelloSuolo", "cmb_GradoEmissione", "T_FattoreSicurezza", "c_luogo",
-        "cmb_Ventilazione", "T_FattoreEfficacia", "C_DispVent", "T_TemperaturaAmbiente", "T_Xo", "T_stato_1",
-        "T_stato_2", "T_stato_3", "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_7",
+        "T_area", "T_Disegno", "T_X", "T_Y", "T_Quota", "T_ricambi", "T_PortataAria", "T_volume",
+        "T_DescrizioneSorgente", "cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "C_livelloSuolo", "cmb_GradoEmissione",
+        "T_FattoreSicurezza", "c_luogo", "cmb_Ventilazione", "T_FattoreEfficacia", "C_DispVent",
+        "T_TemperaturaAmbiente", "T_Xo", "T_stato_1", "T_stato_2", "T_stato_3", "T_stato_lne_1", "T_stato_lne_2",
+        "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_7",
         // the hole data come from the source type again
         "T_area_0", "T_area_1",
         // emptying the temperature empties the results
@@ -71,13 +72,11 @@ TEST(Azzeramenti, AzzeraInserimentoNonToccaIRisultatiSeTemperaturaEConcentrazion
 TEST(Azzeramenti, AzzeraDatiSorgenteSvuotaSoloIDatiDellaSorgente) {
     CasoCalcolo caso = CasoPieno();
     AzzeraDatiSorgente(caso);
-    const std::vector<std::string_view> svuotati{"T_area",        "T_Disegno",     "T_ricambi",
-                                                 "T_PortataAria", "T_volume",      "T_stato_1",
-                                                 "T_stato_2",     "T_stato_3",     "T_ConfiguraEstensione",
-                                                 "T_flagTeffTa",  "T_stato_lne_1", "T_stato_lne_2",
-                                                 "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_5",
-                                                 "T_stato_lne_6", "T_stato_lne_7", "T_area_0",
-                                                 "T_area_1"};
+    const std::vector<std::string_view> svuotati{
+        "T_area",        "T_Disegno",     "T_X",           "T_Y",           "T_Quota",       "T_ricambi",
+        "T_PortataAria", "T_volume",      "T_stato_1",     "T_stato_2",     "T_stato_3",     "T_ConfiguraEstensione",
+        "T_flagTeffTa",  "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_5",
+        "T_stato_lne_6", "T_stato_lne_7", "T_area_0",      "T_area_1"};
     CasoCalcolo atteso = CasoPieno();
     for (std::string_view n : svuotati) atteso.imposta(n, "");
     for (std::string_view nome : CasoCalcolo::nomi()) EXPECT_EQ(caso.valore(nome), atteso.valore(nome)) << nome;
