@@ -53,6 +53,10 @@ constexpr ColonnaProgetto colonneProgetto[] = {
     {"X", "T_X", Genere::Numero, true},
     {"Y", "T_Y", Genere::Numero, true},
     {"Quota", "T_Quota", Genere::Numero, true},
+    // The hole the release dialog was confirmed with; a source stored without
+    // it takes its source type's, as it always did.
+    {"AreaForo", "T_area_1", Genere::Numero, true},
+    {"CoefficienteFlusso", "T_area_0", Genere::Numero, true},
 };
 
 bool VoceDiLista(std::string_view lista, std::string_view testo) {
