@@ -242,11 +242,8 @@ bool EditoreTabella::ConcludiRiga() {
         const QString prima = modello_->chiaveScritta(riga);
         const QString dopo = modello_->testo(riga, 0);
         if (!prima.isEmpty() && dopo != prima &&
-            !chiediSeUsate({prima}, QStringLiteral("Rinominata in «%1», la voce "
-                                                   "non sarà più trovata da "
-                                                   "queste sorgenti.
-                                                   Rinominare "
-                                                   "comunque?")
+            !chiediSeUsate({prima}, QStringLiteral("Rinominata in «%1», la voce non sarà più trovata da queste "
+                                                   "sorgenti.\nRinominare comunque?")
                                         .arg(dopo)))
             r = Risposta::No;
     }
