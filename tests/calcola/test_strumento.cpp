@@ -51,9 +51,8 @@ TEST(ZepaCalcola, EsempiDistribuiti) {
 TEST(ZepaCalcola, RisultatiInOrdineDaStandardInput) {
     const auto u = esegui({"--separatore", ","}, gasMinimo);
     EXPECT_EQ(u.stato, 0) << u.err;
-    EXPECT_EQ(
-        u.out.rfind("T_portata=1,00E-03\nT_RegimeEmissione=\nT_y=\nT_PortataLiquido=\nT_Vz=1,87\nT_T=152\n", 0),
-        0u)
+    EXPECT_EQ(u.out.rfind("T_portata=1,00E-03\nT_RegimeEmissione=\nT_y=\nT_PortataLiquido=\nT_Vz=1,87\nT_T=152\n", 0),
+              0u)
         << u.out;
     EXPECT_EQ(valore(u.out, "T_zona"), "zona 2");
     // After the shown results, the values the later steps used.

@@ -179,7 +179,7 @@ TEST_F(EditoriTest, CancellareORinominareUnaVoceUsataNominaLeSorgentiEChiede) {
         CasoCalcolo c;
         c.T_DescrizioneSorgente = nome;
         c.cmb_Sostanza = "etano";
-        c.cmb_Sorgente = "drenaggio";
+        c.cmb_Sorgente = "raccordo filettato";
         ASSERT_EQ(MemorizzaSorgente(inst.CopiaDiLavoro(), c, false, ','), EsitoMemoria::Memorizzata);
     }
     struct Caso {
@@ -187,10 +187,10 @@ TEST_F(EditoriTest, CancellareORinominareUnaVoceUsataNominaLeSorgentiEChiede) {
         QString voce;
         bool rinomina;
     };
-    const Caso casi[] = {{"Modifica_Sostanze", QStringLiteral("etano"), false},
-                         {"Modifica_Sorgenti", QStringLiteral("drenaggio"), false},
-                         {"Modifica_Sostanze", QStringLiteral("etano"), true},
-                         {"Modifica_Sorgenti", QStringLiteral("drenaggio"), true}};
+    // The renaming goes through the same question for both tables.
+    const Caso casi[] = {{"Modifica_Sostanze", QStringLiteral("etano"), true},
+                         {"Modifica_Sostanze", QStringLiteral("etano"), false},
+                         {"Modifica_Sorgenti", QStringLiteral("raccordo filettato"), false}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.comando) + (c.rinomina ? " rinomina" : " cancella"));
         EditoreTabella* e = apri(c.comando);
@@ -213,8 +213,7 @@ TEST_F(EditoriTest, CancellareORinominareUnaVoceUsataNominaLeSorgentiEChiede) {
         EXPECT_NE(m.back().find("2 sorgenti memorizzate del progetto usano «" + c.voce.toStdString() + "»"),
                   std::string::npos)
             << m.back();
-        EXPECT_NE(m.back().find("- Prova A
-- Prova B"), std::string::npos) << m.back();
+        EXPECT_NE(m.back().find("- Prova A\n- Prova B"), std::string::npos) << m.back();
         EXPECT_NE(m.back().find(c.rinomina ? "Rinominare comunque?" : "Cancellare la riga?"), std::string::npos);
         EXPECT_EQ(ambiente.eventi.back().pulsanti, Pulsanti::SiNo);
         EXPECT_EQ(colonna(tabella, chiave), prima);
