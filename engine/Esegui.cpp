@@ -67,6 +67,9 @@ public:
     explicit Esecuzione(Contesto& ctx) : ctx_(ctx), caso_(ctx.caso), sep_(ctx.separatore) {}
 
     void esegui() {
+        // The vertical extent reads 0 until a method writes one: the mark of a
+        // run that got past the substance check, also when it then failed.
+        altezzaZero();
         const bool gas = caso_.t_stato == statoGas;
         if (Traccia* tr = ctx_.traccia) tr->modello("stato della sostanza: «" + caso_.t_stato + "»");
         if (gas)

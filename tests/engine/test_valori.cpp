@@ -154,7 +154,11 @@ TEST(ValoriUsati, UnCalcoloNonLasciaTestiDiUnCalcoloPrecedente) {
     // began to write nor any result of the run before is left.
     b.caso.T_stato_2 = "5E+04";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
-    for (std::string_view n : zepa::CasoCalcolo::nomiRisultati()) EXPECT_EQ(b.caso.valore(n), "") << n;
+    for (std::string_view n : zepa::CasoCalcolo::nomiRisultati()) {
+        // Only the vertical extent's 0, the mark of a run past the substance check.
+        const bool altezza = n == "T_estensione_lne_altezza" || n == "T_estensione_lne_altezza_valore";
+        EXPECT_EQ(b.caso.valore(n), altezza ? "0" : "") << n;
+    }
 
     // A typed rate writes no regime and no Y: nothing of before may stand there.
     b.caso.T_stato_2 = "1,5E+05";
