@@ -60,10 +60,7 @@ bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separ
     for (auto campo : risultati) uguali = uguali && copia.*campo == caso.*campo;
     bool vuoti = true;
     for (auto campo : risultati) vuoti = vuoti && (caso.*campo).empty();
-    // A run starts by emptying every result: with none written, the case
-    // holds no calculation to explain (the failure message has named what
-    // stopped a run that wrote nothing).
-    if (!uguali || vuoti) {
+    if (!uguali || (vuoti && esito == EsitoCalcolo::Completato)) {
         fine();
         ambiente.messaggio("Non c'è un calcolo corrente: eseguire il calcolo, poi chiedere la nota di calcolo.",
                            Icona::Informazione);
