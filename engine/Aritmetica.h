@@ -8,15 +8,21 @@
 // Internal to the engine: the failure never leaves the operation that meets it.
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "Numeri.h"
 
 namespace zepa::calcolo {
 
-// Why a step failed, for the calculation note; the caller decides the rest.
+// Why a step failed, for the calculation note and the failure message; the
+// caller decides the rest. spiegazione, when set, says it in the user's terms
+// (which datum, with which text).
 struct Errore {
     const char* motivo = "testo vuoto o non leggibile come numero";
+    std::string spiegazione = {};
+
+    std::string testo() const { return spiegazione.empty() ? std::string(motivo) : spiegazione; }
 };
 
 inline double finito(double v) {

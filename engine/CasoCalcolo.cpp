@@ -25,7 +25,7 @@ constexpr auto nomiCampi = [] {
 }();
 
 // The results in the order the case declares them.
-constexpr std::array<std::string_view, 15> risultati{
+constexpr std::array<std::string_view, 21> risultati{
     "T_portata",
     "T_RegimeEmissione",
     "T_y",
@@ -41,6 +41,12 @@ constexpr std::array<std::string_view, 15> risultati{
     "T_estensione",
     "T_estensione_lne_altezza",
     "t_desc00",
+    "T_portata_valore",
+    "T_PortataLiquido_valore",
+    "T_Vz_valore",
+    "T_T_valore",
+    "T_estensione_valore",
+    "T_estensione_lne_altezza_valore",
 };
 
 const Voce* trova(std::string_view nome) {
@@ -77,9 +83,14 @@ bool CasoCalcolo::imposta(std::string_view nome, std::string testo) {
 
 void CasoCalcolo::AzzeraRisultati() {
     for (std::string* r : {&T_portata, &T_RegimeEmissione, &T_Vz, &T_T, &T_zona, &T_estensione,
-                           &T_estensione_lne_altezza, &T_desc0, &t_desc00}) {
+                           &T_estensione_lne_altezza, &T_desc0, &t_desc00, &T_portata_valore, &T_Vz_valore, &T_T_valore,
+                           &T_estensione_valore, &T_estensione_lne_altezza_valore}) {
         r->clear();
     }
+}
+
+void CasoCalcolo::SvuotaRisultati() {
+    for (std::string_view nome : risultati) campo(nome)->clear();
 }
 
 }  // namespace zepa

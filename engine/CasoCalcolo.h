@@ -32,7 +32,12 @@ public:
 
     // Empties the results that every edit of an input invalidates. The other
     // results keep their texts on purpose: the reports print them as they stand.
+    // (With each shown result goes the value behind it.)
     void AzzeraRisultati();
+    // Empties every result, the ones AzzeraRisultati keeps too: a run starts
+    // with it, so that no text of an earlier or failed run stays beside the
+    // new results.
+    void SvuotaRisultati();
 
     bool operator==(const CasoCalcolo&) const = default;
 };

@@ -101,15 +101,34 @@ std::string esponente(int e) {
 
 int floorDiv3(int n) { return n >= 0 ? n / 3 : -((-n + 2) / 3); }
 
-std::string scientifico(Decimale d) {
-    if (d.zero()) return "0E+00";
+// The exponent, a multiple of 3, of the engineering notation after rounding
+// the mantissa to two decimals; d comes back rounded.
+int esponenteIngegneristico(Decimale& d) {
     int x = floorDiv3(d.esp - 1) * 3;
-    arrotonda(d, -x);
-    if (d.esp - 1 - x >= 3) x += 3;  // a mantissa rounded up to 1000
-    std::string s;
-    if (d.negativo) s.push_back('-');
-    for (int j = 0; j < d.esp - x; ++j) s.push_back(cifra(d, j));
-    return s + "E" + esponente(x);
+    arrotonda(d, 2 - x);
+    if (d.esp - 1 - x >= 3) x += 3;  // a mantissa rounded up to 1000,00
+    return x;
+}
+
+std::string scientifico(Decimale d, char separatore) {
+    if (d.zero()) return std::string("0") + separatore + "00E+00";
+    const int x = esponenteIngegneristico(d);
+    Decimale mantissa = d;
+    mantissa.esp -= x;
+    return fisso(mantissa, 1, 2, separatore) + "E" + esponente(x);
+}
+
+std::string pieno(double v, char separatore) {
+    char buf[40];
+    // Without a precision to_chars writes the shortest text that reads back
+    // as the same double.
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, r.ptr);
+    for (char& c : s) {
+        if (c == '.') c = separatore;
+        if (c == 'e') c = 'E';
+    }
+    return s;
 }
 
 std::string semplice(const Decimale& d, char separatore) {
@@ -189,12 +208,30 @@ std::string Formatta(double valore, Formato formato, char separatore) {
     if (!std::isfinite(valore)) return {};
     Decimale d = scomponi(valore);
     switch (formato) {
-    case Formato::Scientifico: return scientifico(std::move(d));
+    case Formato::Scientifico: return scientifico(std::move(d), separatore);
     case Formato::DueDecimali: arrotonda(d, 2); return fisso(d, 1, 2, separatore);
     case Formato::Intero: arrotonda(d, 0); return fisso(d, 2, 0, separatore);
     case Formato::Semplice: return semplice(d, separatore);
+    case Formato::Pieno: return pieno(valore, separatore);
     }
     return {};
+}
+
+bool EntraNelFormato(double valore, Formato formato) {
+    if (!std::isfinite(valore)) return false;
+    switch (formato) {
+    case Formato::Scientifico: {
+        Decimale d = scomponi(valore);
+        if (d.zero()) return true;
+        const int x = esponenteIngegneristico(d);
+        return x >= -99 && x <= 99;
+    }
+    case Formato::DueDecimali: return std::fabs(valore) < 1e13;
+    case Formato::Intero: return std::fabs(valore) < 1e15;
+    case Formato::Semplice:
+    case Formato::Pieno: return true;
+    }
+    return false;
 }
 
 }  // namespace zepa

@@ -6,13 +6,15 @@
 
 namespace zepa {
 
-// The display patterns of the results. The rendered text is what later steps
-// read back, so the rounding here is part of the calculation.
+// The display patterns of the results. What a pattern renders is for the eye
+// only: later steps use the value as computed, which the case keeps beside
+// the shown text (Formato::Pieno).
 enum class Formato {
-    Scientifico,  // "##0E+00": engineering notation, whole mantissa of 1 to 3 digits
+    Scientifico,  // "##0.00E+00": engineering notation, mantissa of 1 to 3 digits and two decimals
     DueDecimali,  // "#0.00", "##0.00", "###0.00"
     Intero,       // "####00", "###00"
     Semplice,     // the number's general text: up to 15 significant digits
+    Pieno,        // the shortest text that reads back as the very same double
 };
 
 // Reads a text as a number with the regional decimal separator: optional blanks
@@ -35,8 +37,16 @@ std::optional<double> LeggiNumero(std::string_view testo, char separatore, Domin
 // empty text, which every later step refuses to read.
 std::string Formatta(double valore, Formato formato, char separatore);
 
+// Whether a pattern can show the value: finite, with no more figures than a
+// double carries (fixed point below 1E+13 with two decimals, 1E+15 whole) and
+// an exponent of two digits in engineering notation. A result that does not
+// fit would be shown as a text that is not its value.
+bool EntraNelFormato(double valore, Formato formato);
+
 inline std::string TestoSemplice(double valore, char separatore) {
     return Formatta(valore, Formato::Semplice, separatore);
 }
+
+inline std::string TestoPieno(double valore, char separatore) { return Formatta(valore, Formato::Pieno, separatore); }
 
 }  // namespace zepa

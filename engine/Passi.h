@@ -16,6 +16,7 @@ namespace zepa::calcolo {
 
 template <class F>
 inline double passo(Contesto& ctx, const DefGrandezza& def, std::initializer_list<double> operandi, F&& calcola) {
+    ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
     if (!tr) return calcola();
     tr->inizia(def, operandi);
@@ -24,40 +25,49 @@ inline double passo(Contesto& ctx, const DefGrandezza& def, std::initializer_lis
     return v;
 }
 
-// Reads a datum of the case, refusing a number outside the quantity's domain
-// (most are physical quantities above zero); the record keeps its text and
-// value, or says which field could not be read and why.
-inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
-                   Dominio dominio = Dominio::Positivo) {
-    Traccia* tr = ctx.traccia;
-    if (!tr) return leggi(testo, ctx.separatore, dominio);
-    try {
-        const double v = leggi(testo, ctx.separatore, dominio);
-        tr->dato(def, testo, v);
-        return v;
-    } catch (const Errore&) {
-        tr->errore(std::string(def.descrizione) + " " + std::string(def.simbolo) + ": il campo " +
-                   std::string(def.campo) +
-                   (testo.empty() ? std::string(" è vuoto")
-                                  : " contiene «" + std::string(testo) +
-                                        (dominio == Dominio::Qualsiasi  ? "», che non si legge come numero"
-                                         : dominio == Dominio::Positivo ? "», che non è un numero maggiore di zero"
-                                                                        : "», che non è un numero maggiore di 1")));
-        throw;
-    }
+// Why a datum cannot be used, in the user's terms: the quantity, its symbol
+// and the text it holds.
+inline std::string DatoInutilizzabile(const DefGrandezza& def, std::string_view testo, Dominio dominio) {
+    return std::string(def.descrizione) + " " + std::string(def.simbolo) +
+           (testo.empty() ? std::string(": il valore manca")
+                          : ": «" + std::string(testo) +
+                                (dominio == Dominio::Qualsiasi  ? "» non si legge come numero"
+                                 : dominio == Dominio::Positivo ? "» non è un numero maggiore di zero"
+                                                                : "» non è un numero maggiore di 1"));
 }
 
-// A displayed result read back by a later step.
-inline void visualizzato(Contesto& ctx, const DefGrandezza& def, const std::string& testo) {
-    Traccia* tr = ctx.traccia;
-    if (!tr) return;
-    tr->visualizzato(def, def.campo, testo, LeggiNumero(testo, ctx.separatore));
+// Reads a datum of the case, refusing a number outside the quantity's domain
+// (most are physical quantities above zero); the record keeps its text and
+// value. A datum that cannot be used fails the step with its own name.
+inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
+                   Dominio dominio = Dominio::Positivo) {
+    const auto v = LeggiNumero(testo, ctx.separatore, dominio);
+    if (!v) {
+        Errore e{"dato non utilizzabile", DatoInutilizzabile(def, testo, dominio)};
+        if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
+        throw e;
+    }
+    if (Traccia* tr = ctx.traccia) tr->dato(def, testo, *v);
+    return *v;
+}
+
+// A result as shown, with the value that later steps use.
+inline void visualizzato(Contesto& ctx, const DefGrandezza& def, const std::string& testo, double valore) {
+    if (Traccia* tr = ctx.traccia) tr->visualizzato(def, def.campo, testo, valore);
 }
 
 // The failure of a model, for the record: what stopped, why, and the code.
+// The same sentence, without the code, is kept in the context for the
+// driver's failure message.
 inline void fallito(Contesto& ctx, std::string_view operazione, std::string_view codice, const Errore& e) {
+    std::string frase = std::string(operazione);
+    if (e.spiegazione.empty() && ctx.passoInCorso)
+        frase += ", passo " + std::string(ctx.passoInCorso->simbolo) + " (" +
+                 std::string(ctx.passoInCorso->descrizione) + ")";
+    frase += ": " + e.testo();
     if (Traccia* tr = ctx.traccia)
         tr->errore(std::string(operazione) + ": " + e.motivo + " (codice " + std::string(codice) + ")");
+    ctx.guasto = std::move(frase);
 }
 
 }  // namespace zepa::calcolo

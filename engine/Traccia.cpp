@@ -25,9 +25,11 @@ void Traccia::aggiungi(TipoVoce tipo, std::string testo) {
 }
 
 void Traccia::dato(const DefGrandezza& def, std::string_view testo, double valore) {
-    // Several steps read the same datum; the record lists it once.
+    // Several steps read the same datum, and later steps the value of a
+    // result the record already shows: the record lists each once.
     for (const Voce& v : voci_)
-        if ((v.tipo == TipoVoce::Dato || v.tipo == TipoVoce::Visualizzato) && v.def == &def && v.testo == testo) return;
+        if (v.def == &def && ((v.tipo == TipoVoce::Dato && v.testo == testo) || v.tipo == TipoVoce::Visualizzato))
+            return;
     Voce& v = voci_.emplace_back();
     v.tipo = TipoVoce::Dato;
     v.def = &def;

@@ -27,7 +27,7 @@ enum class TipoVoce {
     Modello,       // testo: the model or method chosen, and why
     Dato,          // def, testo (the field's text), valore (as read)
     Grandezza,     // def, operandi, valore; without a value: the step that failed
-    Visualizzato,  // def, campo, testo (the displayed result), valore (read back)
+    Visualizzato,  // def, campo, testo (the displayed result), valore (as computed: what later steps use)
     Regola,        // testo: a rule applied (which row of which table, and why)
     Nota,          // testo: a sentence written into the case
     Errore,        // testo: the failure and its code
@@ -66,7 +66,8 @@ public:
     void errore(std::string testo) { aggiungi(TipoVoce::Errore, std::move(testo)); }
 
     void dato(const DefGrandezza& def, std::string_view testo, double valore);
-    // valore: the text read back; none for a result a failed step left empty.
+    // valore: the result as computed, which later steps use; none for a
+    // result a failed step left empty.
     void visualizzato(const DefGrandezza& def, std::string_view campo, std::string_view testo,
                       std::optional<double> valore);
 

@@ -26,6 +26,9 @@ public:
     virtual void coloraEtichetta(std::string_view etichetta, ColoreEtichetta colore) = 0;
     // Empties the results on the case and on screen.
     virtual void AzzeraRisultati() = 0;
+    // The options dialog has written its values into the case: they are the
+    // options a new source starts from.
+    virtual void OpzioniApplicate() {}
 
     virtual const ImpostazioniInternazionali& impostazioniInternazionali() const = 0;
     virtual Ambiente& ambiente() = 0;

@@ -330,6 +330,7 @@ void Opzioni::applica() {
     }
     for (const auto& [nostro, principale] : intestazione)
         finestra_.imposta(principale, campo(nostro)->text().toStdString());
+    finestra_.OpzioniApplicate();
     close();
 }
 

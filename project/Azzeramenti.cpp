@@ -14,11 +14,40 @@ void SvuotaDatiEmissione(CasoCalcolo& caso) {
         campo->clear();
 }
 
+void ImpostaOpzioni(CasoCalcolo& caso, const OpzioniSorgente& o) {
+    caso.T_ConfiguraEstensione = o.T_ConfiguraEstensione;
+    caso.T_flagTeffTa = o.T_flagTeffTa;
+    caso.T_stato_lne_5 = o.T_stato_lne_5;
+    caso.T_stato_lne_6 = o.T_stato_lne_6;
+}
+
+// A source's place on the plant belongs to that source: the next one picked
+// must not stand where the previous one stood.
+void SvuotaPosizione(CasoCalcolo& caso) {
+    caso.T_X.clear();
+    caso.T_Y.clear();
+    caso.T_Quota.clear();
+}
+
 }  // namespace
 
-void AzzeraInserimento(CasoCalcolo& caso) {
+OpzioniSorgente OpzioniIniziali() { return OpzioniDelCaso(CasoCalcolo{}); }
+
+OpzioniSorgente OpzioniDelCaso(const CasoCalcolo& caso) {
+    return {caso.T_ConfiguraEstensione, caso.T_flagTeffTa, caso.T_stato_lne_5, caso.T_stato_lne_6};
+}
+
+void NuovaSorgente(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
+    SvuotaDatiEmissione(caso);
+    caso.T_area_0.clear();
+    caso.T_area_1.clear();
+    ImpostaOpzioni(caso, opzioni);
+}
+
+void AzzeraInserimento(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
     caso.T_area.clear();
     caso.T_Disegno.clear();
+    SvuotaPosizione(caso);
     caso.T_ricambi.clear();
     caso.T_PortataAria.clear();
     caso.T_volume.clear();
@@ -41,16 +70,24 @@ void AzzeraInserimento(CasoCalcolo& caso) {
     caso.T_Xo.clear();
     if (cambiati) caso.AzzeraRisultati();
 
-    SvuotaDatiEmissione(caso);
+    // A new source: without the emission time, the pool depth and the extent
+    // method the options give, a liquid would ask for them again and a gas
+    // would get no extent at all.
+    NuovaSorgente(caso, opzioni);
 }
 
 void AzzeraDatiSorgente(CasoCalcolo& caso) {
     caso.T_area.clear();
     caso.T_Disegno.clear();
+    SvuotaPosizione(caso);
     caso.T_ricambi.clear();
     caso.T_PortataAria.clear();
     caso.T_volume.clear();
     SvuotaDatiEmissione(caso);
+    // The hole a source was confirmed with is stored with it; one stored
+    // without leaves them to its source type.
+    caso.T_area_0.clear();
+    caso.T_area_1.clear();
 }
 
 }  // namespace zepa

@@ -26,6 +26,8 @@ namespace zepa {
 class CursoriProgetto {
 public:
     CursoriProgetto(CasoCalcolo& caso, char separatore);
+    // The regional decimal separator the rows are read with.
+    char separatore() const { return separatore_; }
     CursoriProgetto(const CursoriProgetto&) = delete;
     CursoriProgetto& operator=(const CursoriProgetto&) = delete;
 

@@ -236,7 +236,7 @@ void Progetto::CaricaSorgente(std::string descrizione) {
         return;
     }
     if (r->righe.empty()) {
-        AzzeraInserimento(caso_);
+        AzzeraInserimento(caso_, opzioniSorgente_);
         finestra_.AggiornaCampi();
         return;
     }

@@ -17,9 +17,11 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Ambiente.h"
+#include "Azzeramenti.h"
 #include "CasoCalcolo.h"
 #include "CursoriProgetto.h"
 #include "FinestraProgetto.h"
@@ -113,6 +115,10 @@ public:
     const QString& T_FileDiProgetto() const { return fileDiProgetto_; }
     // The items of `T_DescrizioneSorgente`.
     const std::vector<std::string>& elencoSorgenti() const { return elencoSorgenti_; }
+    // The option texts a source that is not stored starts from; the window
+    // sets them when the options dialog applies its values.
+    const OpzioniSorgente& opzioniSorgente() const { return opzioniSorgente_; }
+    void ImpostaOpzioniSorgente(OpzioniSorgente opzioni) { opzioniSorgente_ = std::move(opzioni); }
     bool terminazioneInCorso() const { return terminazioneInCorso_; }
 
     CursoriProgetto& cursori() { return cursori_; }
@@ -139,6 +145,7 @@ private:
     CursoriProgetto cursori_;
     QString fileDiProgetto_;
     std::vector<std::string> elencoSorgenti_;
+    OpzioniSorgente opzioniSorgente_ = OpzioniIniziali();
     // Row number of the first row of each listed description, by its text
     // with letter case folded.
     QHash<QString, qlonglong> righeSorgenti_;

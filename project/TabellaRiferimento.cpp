@@ -264,6 +264,46 @@ void TabellaRiferimento::Annulla() {
     emit headerDataChanged(Qt::Vertical, riga, riga);
 }
 
+QString TabellaRiferimento::chiaveScritta(int riga) const {
+    if (riga < 0 || riga >= righe()) return {};
+    return righe_[static_cast<std::size_t>(riga)].testi.value(0);
+}
+
+std::optional<QStringList> TabellaRiferimento::SorgentiCheUsano(const QStringList& chiavi,
+                                                                ErroreTabella* errore) const {
+    // The column of PROGETTO that names a row of this table.
+    QString colonna;
+    if (tabella_ == QLatin1String("SOSTANZE")) colonna = QStringLiteral("Sostanza");
+    if (tabella_ == QLatin1String("TIPO SORGENTE")) colonna = QStringLiteral("Sorgente Tipo");
+    QStringList sorgenti;
+    QStringList cercate;
+    for (const QString& k : chiavi)
+        if (!k.isEmpty()) cercate << k;
+    if (colonna.isEmpty() || cercate.isEmpty()) return sorgenti;
+
+    Connessione c(file_);
+    if (!c.aperta()) {
+        Imposta(errore, c.errore());
+        return std::nullopt;
+    }
+    QStringList segnaposti;
+    for (qsizetype i = 0; i < cercate.size(); ++i) segnaposti << QStringLiteral("?");
+    QSqlQuery q(c.db());
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4) ORDER BY rowid")
+                       .arg(Identificatore(QStringLiteral("Sorgente")), Identificatore(QStringLiteral("PROGETTO")),
+                            Identificatore(colonna), segnaposti.join(QStringLiteral(", "))))) {
+        Imposta(errore, DaErroreSql(q.lastError()));
+        return std::nullopt;
+    }
+    for (const QString& k : cercate) q.addBindValue(k);
+    if (!q.exec()) {
+        Imposta(errore, DaErroreSql(q.lastError()));
+        return std::nullopt;
+    }
+    while (q.next()) sorgenti << q.value(0).toString();
+    return sorgenti;
+}
+
 bool TabellaRiferimento::Elimina(std::vector<int> daEliminare, ErroreTabella* errore) {
     std::sort(daEliminare.begin(), daEliminare.end());
     daEliminare.erase(std::unique(daEliminare.begin(), daEliminare.end()), daEliminare.end());

@@ -70,6 +70,13 @@ public:
 
     // Text shown in a cell (pending edits included).
     QString testo(int riga, int colonna) const;
+    // The key of a row as the table holds it (pending edits aside); empty
+    // for the new-row line.
+    QString chiaveScritta(int riga) const;
+    // The stored sources (descriptions of PROGETTO, in the table's order)
+    // that name one of these keys; empty for a table no source names. A
+    // deletion or a renaming of such a key leaves those sources without it.
+    std::optional<QStringList> SorgentiCheUsano(const QStringList& chiavi, ErroreTabella* errore) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -319,10 +319,10 @@ void passi(Impaginazione& im, const NotaDiCalcolo& n) {
             break;
         }
         case TipoVoce::Visualizzato:
-            im.testo(QStringLiteral("risultato visualizzato ") + q(v.def->simbolo) + QStringLiteral(" = «") +
-                         q(v.testo) + QStringLiteral("»") +
-                         (v.conValore ? QStringLiteral(": i passi successivi leggono ") + q(v.def->simbolo) +
-                                            QStringLiteral(" = ") + numero(v.valore, sep) +
+            im.testo(QStringLiteral("risultato visualizzato ") + q(v.def->simbolo) + QStringLiteral(" = «") + q(v.testo) +
+                         QStringLiteral("»") +
+                         (v.conValore ? QStringLiteral(": i passi successivi usano il valore calcolato ") +
+                                            q(v.def->simbolo) + QStringLiteral(" = ") + numero(v.valore, sep) +
                                             (v.def->unita.empty() ? QString() : QStringLiteral(" ") + q(v.def->unita))
                                       : QStringLiteral(" (vuoto: il passo che lo calcola non si è concluso)")),
                      im.normale(), 4, QColor(120, 0, 120));

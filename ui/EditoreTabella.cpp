@@ -234,8 +234,19 @@ bool EditoreTabella::ConcludiRiga() {
     confermaCellaAperta();
     if (!modello_->rigaInModifica()) return true;
     inConclusione_ = true;
-    const Risposta r = dipendenze_.ambiente.messaggio("Salvare le modifiche?", Icona::Domanda, Pulsanti::SiNo);
+    Risposta r = dipendenze_.ambiente.messaggio("Salvare le modifiche?", Icona::Domanda, Pulsanti::SiNo);
     bool concluso = true;
+    // A renamed key leaves the stored sources that name it without their row:
+    // the user decides knowing which.
+    if (const int riga = *modello_->rigaInModifica(); r == Risposta::Si && !modello_->rigaNuova(riga)) {
+        const QString prima = modello_->chiaveScritta(riga);
+        const QString dopo = modello_->testo(riga, 0);
+        if (!prima.isEmpty() && dopo != prima &&
+            !chiediSeUsate({prima}, QStringLiteral("Rinominata in «%1», la voce non sarà più trovata da queste "
+                                                   "sorgenti.\nRinominare comunque?")
+                                        .arg(dopo)))
+            r = Risposta::No;
+    }
     if (r == Risposta::Si) {
         ErroreTabella e;
         if (!modello_->Salva(&e)) {
@@ -273,13 +284,51 @@ void EditoreTabella::CancellaRighe() {
     std::erase_if(righe, [this](int r) { return modello_->rigaNuova(r) && modello_->rigaInModifica() != r; });
     if (righe.empty()) return;
 
-    if (dipendenze_.ambiente.messaggio("Cancellare la riga?", Icona::Domanda, Pulsanti::SiNo) != Risposta::Si) return;
+    QStringList chiavi;
+    for (int r : righe) chiavi << modello_->chiaveScritta(r);
+    if (!chiediSeUsate(chiavi,
+                       QStringLiteral("Cancellata la riga, queste sorgenti non troveranno più la voce.\n"
+                                      "Cancellare la riga?"),
+                       true))
+        return;
     ErroreTabella e;
     if (!modello_->Elimina(righe, &e)) {
         dipendenze_.ambiente.messaggio(
             QStringLiteral("La riga non è stata cancellata: %1 %2").arg(e.numero).arg(e.descrizione).toStdString(),
             Icona::Avviso);
     }
+}
+
+bool EditoreTabella::chiediSeUsate(const QStringList& chiavi, const QString& domanda, bool chiediSempre) {
+    ErroreTabella e;
+    const std::optional<QStringList> sorgenti = modello_->SorgentiCheUsano(chiavi, &e);
+    if (sorgenti && sorgenti->isEmpty()) {
+        if (!chiediSempre) return true;
+        return dipendenze_.ambiente.messaggio("Cancellare la riga?", Icona::Domanda, Pulsanti::SiNo) == Risposta::Si;
+    }
+    QString testo;
+    if (!sorgenti) {
+        testo = QStringLiteral(
+                    "Attenzione! non è stato possibile verificare quali sorgenti memorizzate usano %1 "
+                    "(%2).\n")
+                    .arg(chiavi.join(QStringLiteral(", ")), e.descrizione);
+    } else {
+        QStringList voci;
+        QStringList usate;
+        for (const QString& k : chiavi)
+            if (!k.isEmpty()) usate << QStringLiteral("«%1»").arg(k);
+        constexpr qsizetype mostrate = 15;
+        for (qsizetype i = 0; i < sorgenti->size() && i < mostrate; ++i) voci << QStringLiteral("- ") + sorgenti->at(i);
+        if (sorgenti->size() > mostrate) voci << QStringLiteral("... e altre %1").arg(sorgenti->size() - mostrate);
+        testo = QStringLiteral("Attenzione! %1 %2 del progetto %3 %4:\n%5\n")
+                    .arg(sorgenti->size())
+                    .arg(sorgenti->size() == 1 ? QStringLiteral("sorgente memorizzata")
+                                               : QStringLiteral("sorgenti memorizzate"),
+                         sorgenti->size() == 1 ? QStringLiteral("usa") : QStringLiteral("usano"),
+                         usate.join(QStringLiteral(", ")), voci.join(QLatin1Char('\n')));
+    }
+    return dipendenze_.ambiente.messaggio((testo + domanda).toStdString(), Icona::Domanda, Pulsanti::SiNo) ==
+           Risposta::Si;
 }
 
 void EditoreTabella::OrdinaPerColonna(int colonna) {

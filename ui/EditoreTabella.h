@@ -98,6 +98,10 @@ private:
     void costruisci();
     void rigaCambiata(int corrente, int precedente);
     void confermaCellaAperta();
+    // Names the stored sources that use these keys and asks the question
+    // after them; true for Yes. With no such source: true at once, or, when
+    // chiediSempre, the plain "Cancellare la riga?".
+    bool chiediSeUsate(const QStringList& chiavi, const QString& domanda, bool chiediSempre = false);
     void dimensionaColonne();
     void riportaErrore(const QString& primaParola, const ErroreTabella& e);
 

@@ -97,7 +97,7 @@ Luogo::Luogo(FinestraPrincipale& finestra, QWidget* parent)
     applica->setGeometry(width() / 2 - 100, height() - 38, 90, 27);
     annulla->setGeometry(width() / 2 + 10, height() - 38, 90, 27);
     connect(applica, &QPushButton::clicked, this, &Luogo::C_fine_Click);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::close);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
 
     OrdinaTabulazione(this);
     if (parent) move(parent->geometry().center() - rect().center());
@@ -108,6 +108,21 @@ QLineEdit* Luogo::campo(std::string_view nome) const {
     if (nome == "T_PortataAria") return portata_;
     if (nome == "T_Volume") return volume_;
     return nullptr;
+}
+
+void Luogo::Chiudi() {
+    concluso_ = true;
+    close();
+}
+
+void Luogo::reject() {
+    // Closing a shown dialog passes through here too: only a closing that is
+    // neither a confirmation nor the window's own is the user's cancellation.
+    if (!concluso_) {
+        concluso_ = true;
+        emit annullato();
+    }
+    QDialog::reject();
 }
 
 bool Luogo::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -150,7 +165,7 @@ void Luogo::applica() {
         finestra_.imposta("T_ricambi", ricambi_->text().toStdString());
         finestra_.imposta("T_PortataAria", "");
         finestra_.imposta("T_volume", "");
-        close();
+        Chiudi();
         return;
     }
 
@@ -166,22 +181,22 @@ void Luogo::applica() {
             return;
         }
         // Both passed the check, so both read as positive numbers; their
-        // quotient may still leave the range of a number (1E+200 / 1E-200) or
-        // fall to zero (1E-200 / 1E+200). Such air changes are no result:
-        // nothing is written, the dialog stays open.
-        const double quoziente =
+        // quotient may still leave the range of a number (1E+200 / 1E-200),
+        // fall to zero (1E-200 / 1E+200) or be too small for the pattern
+        // that shows it. Such air changes are no result: nothing is written,
+        // the dialog stays open.
+        const double ricambi =
             *LeggiNumero(portata_->text().toStdString(), sep) / *LeggiNumero(volume_->text().toStdString(), sep);
-        const std::string testoQuoziente = TestoSemplice(quoziente, sep);
-        const auto ricambi = LeggiNumero(testoQuoziente, sep);
-        const std::string ricambiFormattati = ricambi ? Formatta(*ricambi, Formato::Scientifico, sep) : std::string{};
-        const auto riletti = LeggiNumero(ricambiFormattati, sep);
-        if (!riletti || !(*riletti > 0.0)) throw std::range_error("ricambi d'aria fuori dall'intervallo dei numeri");
+        if (!(ricambi > 0.0) || !EntraNelFormato(ricambi, Formato::Scientifico))
+            throw std::range_error("ricambi d'aria fuori dall'intervallo dei numeri");
 
-        ricambi_->setText(QString::fromStdString(testoQuoziente));
+        // Shown in engineering notation; the case keeps the quotient as
+        // computed, which is what the calculation uses.
+        ricambi_->setText(QString::fromStdString(Formatta(ricambi, Formato::Scientifico, sep)));
         finestra_.imposta("T_PortataAria", portata_->text().toStdString());
         finestra_.imposta("T_volume", volume_->text().toStdString());
-        finestra_.imposta("T_ricambi", ricambiFormattati);
-        close();
+        finestra_.imposta("T_ricambi", TestoPieno(ricambi, sep));
+        Chiudi();
         return;
     }
 

@@ -201,6 +201,7 @@ void Presentazione::imposta(std::string_view nome, const std::string& testo) {
     if (!caso_.imposta(nome, testo)) return;
     for (const auto& [n, w] : campi_)
         if (n == nome) mostraCampo(n, w);
+    if (nome == "T_ricambi" || nome == "T_PortataAria" || nome == "T_volume") mostraVentilazione();
 }
 
 void Presentazione::coloraEtichetta(std::string_view nome, ColoreEtichetta colore) {
@@ -259,7 +260,7 @@ void Presentazione::TerminaProgramma() {
     terminato_ = true;
     editori_->ChiudiTutti();
     if (Stato* gas = dialoghi_->dialogoGas()) gas->close();
-    if (luogo_) luogo_->close();
+    if (luogo_) luogo_->Chiudi();
     if (opzioni_) opzioni_->close();
     attendi_->chiudi();
     close();

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,7 @@ public:
     void imposta(std::string_view nome, const std::string& testo) override;
     void coloraEtichetta(std::string_view etichetta, ColoreEtichetta colore) override;
     void AzzeraRisultati() override;
+    void OpzioniApplicate() override;
     const ImpostazioniInternazionali& impostazioniInternazionali() const override { return internazionali_; }
     Ambiente& ambiente() override { return ambiente_; }
 
@@ -193,7 +195,10 @@ private:
     void listaDatabaseScelta(QComboBox* lista, int indice);
     void listaSempliceScelta(QComboBox* lista, int indice);
     void luogoScelto(int indice);
+    void luogoAnnullato();
+    void mostraVentilazione();
     void descrizioneScelta(int indice);
+    void descrizioneConclusa();
     void riempiListaDatabase(const std::string& nome);
     void ApriLuogo();
     void Configura_Click();
@@ -230,6 +235,11 @@ private:
     std::vector<std::pair<std::string, QWidget*>> campi_;
     Attendi* attendi_ = nullptr;
     QPointer<Luogo> luogo_;
+    // c_luogo, T_ricambi, T_PortataAria, T_volume before the closed-place dialog opened.
+    std::array<std::string, 4> luogoPrecedente_;
+    // The description of the stored source the case was loaded from; empty
+    // for a source that is not stored.
+    std::string sorgenteCaricata_;
     QPointer<Opzioni> opzioni_;
     bool terminato_ = false;
     // Last, so that its windows close before anything they show goes away.

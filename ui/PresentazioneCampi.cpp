@@ -107,6 +107,8 @@ void Presentazione::collegaCampi() {
                 connect(l, &QComboBox::editTextChanged, this,
                         [this, n](const QString& testo) { campoModificato(n, testo); });
                 connect(l, &QComboBox::activated, this, &Presentazione::descrizioneScelta);
+                if (QLineEdit* riga = l->lineEdit())
+                    connect(riga, &QLineEdit::editingFinished, this, &Presentazione::descrizioneConclusa);
             } else if (n == "c_luogo") {
                 connect(l, &QComboBox::activated, this, &Presentazione::luogoScelto);
             } else if (n.starts_with("cmb_")) {
@@ -170,6 +172,21 @@ void Presentazione::mostraCampo(const std::string& nome, QWidget* w) {
 
 void Presentazione::AggiornaCampi() {
     for (const auto& [nome, w] : campi_) mostraCampo(nome, w);
+    mostraVentilazione();
+}
+
+void Presentazione::mostraVentilazione() {
+    // Shown, never edited here: the closed-place dialog writes them. The air
+    // changes in engineering notation; the case keeps them as typed or computed.
+    const char sep = separatore();
+    const auto mostra = [this](const char* nome, const std::string& testo) {
+        if (auto* t = qobject_cast<QLineEdit*>(controllo(nome))) t->setText(QString::fromStdString(testo));
+    };
+    const auto C = LeggiNumero(caso_.T_ricambi, sep);
+    mostra("T_ricambi",
+           C && EntraNelFormato(*C, Formato::Scientifico) ? Formatta(*C, Formato::Scientifico, sep) : caso_.T_ricambi);
+    mostra("T_PortataAria", caso_.T_PortataAria);
+    mostra("T_volume", caso_.T_volume);
 }
 
 void Presentazione::mostraRisultati() {
@@ -196,7 +213,14 @@ void Presentazione::listaDatabaseScelta(QComboBox* lista, int indice) {
     coloraEtichetta(EtichettaDellaLista(lista->objectName()), ColoreEtichetta::Normale);
     CursoreRecord* cursore = progetto_->cursori().perLista(nome);
     if (!cursore) return;
-    caso_.imposta(nome, lista->itemText(indice).toStdString());
+    const std::string scelta = lista->itemText(indice).toStdString();
+    // Another source type proposes its own hole.
+    const bool altroTipo = nome == "cmb_Sorgente" && caso_.cmb_Sorgente != scelta;
+    caso_.imposta(nome, scelta);
+    if (altroTipo) {
+        caso_.T_area_0.clear();
+        caso_.T_area_1.clear();
+    }
     if (!cursore->SpostaA(indice) && nome == "cmb_GradoEmissione") {
         ambiente_.messaggio("Errore non definito nel modulo presentazione.cmb_GradoEmissione_Click", Icona::Nessuna);
         ambiente_.ScriviErrore("137-00-000");
@@ -214,6 +238,10 @@ void Presentazione::listaSempliceScelta(QComboBox* lista, int indice) {
 void Presentazione::luogoScelto(int indice) {
     auto* lista = qobject_cast<QComboBox*>(controllo("c_luogo"));
     const std::string scelto = lista->itemText(indice).toStdString();
+    // What "&Annulla" of the closed-place dialog puts back: the place and its
+    // values before the first of the picks that keep the dialog open.
+    if (!luogo_ || !luogo_->isVisible())
+        luogoPrecedente_ = {caso_.c_luogo, caso_.T_ricambi, caso_.T_PortataAria, caso_.T_volume};
     caso_.c_luogo = scelto;
     if (scelto != "aperto") {
         ApriLuogo();
@@ -221,20 +249,32 @@ void Presentazione::luogoScelto(int indice) {
         // The closed place's dialog no longer has a place to describe: its
         // later "A&pplica" would write a closed place's air changes under
         // "aperto".
-        if (luogo_) luogo_->close();
+        if (luogo_) luogo_->Chiudi();
         // An open place changes its air 0.03 times a second.
         caso_.T_ricambi = TestoSemplice(0.03, separatore());
         caso_.T_volume.clear();
         caso_.T_PortataAria.clear();
+        mostraVentilazione();
     }
     coloraEtichetta("L_luogo", ColoreEtichetta::Normale);
     AzzeraRisultati();
 }
 
+void Presentazione::luogoAnnullato() {
+    // The place would read "chiuso" while the case kept the values of the
+    // place before: the run would classify an open place as closed.
+    caso_.c_luogo = luogoPrecedente_[0];
+    caso_.T_ricambi = luogoPrecedente_[1];
+    caso_.T_PortataAria = luogoPrecedente_[2];
+    caso_.T_volume = luogoPrecedente_[3];
+    AggiornaCampi();
+}
+
 void Presentazione::ApriLuogo() {
     // Each pick of "chiuso" builds the dialog afresh.
-    if (luogo_) luogo_->close();
+    if (luogo_) luogo_->Chiudi();
     luogo_ = new Luogo(*this, this);
+    connect(luogo_, &Luogo::annullato, this, &Presentazione::luogoAnnullato);
     luogo_->show();
     luogo_->raise();
     luogo_->activateWindow();
@@ -251,11 +291,28 @@ void Presentazione::descrizioneScelta(int indice) {
     const std::string descrizione = lista->itemText(indice).toStdString();
     // The stored source brings its own place and air changes: a closed-place
     // dialog still open for the previous source would write over them.
-    if (luogo_) luogo_->close();
+    if (luogo_) luogo_->Chiudi();
     AzzeraDatiSorgente();
     progetto_->CaricaSorgente(descrizione);
+    sorgenteCaricata_ = caso_.T_DescrizioneSorgente;
     AggiornaCampi();
     coloraEtichetta("L_DescrizioneSorgente", ColoreEtichetta::Normale);
+}
+
+void Presentazione::descrizioneConclusa() {
+    // A description typed over the one of a loaded stored source names a new
+    // source: the release data, hole data and options of the stored one,
+    // which the window does not show, must not pass to it unseen.
+    const std::string& d = caso_.T_DescrizioneSorgente;
+    if (sorgenteCaricata_.empty() || d.empty()) return;
+    if (QString::fromStdString(d).compare(QString::fromStdString(sorgenteCaricata_), Qt::CaseInsensitive) == 0) return;
+    const auto& elenco = progetto_->elencoSorgenti();
+    for (const std::string& s : elenco)
+        if (QString::fromStdString(s).compare(QString::fromStdString(d), Qt::CaseInsensitive) == 0) return;
+    sorgenteCaricata_.clear();
+    zepa::NuovaSorgente(caso_, progetto_->opzioniSorgente());
+    AzzeraRisultati();
+    AggiornaCampi();
 }
 
 void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descrizioni) {
@@ -273,9 +330,12 @@ void Presentazione::MostraElencoSorgenti(const std::vector<std::string>& descriz
 }
 
 void Presentazione::AzzeraInserimento() {
-    zepa::AzzeraInserimento(caso_);
+    zepa::AzzeraInserimento(caso_, progetto_->opzioniSorgente());
+    sorgenteCaricata_.clear();
     AggiornaCampi();
 }
+
+void Presentazione::OpzioniApplicate() { progetto_->ImpostaOpzioniSorgente(OpzioniDelCaso(caso_)); }
 
 void Presentazione::AzzeraDatiSorgente() {
     zepa::AzzeraDatiSorgente(caso_);

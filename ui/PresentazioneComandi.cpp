@@ -132,8 +132,15 @@ void Presentazione::Calcola_Click() {
             VerificaTemperaturaAmbiente(qobject_cast<QLineEdit*>(controllo("T_TemperaturaAmbiente"))->text(), *this) &&
             valido;
         if (!valido) return;
-        RichiediDatiEmissione(
-            *this, {caso_.t_stato, caso_.t_sorgente, caso_.T_sorgenteeeeee, caso_.T_sorgenteeeeeeeeee}, apriDialogo_);
+        // The hole data belong to the source: the ones it was confirmed or
+        // stored with, else the proposal of its source type.
+        const auto proposto = [](const std::string& dellaSorgente, const std::string& delTipo) {
+            return dellaSorgente.empty() ? delTipo : dellaSorgente;
+        };
+        RichiediDatiEmissione(*this,
+                              {caso_.t_stato, caso_.t_sorgente, proposto(caso_.T_area_1, caso_.T_sorgenteeeeee),
+                               proposto(caso_.T_area_0, caso_.T_sorgenteeeeeeeeee)},
+                              apriDialogo_);
     } catch (const std::exception&) {
         ambiente_.ScriviErrore("081-00-000");
     }

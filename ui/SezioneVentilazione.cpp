@@ -54,6 +54,23 @@ QWidget* CostruisciVentilazione(QWidget* centro, int y) {
     campoXo->setToolTip(QStringLiteral("deve essere compreso tra 0 e 100"));
     Unita(s, QStringLiteral("%"), campoXo->geometry().right() + 4, r)->setObjectName(QStringLiteral("L_UnitaXo"));
 
+    // What the closed-place dialog gave, always in sight: the air changes the
+    // calculation uses, and the flow and volume they come from.
+    r += passoRiga;
+    const auto valore = [&](const char* didascalia, const QString& testo, const char* campo, const QString& unita,
+                            const char* nomeUnita, int x) {
+        QLabel* d = Didascalia(s, didascalia, testo, x, r);
+        QLineEdit* c = CampoSolaLettura(s, campo, {DopoDi(d), r, 76, altezzaCampo}, Qt::gray, true);
+        QLabel* u = Unita(s, unita, c->geometry().right() + 4, r);
+        u->setObjectName(QString::fromLatin1(nomeUnita));
+        return u->geometry().right() + 16;
+    };
+    int x = valore("L_ricambi", QStringLiteral("Ricambi d'aria:"), "T_ricambi", QStringLiteral("1/s"), "L_UnitaRicambi",
+                   margine);
+    x = valore("L_PortataAria", QStringLiteral("Portata d'aria:"), "T_PortataAria", QStringLiteral("m3/s"),
+               "L_UnitaPortataAria", x);
+    valore("L_volume", QStringLiteral("Volume:"), "T_volume", QStringLiteral("m3"), "L_UnitaVolume", x);
+
     s->setGeometry(0, y, larghezza, r + altezzaCampo + 2);
     return s;
 }

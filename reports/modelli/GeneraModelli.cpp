@@ -168,7 +168,7 @@ Formati CreaFormati(lxw_workbook* wb) {
     f.datoPortata = Nuovo(wb, 8);
     format_set_border(f.datoPortata, LXW_BORDER_THIN);
     format_set_align(f.datoPortata, LXW_ALIGN_CENTER);
-    format_set_num_format(f.datoPortata, "##0E+00");
+    format_set_num_format(f.datoPortata, "##0.00E+00");
     f.didascalia = Nuovo(wb, 9);
     format_set_align(f.didascalia, LXW_ALIGN_LEFT);
     format_set_indent(f.didascalia, 1);
@@ -181,7 +181,7 @@ Formati CreaFormati(lxw_workbook* wb) {
     format_set_border(f.valorePortata, LXW_BORDER_THIN);
     format_set_align(f.valorePortata, LXW_ALIGN_CENTER);
     format_set_bg_color(f.valorePortata, azzurro);
-    format_set_num_format(f.valorePortata, "##0E+00");
+    format_set_num_format(f.valorePortata, "##0.00E+00");
     f.valoreDecimali = Nuovo(wb, 9, true);
     format_set_border(f.valoreDecimali, LXW_BORDER_THIN);
     format_set_align(f.valoreDecimali, LXW_ALIGN_CENTER);

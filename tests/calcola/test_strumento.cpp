@@ -51,10 +51,13 @@ TEST(ZepaCalcola, EsempiDistribuiti) {
 TEST(ZepaCalcola, RisultatiInOrdineDaStandardInput) {
     const auto u = esegui({"--separatore", ","}, gasMinimo);
     EXPECT_EQ(u.stato, 0) << u.err;
-    EXPECT_EQ(u.out.rfind("T_portata=1E-03\nT_RegimeEmissione=\nT_y=Y\nT_PortataLiquido=\nT_Vz=1,87\nT_T=152\n", 0), 0u)
+    EXPECT_EQ(u.out.rfind("T_portata=1,00E-03\nT_RegimeEmissione=\nT_y=\nT_PortataLiquido=\nT_Vz=1,87\nT_T=152\n", 0),
+              0u)
         << u.out;
     EXPECT_EQ(valore(u.out, "T_zona"), "zona 2");
-    EXPECT_EQ(u.out.substr(u.out.rfind('\n', u.out.size() - 2) + 1).substr(0, 9), "t_desc00=");
+    // After the shown results, the values the later steps used.
+    EXPECT_EQ(valore(u.out, "T_portata_valore"), "0,001");
+    EXPECT_EQ(u.out.substr(u.out.rfind('\n', u.out.size() - 2) + 1).substr(0, 32), "T_estensione_lne_altezza_valore=");
 }
 
 TEST(ZepaCalcola, IngressoErratoNonCalcolaNulla) {

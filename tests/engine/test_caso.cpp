@@ -60,9 +60,11 @@ TEST(CasoCalcolo, AzzeraRisultatiSvuotaSoloIRisultatiCheLeModificheInvalidano) {
     CasoCalcolo c;
     for (std::string_view n : CasoCalcolo::nomi()) c.imposta(n, "x");
     c.AzzeraRisultati();
-    const std::set<std::string_view> svuotati{
-        "T_portata",    "T_RegimeEmissione",        "T_Vz",    "T_T",     "T_zona",
-        "T_estensione", "T_estensione_lne_altezza", "T_desc0", "t_desc00"};
+    const std::set<std::string_view> svuotati{"T_portata", "T_RegimeEmissione", "T_Vz", "T_T", "T_zona", "T_estensione",
+                                              "T_estensione_lne_altezza", "T_desc0", "t_desc00",
+                                              // with each shown result, the value behind it
+                                              "T_portata_valore", "T_Vz_valore", "T_T_valore", "T_estensione_valore",
+                                              "T_estensione_lne_altezza_valore"};
     for (std::string_view n : CasoCalcolo::nomi()) EXPECT_EQ(c.valore(n), svuotati.count(n) ? "" : "x") << n;
 }
 
@@ -77,7 +79,7 @@ TEST(CasoCalcolo, IRisultatiSonoCampiDelCasoEComprendonoQuelliAzzerati) {
         ASSERT_NE(c.campo(n), nullptr) << n;
         risultati.insert(n);
     }
-    EXPECT_EQ(risultati.size(), 15u);
+    EXPECT_EQ(risultati.size(), 21u);
     for (std::string_view n : CasoCalcolo::nomi()) {
         if (c.valore(n).empty()) {
             EXPECT_TRUE(risultati.count(n)) << n;

@@ -43,9 +43,10 @@ TEST(Esegui, GasConPortataCalcolata) {
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     EXPECT_EQ(b.caso.T_RegimeEmissione, "flusso sonico");
     EXPECT_EQ(b.caso.T_y, "1");
-    EXPECT_EQ(b.caso.T_portata, "49E-03");  // 0.0494 kg/s
-    // Vz from the displayed rate: 0.049 / 0.5 / 0.038 * 313 / 293 / 0.03 = 91.83...
-    EXPECT_EQ(b.caso.T_Vz, "91,83");
+    EXPECT_EQ(b.caso.T_portata, "49,41E-03");  // 0.049411 kg/s
+    // Vz from the computed rate: 0.049411 / 0.5 / 0.038 * 313 / 293 / 0.03 = 92.60
+    // (91,83 from the 49E-03 the display once showed)
+    EXPECT_EQ(b.caso.T_Vz, "92,60");
     EXPECT_EQ(b.caso.T_GradoVentilazione, "medio");
     EXPECT_EQ(b.caso.T_zona, "zona 2");
     EXPECT_FALSE(b.caso.T_estensione.empty());
@@ -58,11 +59,11 @@ TEST(Esegui, GasConPortataDigitataNonScriveRegimeEY) {
     gas(b.caso);
     b.caso.T_stato_1 = "0,00123";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
-    EXPECT_EQ(b.caso.T_portata, "1E-03");
+    EXPECT_EQ(b.caso.T_portata, "1,23E-03");
     EXPECT_EQ(b.caso.T_RegimeEmissione, "");
-    EXPECT_EQ(b.caso.T_y, "Y");
-    // The displayed 1E-03, not 0.00123, reaches the volume.
-    EXPECT_EQ(b.caso.T_Vz, "1,87");
+    EXPECT_EQ(b.caso.T_y, "");  // the run starts with every result empty
+    // The typed 0.00123 reaches the volume: 2,31 (1,87 from a display of 1E-03).
+    EXPECT_EQ(b.caso.T_Vz, "2,31");
     EXPECT_EQ(b.caso.T_T, "152");  // -ln(0.5 * 2.1 / 100) / ln 2.7172 / 0.03
 }
 
@@ -81,8 +82,8 @@ TEST(Esegui, LiquidoPortataCalcolataEDigitata) {
     d.caso.T_stato_lne_1 = "0,5";
     d.caso.T_stato_lne_2 = "";  // not needed with a typed rate
     EXPECT_EQ(zepa::Esegui_Click(d.ctx), EsitoCalcolo::Completato);
-    EXPECT_EQ(d.caso.T_PortataLiquido, "500E-03");
-    // The pool evaporates from the displayed liquid rate.
+    EXPECT_EQ(d.caso.T_PortataLiquido, "500,00E-03");
+    // The pool evaporates from the liquid rate as typed.
     Banco p;
     const auto G = zepa::CalcolaPortataEvaporazione(p.ctx, 0.5, 867, 3600, 0.005, 2900, 92.14, 293);
     EXPECT_EQ(d.caso.T_portata, zepa::Formatta(*G, zepa::Formato::Scientifico, ','));
@@ -102,7 +103,7 @@ TEST(Esegui, SostanzaIncompletaUnMessaggioPerDatoMancante) {
                   "Attenzione!\nNon è stato definito il rapporto Cp/Cv per la sostanza prescelta." + coda,
                   "Attenzione!\nNon è stato definito il LEL percentuale per la sostanza prescelta." + coda}));
     EXPECT_TRUE(b.amb.codici().empty());
-    EXPECT_EQ(b.caso.T_Vz, "vecchio");  // nothing computed
+    EXPECT_EQ(b.caso.T_Vz, "");  // nothing computed, nothing of before left
 }
 
 TEST(Esegui, VerificaLiquidoControllaSeiDatiInOrdine) {
@@ -149,18 +150,21 @@ TEST(Esegui, CilindroSonicoConPressione) {
     EXPECT_NEAR(*zepa::LeggiNumero(b.caso.T_estensione, ','), std::sqrt(Vz / 3.14 / h), 0.005);
 }
 
-TEST(Esegui, RaggioNonCalcolabileLasciaEstensioneVuota) {
-    // A sonic height of 0,00 m: the radius cannot be computed and must not
-    // show as 0,00 m.
+TEST(Esegui, RaggioDallAltezzaCalcolataNonDaQuellaMostrata) {
+    // A sonic height that shows as 0,00 m: the radius comes from the height as
+    // computed, not from a division by the 0,00 shown.
     Banco b;
     gas(b.caso);
-    b.caso.T_stato_1 = "1E-03";
+    b.caso.T_stato_2 = "3E+05";
     b.caso.T_area_1 = "1E-30";
     b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     EXPECT_EQ(b.caso.T_estensione_lne_altezza, "0,00");
-    EXPECT_EQ(b.caso.T_estensione, "");
-    EXPECT_EQ(b.amb.codici(), std::vector<std::string>{"040-01-000"});
+    const double h = *zepa::LeggiNumero(b.caso.T_estensione_lne_altezza_valore, ',');
+    const double Vz = *zepa::LeggiNumero(b.caso.T_Vz_valore, ',');
+    EXPECT_GT(h, 0.0);
+    EXPECT_DOUBLE_EQ(*zepa::LeggiNumero(b.caso.T_estensione_valore, ','), std::sqrt(Vz / 3.14 / h));
+    EXPECT_TRUE(b.amb.codici().empty());
 }
 
 TEST(Esegui, SubsonicaScriveRaggioEDiscesa) {
@@ -175,13 +179,15 @@ TEST(Esegui, SubsonicaScriveRaggioEDiscesa) {
     EXPECT_EQ(b.caso.T_estensione_lne_altezza, "3,63");
 }
 
-TEST(Esegui, MetodoSconosciutoLasciaLEstensionePrecedente) {
+// An extent of an earlier run would read as this run's: the run starts by
+// emptying it, and without a method writes none.
+TEST(Esegui, MetodoSconosciutoNonLasciaLEstensionePrecedente) {
     Banco b;
     gas(b.caso);
     b.caso.T_ConfiguraEstensione = "";
     b.caso.T_estensione = "7,00";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
-    EXPECT_EQ(b.caso.T_estensione, "7,00");
+    EXPECT_EQ(b.caso.T_estensione, "");
     EXPECT_EQ(b.caso.T_estensione_lne_altezza, "0");
     EXPECT_FALSE(b.caso.T_zona.empty());
 }
@@ -194,8 +200,14 @@ TEST(Esegui, ModelloFallitoFiniscePerLaViaDelFallimento) {
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
     EXPECT_EQ(b.caso.T_portata, "");
     EXPECT_EQ(b.caso.T_zona, "");
-    EXPECT_EQ(b.amb.codici(), (std::vector<std::string>{"003-01-000", "011-01-000", "098-01-000"}));
-    EXPECT_EQ(b.amb.messaggi(), std::vector<std::string>{messaggioFallimento});
+    // The run stops at the failed rate: the volume step no longer runs on it.
+    EXPECT_EQ(b.amb.codici(), (std::vector<std::string>{"003-01-000", "098-01-000"}));
+    ASSERT_EQ(b.amb.messaggi().size(), 1u);
+    EXPECT_EQ(b.amb.messaggi()[0].rfind(messaggioFallimento + "\nIl calcolo si è fermato al passo: portata di "
+                                                              "emissione del gas\n",
+                                        0),
+              0u)
+        << b.amb.messaggi()[0];
 }
 
 TEST(Esegui, TemperaturaAmbienteVuotaDopoLaPortata) {
@@ -203,10 +215,12 @@ TEST(Esegui, TemperaturaAmbienteVuotaDopoLaPortata) {
     gas(b.caso);
     b.caso.T_TemperaturaAmbiente = "";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
-    EXPECT_EQ(b.caso.T_portata, "49E-03");  // 0.0494 kg/s
+    EXPECT_EQ(b.caso.T_portata, "49,41E-03");  // 0.049411 kg/s
     EXPECT_EQ(b.caso.T_Vz, "");
     ASSERT_EQ(b.amb.eventi.size(), 2u);
-    EXPECT_EQ(b.amb.eventi[0].testo, messaggioFallimento);
+    EXPECT_EQ(b.amb.eventi[0].testo, messaggioFallimento +
+                                         "\nIl calcolo si è fermato al passo: volume ipotetico e tempo di "
+                                         "persistenza\ntemperatura ambiente Ta: il valore manca");
     EXPECT_EQ(b.amb.eventi[0].icona, zepa::Icona::Nessuna);
     EXPECT_EQ(b.amb.eventi[1].testo, "098-01-000");
 }
@@ -231,7 +245,7 @@ TEST(Esegui, SeparatorePunto) {
             if (ch == ',') ch = '.';
     }
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
-    EXPECT_EQ(b.caso.T_Vz, "91.83");
+    EXPECT_EQ(b.caso.T_Vz, "92.60");
 }
 
 TEST(Esegui, QualsiasiTestoNonRompeIlCalcolo) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -32,14 +33,66 @@ TEST_P(Formati, RendeIlTestoAtteso) {
 INSTANTIATE_TEST_SUITE_P(
     Scientifico, Formati,
     testing::Values(
-        CasoFormato{0.0520, Formato::Scientifico, "52E-03"}, CasoFormato{0.005, Formato::Scientifico, "5E-03"},
-        CasoFormato{0.00123, Formato::Scientifico, "1E-03"}, CasoFormato{300000, Formato::Scientifico, "300E+03"},
-        CasoFormato{0, Formato::Scientifico, "0E+00"}, CasoFormato{0.0045, Formato::Scientifico, "5E-03"},
-        // a mantissa that rounds to 1000 moves to the next exponent
-        CasoFormato{0.0009996, Formato::Scientifico, "1E-03"}, CasoFormato{999.6, Formato::Scientifico, "1E+03"},
-        CasoFormato{1.0, Formato::Scientifico, "1E+00"}, CasoFormato{12.4, Formato::Scientifico, "12E+00"},
-        CasoFormato{-0.0520, Formato::Scientifico, "-52E-03"}, CasoFormato{0.161, Formato::Scientifico, "161E-03"},
-        CasoFormato{1.5e-120, Formato::Scientifico, "2E-120"}, CasoFormato{2.5e20, Formato::Scientifico, "250E+18"}));
+        // "##0.00E+00": two decimals, so a typed 1,4E-03 shows as typed
+        CasoFormato{0.0014, Formato::Scientifico, "1,40E-03"}, CasoFormato{0.0525, Formato::Scientifico, "52,50E-03"},
+        CasoFormato{0.0520, Formato::Scientifico, "52,00E-03"}, CasoFormato{0.005, Formato::Scientifico, "5,00E-03"},
+        CasoFormato{0.00123, Formato::Scientifico, "1,23E-03"}, CasoFormato{300000, Formato::Scientifico, "300,00E+03"},
+        CasoFormato{0, Formato::Scientifico, "0,00E+00"}, CasoFormato{0.0015, Formato::Scientifico, "1,50E-03"},
+        CasoFormato{0.001666, Formato::Scientifico, "1,67E-03"},
+        CasoFormato{0.000714285, Formato::Scientifico, "714,29E-06"},
+        // a mantissa that rounds to 1000,00 moves to the next exponent
+        CasoFormato{0.000999996, Formato::Scientifico, "1,00E-03"},
+        CasoFormato{999.996, Formato::Scientifico, "1,00E+03"},
+        CasoFormato{999.994, Formato::Scientifico, "999,99E+00"}, CasoFormato{1.0, Formato::Scientifico, "1,00E+00"},
+        CasoFormato{12.4, Formato::Scientifico, "12,40E+00"}, CasoFormato{-0.0520, Formato::Scientifico, "-52,00E-03"},
+        CasoFormato{0.161, Formato::Scientifico, "161,00E-03"},
+        CasoFormato{1.5e-120, Formato::Scientifico, "1,50E-120"},
+        CasoFormato{2.5e20, Formato::Scientifico, "250,00E+18"}));
+
+INSTANTIATE_TEST_SUITE_P(Pieno, Formati,
+                         testing::Values(CasoFormato{0.0014, Formato::Pieno, "0,0014"},
+                                         CasoFormato{3.0 / 2000.0, Formato::Pieno, "0,0015"},
+                                         CasoFormato{0.1 + 0.2, Formato::Pieno, "0,30000000000000004"},
+                                         CasoFormato{1e-20, Formato::Pieno, "1E-20"},
+                                         CasoFormato{530.66, Formato::Pieno, "530,66"}));
+
+// The value as computed survives its text: what later steps read is the very
+// double, whatever the pattern showed.
+TEST(Numeri, IlTestoPienoRileggeLoStessoNumero) {
+    for (double v : {0.0014, 1.0 / 3.0, 0.1 + 0.2, 185.70123456789, 5e-324, 1.7976931348623157e308, -2.5e-7}) {
+        for (char sep : {',', '.'}) {
+            const auto r = LeggiNumero(Formatta(v, Formato::Pieno, sep), sep);
+            ASSERT_TRUE(r) << v;
+            EXPECT_EQ(*r, v);
+        }
+    }
+}
+
+// A result the pattern cannot show is no result: the run refuses it.
+TEST(Numeri, EntraNelFormato) {
+    struct Caso {
+        double v;
+        Formato f;
+        bool entra;
+    };
+    const Caso casi[] = {
+        {530.66, Formato::DueDecimali, true},
+        {9.99e12, Formato::DueDecimali, true},
+        {1e13, Formato::DueDecimali, false},
+        {3e299, Formato::DueDecimali, false},
+        {-1e14, Formato::DueDecimali, false},
+        {1e14, Formato::Intero, true},
+        {1e15, Formato::Intero, false},
+        {std::nan(""), Formato::Intero, false},
+        {INFINITY, Formato::Scientifico, false},
+        {0.0, Formato::Scientifico, true},
+        {1.5e-99, Formato::Scientifico, true},
+        {1e-101, Formato::Scientifico, false},
+        {999.996e99, Formato::Scientifico, false},
+        {1e300, Formato::Semplice, true},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(EntraNelFormato(c.v, c.f), c.entra) << c.v;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     DueDecimali, Formati,

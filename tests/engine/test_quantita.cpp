@@ -106,7 +106,12 @@ TEST(QuantitaNonPositive, LetteComeUnTestoNonNumerico) {
                 const std::string dove =
                     std::string(q.campo) + '=' + v + " config " + std::to_string(static_cast<int>(k));
                 EXPECT_EQ(c.esito, testo.esito) << dove;
-                EXPECT_EQ(c.eventi, testo.eventi) << dove;
+                // The failure message names the value it could not use.
+                auto eventiAttesi = testo.eventi;
+                for (auto& ev : eventiAttesi)
+                    if (const auto i = ev.testo.find("«abc»"); i != std::string::npos)
+                        ev.testo.replace(i, 7, "«" + v + "»");
+                EXPECT_EQ(c.eventi, eventiAttesi) << dove;
                 zepa::CasoCalcolo atteso = testo.caso;
                 atteso.imposta(q.campo, v);
                 EXPECT_TRUE(c.caso == atteso) << dove;
@@ -143,15 +148,14 @@ TEST(QuantitaNonPositive, LaSostanzaNonDefinitaAvvisaUnaVoltaPerValore) {
 }
 
 TEST(QuantitaNonPositive, UnaPortataMostrataZeroNonProsegue) {
-    // Rates are read back from their displayed text: a computed rate that shows
-    // as 0E+00 stops the run at the next step that reads it.
+    // A computed rate of zero stops the run at the next step that uses it.
     Banco liq;
     prepara(liq.caso, Config::LiquidoCalcolata);
     liq.caso.T_stato_lne_2 = "1";  // hole at the liquid level, no overpressure
     liq.caso.T_stato_lne_3 = "1";
     liq.caso.T_stato_lne_4 = "101300";
     EXPECT_EQ(zepa::Esegui_Click(liq.ctx), EsitoCalcolo::Fallito);
-    EXPECT_EQ(liq.caso.T_PortataLiquido, "0E+00");
+    EXPECT_EQ(liq.caso.T_PortataLiquido, "0,00E+00");
     EXPECT_EQ(liq.caso.T_portata, "");
     EXPECT_EQ(liq.caso.T_zona, "");
     EXPECT_EQ(liq.amb.codici(), std::vector<std::string>{"098-01-000"});
@@ -161,7 +165,7 @@ TEST(QuantitaNonPositive, UnaPortataMostrataZeroNonProsegue) {
     gas.caso.T_area_1 = "1E-200";
     gas.caso.T_area_0 = "1E-200";
     EXPECT_EQ(zepa::Esegui_Click(gas.ctx), EsitoCalcolo::Fallito);
-    EXPECT_EQ(gas.caso.T_portata, "0E+00");
+    EXPECT_EQ(gas.caso.T_portata, "0,00E+00");
     EXPECT_EQ(gas.caso.T_Vz, "");
     EXPECT_EQ(gas.caso.T_zona, "");
     EXPECT_EQ(gas.amb.codici(), (std::vector<std::string>{"011-01-000", "098-01-000"}));

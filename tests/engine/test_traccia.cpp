@@ -4,6 +4,7 @@
 
 #include "CasiTipo.h"
 #include "Esegui.h"
+#include "Numeri.h"
 #include "Supporto.h"
 #include "Traccia.h"
 
@@ -106,13 +107,16 @@ TEST(Traccia, PassiInOrdineConOperandiERisultatiVisualizzati) {
     EXPECT_EQ(q->operandi[2], 8314.0);
     EXPECT_EQ(q->operandi[3], 44.1);
 
-    // Every displayed result as the case holds it, and the value read back.
+    // Every displayed result as the case holds it, and beside it the value the
+    // later steps used, as the case keeps it.
     for (const zepa::Voce& v : t.voci()) {
         if (v.tipo != TipoVoce::Visualizzato) continue;
         EXPECT_EQ(v.testo, b.caso.valore(v.campo)) << v.campo;
+        ASSERT_TRUE(v.conValore) << v.campo;
+        EXPECT_EQ(zepa::LeggiNumero(b.caso.valore(std::string(v.campo) + "_valore"), ','), v.valore) << v.campo;
     }
     const std::string regole = testi(t, TipoVoce::Regola);
-    EXPECT_NE(regole.find("Vz = 91,83 m³: 0,5 m³ ≤ Vz < Vmax = 6000 m³, fascia di Vz «medio»"), std::string::npos)
+    EXPECT_NE(regole.find("Vz = 92,6011 m³: 0,5 m³ ≤ Vz < Vmax = 6000 m³, fascia di Vz «medio»"), std::string::npos)
         << regole;
     EXPECT_NE(regole.find("tabella dei tipi di zona, riga grado di ventilazione «medio» e disponibilità «buona», "
                           "colonna grado di emissione «secondo»: «zona 2»"),
@@ -142,7 +146,11 @@ TEST(Traccia, CalcoloFallitoNominaIlPasso) {
                           "003-01-000)"),
               std::string::npos)
         << errori;
-    EXPECT_NE(errori.find("il campo T_portata è vuoto"), std::string::npos) << errori;
+    // The run stops there, naming the step: no later step reads an empty rate.
+    EXPECT_NE(errori.find("calcolo interrotto al passo «portata di emissione del gas»: calcolo della portata del "
+                          "gas, passo F2 (secondo fattore di espansione): potenza frazionaria di un numero negativo"),
+              std::string::npos)
+        << errori;
     EXPECT_NE(errori.find("(codice 098-01-000)"), std::string::npos) << errori;
 }
 
@@ -163,10 +171,9 @@ TEST(Traccia, DatoNonUtilizzabile) {
     zepa::Traccia u;
     c.ctx.traccia = &u;
     EXPECT_EQ(zepa::Esegui_Click(c.ctx), EsitoCalcolo::Fallito);
-    EXPECT_NE(testi(u, TipoVoce::Errore)
-                  .find("temperatura assoluta d'efflusso T: il campo T_stato_3 contiene «-5», che non è un numero "
-                        "maggiore di zero"),
-              std::string::npos)
+    EXPECT_NE(
+        testi(u, TipoVoce::Errore).find("temperatura assoluta d'efflusso T: «-5» non è un numero maggiore di zero"),
+        std::string::npos)
         << testi(u, TipoVoce::Errore);
 }
 

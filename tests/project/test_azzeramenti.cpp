@@ -15,24 +15,50 @@ CasoCalcolo CasoPieno() {
     return c;
 }
 
-TEST(Azzeramenti, AzzeraInserimentoSvuotaGliInputETieneDatiForoECursori) {
+TEST(Azzeramenti, AzzeraInserimentoSvuotaGliInputEPrendeLeOpzioni) {
     CasoCalcolo caso = CasoPieno();
     AzzeraInserimento(caso);
     const std::vector<std::string_view> svuotati{
-        "T_area", "T_Disegno", "T_ricambi", "T_PortataAria", "T_volume", "T_DescrizioneSorgente", "cmb_Sostanza",
-        "cmb_Stato", "cmb_Sorgente", "C_livelloSuolo", "cmb_GradoEmissione", "T_FattoreSicurezza", "c_luogo",
-        "cmb_Ventilazione", "T_FattoreEfficacia", "C_DispVent", "T_TemperaturaAmbiente", "T_Xo", "T_stato_1",
-        "T_stato_2", "T_stato_3", "T_flagTeffTa", "T_ConfiguraEstensione", "T_stato_lne_1", "T_stato_lne_2",
-        "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_5", "T_stato_lne_6", "T_stato_lne_7",
+        "T_area", "T_Disegno", "T_X", "T_Y", "T_Quota", "T_ricambi", "T_PortataAria", "T_volume",
+        "T_DescrizioneSorgente", "cmb_Sostanza", "cmb_Stato", "cmb_Sorgente", "C_livelloSuolo", "cmb_GradoEmissione",
+        "T_FattoreSicurezza", "c_luogo", "cmb_Ventilazione", "T_FattoreEfficacia", "C_DispVent",
+        "T_TemperaturaAmbiente", "T_Xo", "T_stato_1", "T_stato_2", "T_stato_3", "T_stato_lne_1", "T_stato_lne_2",
+        "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_7",
+        // the hole data come from the source type again
+        "T_area_0", "T_area_1",
         // emptying the temperature empties the results
         "T_portata", "T_Vz", "T_zona", "T_T", "T_estensione", "T_estensione_lne_altezza", "T_desc0", "t_desc00",
-        "T_RegimeEmissione"};
+        "T_RegimeEmissione", "T_portata_valore", "T_Vz_valore", "T_T_valore", "T_estensione_valore",
+        "T_estensione_lne_altezza_valore"};
     CasoCalcolo atteso = CasoPieno();
-    atteso.AzzeraRisultati();
     for (std::string_view n : svuotati) atteso.imposta(n, "");
+    // A new source starts from the options, not from the previous source.
+    const CasoCalcolo iniziale;
+    for (std::string_view n : {"T_ConfiguraEstensione", "T_flagTeffTa", "T_stato_lne_5", "T_stato_lne_6"})
+        atteso.imposta(n, iniziale.valore(n));
     for (std::string_view nome : CasoCalcolo::nomi()) EXPECT_EQ(caso.valore(nome), atteso.valore(nome)) << nome;
-    EXPECT_EQ(caso.T_area_0, "valore di T_area_0");
+    EXPECT_EQ(caso.T_stato_lne_5, "3600");
+    EXPECT_EQ(caso.T_stato_lne_6, "5e-3");
+    EXPECT_EQ(caso.T_ConfiguraEstensione, "forma sferica BGT SHA1");
     EXPECT_EQ(caso.T_Sostanza, "valore di T_Sostanza");
+}
+
+// A source that is not stored keeps nothing unseen of the source before it:
+// release data and hole data go, the options are the ones the user set.
+TEST(Azzeramenti, NuovaSorgenteDalleOpzioniNonDallaSorgentePrecedente) {
+    CasoCalcolo caso = CasoPieno();
+    const OpzioniSorgente opzioni{"forma sferica", "No", "1800", "0,01"};
+    NuovaSorgente(caso, opzioni);
+    for (std::string_view n : {"T_stato_1", "T_stato_2", "T_stato_3", "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_3",
+                               "T_stato_lne_4", "T_stato_lne_7", "T_area_0", "T_area_1"})
+        EXPECT_EQ(caso.valore(n), "") << n;
+    EXPECT_EQ(caso.T_ConfiguraEstensione, "forma sferica");
+    EXPECT_EQ(caso.T_flagTeffTa, "No");
+    EXPECT_EQ(caso.T_stato_lne_5, "1800");
+    EXPECT_EQ(caso.T_stato_lne_6, "0,01");
+    // What the window shows stays.
+    for (std::string_view n : {"T_area", "cmb_Sostanza", "T_ricambi", "c_luogo", "T_TemperaturaAmbiente"})
+        EXPECT_EQ(caso.valore(n), "valore di " + std::string(n)) << n;
 }
 
 TEST(Azzeramenti, AzzeraInserimentoNonToccaIRisultatiSeTemperaturaEConcentrazioneEranoVuote) {
@@ -47,10 +73,10 @@ TEST(Azzeramenti, AzzeraDatiSorgenteSvuotaSoloIDatiDellaSorgente) {
     CasoCalcolo caso = CasoPieno();
     AzzeraDatiSorgente(caso);
     const std::vector<std::string_view> svuotati{
-        "T_area",        "T_Disegno",     "T_ricambi",     "T_PortataAria",         "T_volume",
-        "T_stato_1",     "T_stato_2",     "T_stato_3",     "T_ConfiguraEstensione", "T_flagTeffTa",
-        "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_3", "T_stato_lne_4",         "T_stato_lne_5",
-        "T_stato_lne_6", "T_stato_lne_7"};
+        "T_area",        "T_Disegno",     "T_X",           "T_Y",           "T_Quota",       "T_ricambi",
+        "T_PortataAria", "T_volume",      "T_stato_1",     "T_stato_2",     "T_stato_3",     "T_ConfiguraEstensione",
+        "T_flagTeffTa",  "T_stato_lne_1", "T_stato_lne_2", "T_stato_lne_3", "T_stato_lne_4", "T_stato_lne_5",
+        "T_stato_lne_6", "T_stato_lne_7", "T_area_0",      "T_area_1"};
     CasoCalcolo atteso = CasoPieno();
     for (std::string_view n : svuotati) atteso.imposta(n, "");
     for (std::string_view nome : CasoCalcolo::nomi()) EXPECT_EQ(caso.valore(nome), atteso.valore(nome)) << nome;

@@ -93,7 +93,10 @@ TEST_F(SalvaCalcolo, VirgoleEsponentiEApostrofiTornanoComeScritti) {
     caso.T_stato_lne_3 = "0,5e+1";
     caso.T_stato_lne_4 = "1E5";
     caso.T_stato_lne_6 = "5e-3";
+    // Air changes typed (alternative 1): no flow and volume beside them.
     caso.T_ricambi = "0,002";
+    caso.T_PortataAria = "";
+    caso.T_volume = "";
     caso.T_TemperaturaAmbiente = "298,15";
     caso.T_Xo = "";
     caso.T_Disegno = "";
@@ -114,6 +117,69 @@ TEST_F(SalvaCalcolo, VirgoleEsponentiEApostrofiTornanoComeScritti) {
     lettura.Caso(*riga, letto);
     EXPECT_EQ(letto.T_stato_lne_1, "1,5E-03");
     EXPECT_EQ(letto.T_TemperaturaAmbiente, "298,15");
+}
+
+// The hole the release dialog was confirmed with is stored with the source:
+// it comes back on reload and stays when the source type's row changes; an
+// older file without the two columns reads as it always did.
+TEST_F(SalvaCalcolo, IlForoConfermatoSiMemorizzaConLaSorgente) {
+    progetto().NuovoProgetto();
+    const QString file = progetto().T_FileDiProgetto();
+    AzzeraDatiSorgente(caso);
+    progetto().CaricaSorgente("Flangia gas");
+    // Stored without the columns: the source type proposes its hole.
+    EXPECT_EQ(caso.T_area_1, "");
+    EXPECT_EQ(caso.T_area_0, "");
+    CasoCalcolo proposto = caso;
+    ConfermaDatiProposti(proposto);
+    EXPECT_EQ(proposto.T_area_1, caso.T_sorgenteeeeee);
+
+    caso.T_DescrizioneSorgente = "Flangia con foro maggiore";
+    caso.T_area_1 = "9E-06";
+    caso.T_area_0 = "0,65";
+    ASSERT_TRUE(progetto().SalvaCalcolo());
+    const auto righe = Righe(file, "Flangia con foro maggiore");
+    ASSERT_EQ(righe.size(), 1u);
+
+    struct Passo {
+        const char* nome;
+        const char* sql;
+    };
+    const Passo passi[] = {
+        {"ricaricata", nullptr},
+        {"dopo un cambio della riga del tipo di sorgente",
+         "UPDATE \"TIPO SORGENTE\" SET AreaForo = 3e-6, CoefficienteFlusso = 0.9 WHERE Tipo = 'flangia'"},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        if (p.sql) EseguiSql(file, QString::fromUtf8(p.sql));
+        Ricarica("Flangia con foro maggiore");
+        EXPECT_EQ(caso.T_area_1, "9E-06");
+        EXPECT_EQ(caso.T_area_0, "0,65");
+        // The whole-project reading uses the same hole.
+        LetturaProgetto lettura(file, ',');
+        ASSERT_TRUE(lettura.pronta()) << lettura.errore();
+        CasoCalcolo letto;
+        lettura.Caso(*lettura.TrovaSorgente("Flangia con foro maggiore"), letto);
+        EXPECT_EQ(letto.T_area_1, "9E-06");
+        EXPECT_EQ(letto.T_area_0, "0,65");
+    }
+    // The source stored without them follows its type, as before.
+    Ricarica("Flangia gas");
+    CasoCalcolo tipo = caso;
+    ConfermaDatiProposti(tipo);
+    EXPECT_EQ(tipo.T_area_1, caso.T_sorgenteeeeee);
+}
+
+// A closed place given by flow and volume loads with their quotient as air
+// changes, whatever rounded text an older file kept.
+TEST_F(SalvaCalcolo, IRicambiDiUnLocaleChiusoSonoIlQuozienteDiPortataEVolume) {
+    progetto().NuovoProgetto();
+    EseguiSql(progetto().T_FileDiProgetto(),
+              "UPDATE PROGETTO SET \"Portata d'aria\" = '3', \"Volume d'aria\" = '2000', \"Ricambi d'aria\" = "
+              "'2E-03' WHERE Sorgente = 'Drenaggio liquido'");
+    Ricarica("Drenaggio liquido");
+    EXPECT_EQ(caso.T_ricambi, "0,0015");
 }
 
 TEST_F(SalvaCalcolo, UnaDescrizioneGiaMemorizzataSiSostituisceSoloSeLUtenteLoDice) {

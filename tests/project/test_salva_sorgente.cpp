@@ -105,8 +105,7 @@ TEST(SalvaSorgenteDaRigaDiComando, IlCasoMemorizzatoSiRicaricaCampoPerCampo) {
 // A source that, read back from the project, would not classify or would be
 // classified with other values than the case gave is not stored: the project
 // file stays byte for byte, and the message says why. The shipped example
-// cases name a source type and a ventilation of their own and give their own
-// hole coefficient.
+// cases name a source type and a ventilation of their own.
 TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizza) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath("impianto.zpr");
@@ -122,8 +121,7 @@ TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizz
         const char* separatore;
         std::vector<const char*> motivi;
     };
-    for (const Caso& c : {Caso{coefficiente, ",", {"valori diversi", "T_area_0: 0,61 -> "}},
-                          Caso{sconosciuta, ",", {"non si potrebbe classificare", "Sorgente Tipo"}},
+    for (const Caso& c : {Caso{sconosciuta, ",", {"non si potrebbe classificare", "Sorgente Tipo"}},
                           Caso{QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso"), ".", {}},
                           Caso{QStringLiteral(ZEPA_ESEMPI "/liquido-toluene.caso"), ".", {}}}) {
         SCOPED_TRACE(c.file.toStdString());
@@ -134,6 +132,14 @@ TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizz
         for (const char* m : c.motivi) EXPECT_NE(e.err.find(m), std::string::npos) << m << '\n' << e.err;
         EXPECT_EQ(Contenuto(progetto), prima);
     }
+    // A hole coefficient of its own is stored with the source now, and reads
+    // back as given (it was refused while only the source type's came back).
+    const Esito e = Esegui({"--separatore", ",", "--progetto", progetto, "--salva-sorgente", coefficiente});
+    EXPECT_EQ(e.codice, 0) << e.err;
+    LetturaProgetto dopo(progetto, ',');
+    CasoCalcolo letto;
+    dopo.Caso(*dopo.TrovaSorgente("Flangia d'uscita FL-3"), letto);
+    EXPECT_EQ(letto.T_area_0, "0,61");
 }
 
 TEST(SalvaSorgenteDaRigaDiComando, IngressiNonValidiNonToccanoIlProgetto) {

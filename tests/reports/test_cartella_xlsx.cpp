@@ -127,7 +127,7 @@ TEST_F(CartellaXlsxTest, IlRestoDelModelloResta) {
     EXPECT_EQ(g14->tipo, "numero");
     EXPECT_TRUE(g14->grassetto);
     EXPECT_EQ(g14->sfondo, "FFDDEBF7");
-    EXPECT_EQ(g14->formato, "##0E+00");
+    EXPECT_EQ(g14->formato, "##0.00E+00");
     EXPECT_TRUE(dopo.ricalcolo);
     EXPECT_FALSE(dopo.valoriFormule);
 }

@@ -231,7 +231,7 @@ TEST_P(Mappe, FoglioDati) {
         // The template's headings stay beside the values.
         ASSERT_NE(l.cella(2, "L6"), nullptr);
         EXPECT_EQ(l.cella(2, "L6")->valore.toString(), QStringLiteral("Portata di emissione"));
-        EXPECT_EQ(l.cella(2, "L10")->formato, "##0E+00");
+        EXPECT_EQ(l.cella(2, "L10")->formato, "##0.00E+00");
     }
     // "Temperatura operativa" is the efflux temperature alone: a typed rate
     // has none, and the ambient temperature does not stand in for it.

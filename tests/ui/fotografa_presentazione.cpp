@@ -95,7 +95,19 @@ int main(int argc, char* argv[]) {
 
     Scegli(f, "c_luogo", 1);
     QApplication::processEvents();
-    if (zepa::Luogo* l = f.luogo()) ok = Salva(l, uscita, "luogo.png") && ok;
+    if (zepa::Luogo* l = f.luogo()) {
+        ok = Salva(l, uscita, "luogo.png") && ok;
+        // The closed place confirmed with its flow and volume, and computed:
+        // the window shows the air changes, the flow and the volume.
+        l->campo("T_ricambi")->clear();
+        l->campo("T_PortataAria")->setText(QStringLiteral("3"));
+        l->campo("T_Volume")->setText(QStringLiteral("2000"));
+        l->C_fine_Click();
+        f.imposta("T_stato_1", "1,4E-03");
+        f.Esegui_Click();
+        QApplication::processEvents();
+        ok = Salva(&f, uscita, "presentazione_luogo_chiuso.png") && ok;
+    }
 
     f.findChild<QAction*>(QStringLiteral("Configura"))->trigger();
     QApplication::processEvents();

@@ -22,6 +22,7 @@
 #include "BancaDati.h"
 #include "Banco.h"
 #include "EditoriTabelle.h"
+#include "MemoriaSorgente.h"
 #include "Numeri.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -148,8 +149,9 @@ TEST_F(EditoriTest, IComandiAprononoUnaSolaFinestraPerTabellaConLaSuaDescrizione
 }
 
 TEST_F(EditoriTest, CancellareUnaRigaChiedeConfermaESoloSiLaToglie) {
+    // A substance no stored source uses: the plain question.
     EditoreTabella* e = sostanze();
-    const int r = riga(e, QStringLiteral("propano"));
+    const int r = riga(e, QStringLiteral("etano"));
     ASSERT_GE(r, 0);
     const auto prima = nomiSostanze();
 
@@ -160,14 +162,63 @@ TEST_F(EditoriTest, CancellareUnaRigaChiedeConfermaESoloSiLaToglie) {
     EXPECT_EQ(ambiente.eventi.back().icona, Icona::Domanda);
     EXPECT_EQ(ambiente.eventi.back().pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(nomiSostanze(), prima);
-    EXPECT_EQ(riga(e, QStringLiteral("propano")), r);
+    EXPECT_EQ(riga(e, QStringLiteral("etano")), r);
 
     rispondi({Risposta::Si});
     cancella(griglia(e), r);
     auto dopo = prima;
-    dopo.erase(std::find(dopo.begin(), dopo.end(), "propano"));
+    dopo.erase(std::find(dopo.begin(), dopo.end(), "etano"));
     EXPECT_EQ(nomiSostanze(), dopo);
-    EXPECT_EQ(riga(e, QStringLiteral("propano")), -1);
+    EXPECT_EQ(riga(e, QStringLiteral("etano")), -1);
+}
+
+// Deleting or renaming a substance or a source type that stored sources use
+// says how many and which, and asks; No leaves the table as it was.
+TEST_F(EditoriTest, CancellareORinominareUnaVoceUsataNominaLeSorgentiEChiede) {
+    for (const char* nome : {"Prova A", "Prova B"}) {
+        CasoCalcolo c;
+        c.T_DescrizioneSorgente = nome;
+        c.cmb_Sostanza = "etano";
+        c.cmb_Sorgente = "raccordo filettato";
+        ASSERT_EQ(MemorizzaSorgente(inst.CopiaDiLavoro(), c, false, ','), EsitoMemoria::Memorizzata);
+    }
+    struct Caso {
+        const char* comando;
+        QString voce;
+        bool rinomina;
+    };
+    // The renaming goes through the same question for both tables.
+    const Caso casi[] = {{"Modifica_Sostanze", QStringLiteral("etano"), true},
+                         {"Modifica_Sostanze", QStringLiteral("etano"), false},
+                         {"Modifica_Sorgenti", QStringLiteral("raccordo filettato"), false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.comando) + (c.rinomina ? " rinomina" : " cancella"));
+        EditoreTabella* e = apri(c.comando);
+        const QString tabella = e->descrizione().tabella;
+        const QString chiave = e->descrizione().colonne.front().colonna;
+        const auto prima = colonna(tabella, chiave);
+        const int r = riga(e, c.voce);
+        ASSERT_GE(r, 0);
+        ambiente.eventi.clear();
+        if (c.rinomina) {
+            scrivi(griglia(e), r, 0, c.voce + QStringLiteral(" nuovo"));
+            rispondi({Risposta::Si, Risposta::No});
+            clicca(griglia(e), r == 0 ? 1 : 0, 0);
+        } else {
+            rispondi({Risposta::No});
+            cancella(griglia(e), r);
+        }
+        const auto m = ambiente.messaggi();
+        ASSERT_FALSE(m.empty());
+        EXPECT_NE(m.back().find("2 sorgenti memorizzate del progetto usano «" + c.voce.toStdString() + "»"),
+                  std::string::npos)
+            << m.back();
+        EXPECT_NE(m.back().find("- Prova A\n- Prova B"), std::string::npos) << m.back();
+        EXPECT_NE(m.back().find(c.rinomina ? "Rinominare comunque?" : "Cancellare la riga?"), std::string::npos);
+        EXPECT_EQ(ambiente.eventi.back().pulsanti, Pulsanti::SiNo);
+        EXPECT_EQ(colonna(tabella, chiave), prima);
+        EXPECT_EQ(e->modello()->testo(r, 0), c.voce);
+    }
 }
 
 TEST_F(EditoriTest, UnaModificaSiScriveSoloConSiQuandoSiLasciaLaRiga) {

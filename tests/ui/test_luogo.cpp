@@ -59,7 +59,7 @@ TEST_F(LuogoTest, ApertoScriveIRicambiDelLuogoAperto) {
 
 TEST_F(LuogoTest, UnaPortataMemorizzataPropostaConIlVolume) {
     Presentazione& f = finestra();
-    f.imposta("T_ricambi", "5E-03");
+    f.imposta("T_ricambi", "0,005");
     f.imposta("T_PortataAria", "0,5");
     f.imposta("T_volume", "100");
     scegli("c_luogo", QStringLiteral("chiuso"));
@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, AlternativeLuogo,
     ::testing::Values(
         Alternativa{"0,02", "", "", {}, true, "0,02", "", ""},
-        Alternativa{"", "0,5", "100", {}, true, "5E-03", "0,5", "100"},
+        // The case keeps the quotient as computed: 3 m3/s over 2000 m3 are
+        // 1,5E-03 exactly, not the 2E-03 of a display read back.
+        Alternativa{"", "0,5", "100", {}, true, "0,005", "0,5", "100"},
+        Alternativa{"", "3", "2000", {}, true, "0,0015", "3", "2000"},
         Alternativa{
             "0", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}, false, "7", "", ""},
         Alternativa{
@@ -299,6 +302,107 @@ TEST_F(LuogoTest, ICampiDelDialogoFiltranoITasti) {
         QTest::keyClicks(campoLuogo(nome), QStringLiteral("1x.5"));
         EXPECT_EQ(campoLuogo(nome)->text(), QStringLiteral("15")) << nome;
     }
+}
+
+// "&Annulla" puts back the place and the values it had: the place would
+// otherwise read "chiuso" while the run used the open place's 0,03.
+TEST_F(LuogoTest, AnnullaRipristinaIlLuogoEIValoriDiPrima) {
+    struct Caso {
+        const char* nome;
+        const char* luogo;
+        const char* ricambi;
+        const char* portata;
+        const char* volume;
+        bool esc;  // cancelled with Escape instead of the button
+    };
+    const Caso casi[] = {
+        {"da aperto", "aperto", "0,03", "", "", false},
+        {"da chiuso con portata e volume", "chiuso", "0,0015", "3", "2000", false},
+        {"da chiuso, con Esc", "chiuso", "0,01", "", "", true},
+    };
+    Presentazione& f = finestra();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        scegli("c_luogo", QString::fromUtf8(c.luogo));
+        if (std::string(c.luogo) == "chiuso") {
+            campoLuogo("T_ricambi")->setText(QString::fromUtf8(c.ricambi));
+            campoLuogo("T_PortataAria")->setText(QString::fromUtf8(c.portata));
+            campoLuogo("T_Volume")->setText(QString::fromUtf8(c.volume));
+            if (*c.portata) campoLuogo("T_ricambi")->clear();
+            conferma();
+        }
+        ASSERT_EQ(f.valore("T_ricambi"), c.ricambi);
+        scegli("c_luogo", QStringLiteral("chiuso"));
+        ASSERT_NE(dialogo(), nullptr);
+        ASSERT_TRUE(dialogo()->isVisible());
+        campoLuogo("T_ricambi")->setText(QStringLiteral("9"));
+        if (c.esc)
+            QTest::keyClick(dialogo(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialogo(), nullptr);
+        EXPECT_EQ(f.valore("c_luogo"), c.luogo);
+        EXPECT_EQ(lista("c_luogo")->currentText(), QString::fromUtf8(c.luogo));
+        EXPECT_EQ(f.valore("T_ricambi"), c.ricambi);
+        EXPECT_EQ(f.valore("T_PortataAria"), c.portata);
+        EXPECT_EQ(f.valore("T_volume"), c.volume);
+    }
+}
+
+// Every pick of "chiuso" opens the dialog with the current values, and the
+// window shows C (in engineering notation), the flow and the volume.
+TEST_F(LuogoTest, ChiusoRiapreIlDialogoEIValoriSiVedonoNellaFinestra) {
+    Presentazione& f = finestra();
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    campoLuogo("T_ricambi")->clear();
+    campoLuogo("T_PortataAria")->setText(QStringLiteral("3"));
+    campoLuogo("T_Volume")->setText(QStringLiteral("2000"));
+    conferma();
+    EXPECT_EQ(campo("T_ricambi")->text(), QStringLiteral("1,50E-03"));
+    EXPECT_EQ(campo("T_PortataAria")->text(), QStringLiteral("3"));
+    EXPECT_EQ(campo("T_volume")->text(), QStringLiteral("2000"));
+    EXPECT_TRUE(campo("T_ricambi")->isReadOnly());
+    // Shown, never written back: the case keeps the quotient as computed.
+    EXPECT_EQ(f.valore("T_ricambi"), "0,0015");
+
+    for (int volta = 0; volta < 2; ++volta) {
+        scegli("c_luogo", QStringLiteral("chiuso"));
+        ASSERT_NE(dialogo(), nullptr);
+        EXPECT_TRUE(dialogo()->isVisible());
+        EXPECT_EQ(campoLuogo("T_PortataAria")->text(), QStringLiteral("3"));
+        EXPECT_EQ(campoLuogo("T_Volume")->text(), QStringLiteral("2000"));
+        QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    scegli("c_luogo", QStringLiteral("aperto"));
+    EXPECT_EQ(campo("T_ricambi")->text(), QStringLiteral("30,00E-03"));
+    EXPECT_EQ(campo("T_volume")->text(), QString());
+}
+
+// A closed place whose dialog is opened again and cancelled computes as
+// before: its air changes and volume, and the note on the whole room.
+TEST_F(LuogoTest, AnnullareNonCambiaIlCalcoloDelLuogoChiuso) {
+    Presentazione& f = finestra();
+    CompilaTutto();
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    campoLuogo("T_ricambi")->clear();
+    campoLuogo("T_PortataAria")->setText(QStringLiteral("0,5"));
+    campoLuogo("T_Volume")->setText(QStringLiteral("300"));
+    conferma();
+    f.caso().T_stato_1 = "1,4E-03";
+    ASSERT_EQ(f.Esegui_Click(), EsitoCalcolo::Completato);
+    const std::string vz = f.valore("T_Vz");
+    ASSERT_NE(f.valore("T_desc0"), "");
+
+    scegli("c_luogo", QStringLiteral("chiuso"));
+    QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.valore("T_Vz"), "");  // the pick emptied the results
+    ASSERT_EQ(f.Esegui_Click(), EsitoCalcolo::Completato);
+    EXPECT_EQ(f.valore("c_luogo"), "chiuso");
+    EXPECT_EQ(f.valore("T_Vz"), vz);
+    EXPECT_EQ(f.valore("T_desc0"), "il volume dell'area pericolosa deve essere esteso a tutto il locale");
 }
 
 }  // namespace

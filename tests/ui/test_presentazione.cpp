@@ -20,6 +20,7 @@
 #include "Banco.h"
 #include "ColoriEtichetta.h"
 #include "Presentazione.h"
+#include "MemoriaSorgente.h"
 #include "Progetto.h"
 
 namespace zepa::test {
@@ -192,7 +193,7 @@ TEST_F(PresentazioneTest, ListeSempliciETemperaturaSvuotanoIRisultati) {
 }
 
 // Picking a stored description empties the previous source's release data
-// first, then loads the stored one; the hole data survive.
+// and hole data first, then loads the stored one.
 TEST_F(PresentazioneTest, SceltaDiUnaSorgenteMemorizzata) {
     Presentazione& f = finestra();
     ApriProgettoDiEsempio();
@@ -213,10 +214,45 @@ TEST_F(PresentazioneTest, SceltaDiUnaSorgenteMemorizzata) {
     EXPECT_EQ(f.valore("T_stato_1"), "");       // emptied, not stored
     EXPECT_EQ(f.valore("T_stato_lne_3"), "");   // emptied, not stored
     EXPECT_EQ(f.valore("T_stato_2"), "5E+05");  // stored
-    EXPECT_EQ(f.valore("T_area_0"), "0,8");
-    EXPECT_EQ(f.valore("T_area_1"), "2,5E-06");
+    // Stored without hole data: those of its source type are proposed, not the
+    // ones of the source before.
+    EXPECT_EQ(f.valore("T_area_0"), "");
+    EXPECT_EQ(f.valore("T_area_1"), "");
     EXPECT_EQ(f.valore("T_Sostanza"), "gas naturale");
     EXPECT_EQ(colore("L_DescrizioneSorgente"), ColoreRGB(ColoreEtichetta::Normale));
+}
+
+// A description typed over a loaded stored source names a new source: it
+// starts from the options, not from the stored source's hidden values.
+TEST_F(PresentazioneTest, UnaSorgenteNuovaParteDalleOpzioniNonDallaSorgenteCaricata) {
+    Presentazione& f = finestra();
+    ApriNuovoProgetto();
+    CasoCalcolo memorizzata;
+    memorizzata.T_DescrizioneSorgente = "Sorgente memorizzata";
+    memorizzata.cmb_Sostanza = "propano";
+    memorizzata.T_stato_2 = "5E+05";
+    memorizzata.T_stato_3 = "293";
+    memorizzata.T_ConfiguraEstensione = "forma sferica";
+    memorizzata.T_stato_lne_5 = "60";
+    memorizzata.T_stato_lne_6 = "0,1";
+    ASSERT_EQ(MemorizzaSorgente(inst.CopiaDiLavoro(), memorizzata, false, ','), EsitoMemoria::Memorizzata);
+    f.progetto().CaricaElencoSorgenti();
+    scegli("T_DescrizioneSorgente", QStringLiteral("Sorgente memorizzata"));
+    ASSERT_EQ(f.valore("T_stato_2"), "5E+05");
+    ASSERT_EQ(f.valore("T_ConfiguraEstensione"), "forma sferica");
+
+    QLineEdit* riga = lista("T_DescrizioneSorgente")->lineEdit();
+    riga->setFocus();
+    riga->selectAll();
+    QTest::keyClicks(riga, QStringLiteral("Sorgente nuova"));
+    emit riga->editingFinished();
+    for (const char* n : {"T_stato_1", "T_stato_2", "T_stato_3", "T_area_0", "T_area_1", "T_stato_lne_7"})
+        EXPECT_EQ(f.valore(n), "") << n;
+    EXPECT_EQ(f.valore("T_ConfiguraEstensione"), "forma sferica BGT SHA1");
+    EXPECT_EQ(f.valore("T_stato_lne_5"), "3600");
+    EXPECT_EQ(f.valore("T_stato_lne_6"), "5e-3");
+    // What the window shows stays for the new source.
+    EXPECT_EQ(lista("cmb_Sostanza")->currentText(), QStringLiteral("propano"));
 }
 
 TEST_F(PresentazioneTest, AzzeraInserimentoRiproponeLeListeSenzaScelta) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The expected values of the validation table, computed outside the program:
 # GNU bc -l at 50 decimal digits, with the formulas of the method written out
-# below, one line per quantity, in the order the method takes them. The
-# displayed results (rate "##0E+00", Vz and extents to two decimals, t whole)
-# are rounded here too, because later steps start from what is displayed.
+# below, one line per quantity, in the order the method takes them. Later
+# steps start from each result as computed, never from its display (rate
+# "##0.00E+00", Vz and extents to two decimals, t whole): nothing is rounded
+# here, and the displayed results (vis.*) are the computed values.
 #
 # Usage: bash attesi.sh > attesi.tsv   (one line per quantity: case, key, value)
 set -euo pipefail
@@ -25,22 +26,6 @@ PRELUDIO='
 scale = 50
 /* x^y for x > 0 */
 define pw(x, y) { return e(y * l(x)); }
-define fl(x) { auto s, r; s = scale; scale = 0; r = x / 1; scale = s; if (r > x) r = r - 1; return r; }
-/* rounding to the nearest, halves away from zero */
-define rnd(x) { if (x < 0) return -fl(-x + 0.5); return fl(x + 0.5); }
-define r2(x) { return rnd(x * 100) / 100; }
-/* "##0E+00": a whole mantissa of 1 to 3 digits, exponent a multiple of 3 */
-define eng(x) {
-  auto d, x3, m;
-  if (x == 0) return 0;
-  d = fl(l(x) / l(10));
-  while (10 ^ (d + 1) <= x) d = d + 1;
-  while (10 ^ d > x) d = d - 1;
-  x3 = fl(d / 3) * 3;
-  m = rnd(x / 10 ^ x3);
-  if (m >= 1000) { x3 = x3 + 3; m = rnd(x / 10 ^ x3); }
-  return m * 10 ^ x3;
-}
 /* the constants of the method */
 rr = 8314; pa = 101300; gg = 9.81; w = 0.5; pi = 3.14; base = 2.7172; tr = 293
 /* one third as the method rounds it: the single-precision float nearest 1/3 */
@@ -63,7 +48,7 @@ calcola() {
   "
   if [[ ${v[t_stato]} == "gas o vapore in singola fase" ]]; then
     if [[ -n ${v[T_stato_1]:-} ]]; then
-      p+="gvis = eng($(x T_stato_1))
+      p+="gvis = $(x T_stato_1)
       "
     else
       p+="
@@ -83,12 +68,12 @@ calcola() {
       psi = pw(ga * pw(2 / (ga + 1), ee), 0.5); print \"gas.psi\t\", psi, \"\n\"
       q = p / pw(t * rr / m, 0.5);              print \"gas.q\t\", q, \"\n\"
       g = q * (psi * (a * (c * y)));            print \"gas.G\t\", g, \"\n\"
-      gvis = eng(g)
+      gvis = g
       "
     fi
   else
     if [[ -n ${v[T_stato_lne_1]:-} ]]; then
-      p+="qvis = eng($(x T_stato_lne_1))
+      p+="qvis = $(x T_stato_lne_1)
       "
     else
       p+="
@@ -97,7 +82,7 @@ calcola() {
       ph = gg * (rho * (hl - hf));                       print \"liq.ph\t\", ph, \"\n\"
       pt = ph + pl;                                      print \"liq.pt\t\", pt, \"\n\"
       ql = pw((pt - pa) * (rho * 2), 0.5) * (a * c);     print \"liq.Q\t\", ql, \"\n\"
-      qvis = eng(ql)
+      qvis = ql
       "
     fi
     p+="
@@ -114,7 +99,7 @@ calcola() {
     e1 = 1 + pv / (pa - pv);             print \"poz.e\t\", e1, \"\n\"
     ll = l(e1) / l(base);                print \"poz.L\t\", ll, \"\n\"
     g = a * b * c * d * ll;              print \"poz.G\t\", g, \"\n\"
-    gvis = eng(g)
+    gvis = g
     "
   fi
   p+="
@@ -125,8 +110,8 @@ calcola() {
   vz = (vq * f) / c0;        print \"vol.Vz\t\", vz, \"\n\"
   vs = (k * lelp) / x0;      print \"vol.s\t\", vs, \"\n\"
   vt = (l(vs) / l(base)) * (-f / c0); print \"vol.t\t\", vt, \"\n\"
-  vz = r2(vz);               print \"vis.Vz\t\", vz, \"\n\"
-  vt = rnd(vt);              print \"vis.t\t\", vt, \"\n\"
+  print \"vis.Vz\t\", vz, \"\n\"
+  print \"vis.t\t\", vt, \"\n\"
   "
   if [[ ${v[c_luogo]} != aperto && -n ${v[T_volume]:-} ]]; then
     p+="v0 = $(x T_volume); print \"zona.Vmax\t\", 0.7 * v0, \"\n\"; print \"zona.V08\t\", v0 / 8, \"\n\"
@@ -143,30 +128,30 @@ calcola() {
         r = pw(3 * vz / pi / $dv, u3);        print \"sfg.r\t\", r, \"\n\"
         s = (4 / 3 * pi) * r ^ 3;           print \"sfg.V\t\", s, \"\n\"
         if (s < vz) { r = pw(vz * 3 / 4 / pi, u3); print \"sfg.rc\t\", r, \"\n\" }
-        print \"vis.r\t\", r2(r), \"\n\"; print \"vis.h\t\", r2(r), \"\n\"
+        print \"vis.r\t\", r, \"\n\"; print \"vis.h\t\", r, \"\n\"
         " ;;
       "forma sferica BGT SHA1")
         p+="
         r = 45.6 * pw(gvis, 0.55);          print \"bgt.r\t\", r, \"\n\"
         s = (4 / 3 * pi) * r ^ 3;           print \"bgt.V\t\", s, \"\n\"
         if (s < vz) { r = pw(vz * 3 / 4 / pi, u3); print \"bgt.rc\t\", r, \"\n\" }
-        print \"vis.r\t\", r2(r), \"\n\"; print \"vis.h\t\", r2(r), \"\n\"
+        print \"vis.r\t\", r, \"\n\"; print \"vis.h\t\", r, \"\n\"
         " ;;
       "forma cilindrica flusso sonico")
         p+="
         p = $(x T_stato_2); a = $(x T_area_1)
         h = 16.5 * pw(p / 100000, 0.5) * pw(m, -0.4) * pw((lelp * k) / 100, -1) * pw(a, 0.5)
         print \"son.h\t\", h, \"\n\"
-        h = r2(h);                          print \"vis.h\t\", h, \"\n\"
+        print \"vis.h\t\", h, \"\n\"
         r = pw((vz / pi) / h, 0.5);         print \"cil.r\t\", r, \"\n\"
-        print \"vis.r\t\", r2(r), \"\n\"
+        print \"vis.r\t\", r, \"\n\"
         " ;;
       "forma cilindrica flusso sub-sonico")
         p+="
         r = pw(gvis * 86400 / m / k / lelp / 0.5, 0.55); print \"sub.r\t\", r, \"\n\"
         print \"sub.su\t\", 0.5 * r, \"\n\"
         print \"sub.giu\t\", 1.2 * r, \"\n\"
-        print \"vis.r\t\", r2(r), \"\n\"; print \"vis.h\t\", r2(1.2 * r), \"\n\"
+        print \"vis.r\t\", r, \"\n\"; print \"vis.h\t\", 1.2 * r, \"\n\"
         " ;;
     esac
   else
@@ -181,7 +166,7 @@ calcola() {
       h = r / 2;                          print \"lne.hc\t\", h, \"\n\"
       r = pw(((vz + h * (rp ^ 2 * pi)) / pi) / h, 0.5); print \"lne.Rc\t\", r, \"\n\"
     }
-    print \"vis.r\t\", r2(r), \"\n\"; print \"vis.h\t\", r2(h), \"\n\"
+    print \"vis.r\t\", r, \"\n\"; print \"vis.h\t\", h, \"\n\"
     "
   fi
   # Trailing zeros dropped: 6.000... -> 6, .05200... -> .052

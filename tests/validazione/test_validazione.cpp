@@ -135,9 +135,10 @@ std::string dossier(const std::vector<Caso>& casi) {
          "ogni grandezza intermedia della traccia si confronta con il valore **atteso**, calcolato fuori dal "
          "programma con **GNU bc -l a 50 cifre decimali** dalle formule del metodo scritte per esteso in "
          "`tests/validazione/attesi.sh` (uscita in `tests/validazione/attesi.tsv`). Il confronto accetta uno "
-         "scarto relativo di al più 1E-9. I risultati visualizzati (portata \"##0E+00\", Vz ed estensioni a due "
-         "decimali, t intero) sono arrotondati anche nello script, perché i passi successivi partono dal testo "
-         "visualizzato.\n\n"
+         "scarto relativo di al più 1E-9. Ogni passo parte dal valore digitato o calcolato, mai dal testo "
+         "visualizzato: la portata si mostra \"##0.00E+00\", Vz ed estensioni a due decimali, t intero, ma i "
+         "passi successivi e i risultati `vis.*` della tabella sono i valori come calcolati, senza "
+         "arrotondamenti.\n\n"
          "Costanti: R = 8314 J/(kmol·K), pa = 101300 Pa, temperatura di riferimento 293 K, g = 9,81 m/s², "
          "π = 3,14, base dei logaritmi 2,7172, un terzo = 0,33333334, Vmax all'aperto 6000 m³.\n";
     for (const Caso& c : casi) {
