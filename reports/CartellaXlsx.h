@@ -44,6 +44,12 @@ public:
     bool ImpostaTesto(int foglio, int riga, int colonna, std::string_view testo);
     bool Svuota(int foglio, int riga, int colonna);
 
+    // The values of a sheet as text, row by row from row 1 and column by
+    // column from column A (an empty text for an empty cell): texts as they
+    // are, numbers in the regional form with this decimal separator, the
+    // cached results of formulas. Empty, with errore, for no such sheet.
+    std::vector<std::vector<std::string>> Valori(int foglio, char separatore, std::string* errore = nullptr);
+
     // Gives row a the look of row da: height, the style of each cell and the
     // merged ranges that lie within row da. For tables that grow below the
     // rows a template prepared.
@@ -67,6 +73,7 @@ private:
     struct Archivio;
     std::unique_ptr<Archivio> archivio_;  // read-only view of dati_
     std::string parteCartella_;           // "xl/workbook.xml"
+    std::string parteStringhe_;           // the shared strings, if any
     std::vector<std::string> fogli_;      // part name of each worksheet, in order
     std::map<int, std::unique_ptr<Foglio>> caricati_;
 };
