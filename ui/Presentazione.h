@@ -31,6 +31,7 @@ class FoglioProgetto;
 class Attendi;
 class DatiEmissione;
 class EditoriTabelle;
+class FinestraElencoSorgenti;
 class Guida;
 class ImmagineAvvio;
 class Luogo;
@@ -100,6 +101,12 @@ public:
     EsitoCalcolo Esegui_Click();
 
     void NuovoProgetto();
+    // Loads a stored source, as picking its description in the list does.
+    void ScegliSorgente(const std::string& descrizione);
+    // "E&lenco sorgenti": the window shown without blocking, or brought to
+    // the front when open; it reads and classifies the working copy.
+    void ElencoSorgenti_Click();
+    FinestraElencoSorgenti* elencoSorgenti() const;
     // "&Visualizza" -> "nota di calcolo (PDF)": the note of the current
     // calculation in the installation folder, opened in the PDF viewer.
     void NotaDiCalcolo_Click();
@@ -205,6 +212,7 @@ private:
     Attendi* attendi_ = nullptr;
     QPointer<Luogo> luogo_;
     QPointer<Opzioni> opzioni_;
+    QPointer<FinestraElencoSorgenti> elenco_;
     bool terminato_ = false;
     // Last, so that its windows close before anything they show goes away.
     std::unique_ptr<Guida> guida_;

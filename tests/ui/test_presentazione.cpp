@@ -40,12 +40,12 @@ constexpr const char* sempreAttivi[] = {"PrgNuovo",
                                         "C_menu_generali",
                                         "C_menu_istruzioni",
                                         "C_menu_revisioni"};
-constexpr const char* conProgetto[] = {"PrgSalva", "Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel",
-                                       "completa", "Configura", "C_menu_PrgSalva", "C_menu_calcolo",
-                                       "C_menu_ModificaSostanze", "C_menu_ModificaSorgenti", "C_menu_stampaCEI",
-                                       "C_menu_stampaZEPA", "C_menu_configura",
-                                       // the shipped template holds stored sources
-                                       "Stampa_reportCEICompleto", "C_menu_PrgCEIExcel"};
+constexpr const char* conProgetto[] = {
+    "PrgSalva", "Modifica_Sostanze", "Modifica_Sorgenti", "Calcola", "excel", "completa", "Configura",
+    "C_menu_PrgSalva", "C_menu_calcolo", "C_menu_ModificaSostanze", "C_menu_ModificaSorgenti", "C_menu_stampaCEI",
+    "Modifica_ElencoSorgenti", "C_menu_ElencoSorgenti", "C_menu_stampaZEPA", "C_menu_configura",
+    // the shipped template holds stored sources
+    "Stampa_reportCEICompleto", "C_menu_PrgCEIExcel"};
 constexpr const char* maiAttivi[] = {"Stampa_RelazioneCalcoloCompleto", "C_menu_PrgRelCalc"};
 
 TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
@@ -60,10 +60,11 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     for (const char* m : {"mnu_Calcolo", "mnu_Modifica", "mnu_Visualizza"})
         EXPECT_FALSE(f.findChild<QMenu*>(QString::fromLatin1(m))->menuAction()->isEnabled()) << m;
     EXPECT_EQ(campo("T_Menu_DataOra")->text(), Italiano().toString(QDate::currentDate(), QLocale::LongFormat));
-    // The toolbar: sixteen picture buttons with their tooltips.
+    // The toolbar: sixteen picture buttons with their tooltips, and the one of
+    // the list of sources.
     auto pulsanti = f.findChild<QToolBar*>(QStringLiteral("barraComandi"))->findChildren<QToolButton*>();
     pulsanti.removeIf([](QToolButton* b) { return !b->objectName().startsWith(QLatin1String("C_menu_")); });
-    EXPECT_EQ(pulsanti.size(), 16);
+    EXPECT_EQ(pulsanti.size(), 17);
     for (QToolButton* b : pulsanti) {
         EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
