@@ -65,8 +65,12 @@ bool ClassificaElenco(const QString& file, char separatore, ElencoSorgenti& elen
                 Contesto ctx{caso, ambiente, separatore};
                 if (Esegui_Click(ctx) == EsitoCalcolo::Completato) {
                     v.classificata = true;
-                    v.risultati = {caso.T_portata,          caso.T_Vz,   caso.T_T,
-                                   caso.T_GradoVentilazione, caso.T_zona, caso.T_estensione,
+                    v.risultati = {caso.T_portata,
+                                   caso.T_Vz,
+                                   caso.T_T,
+                                   caso.T_GradoVentilazione,
+                                   caso.T_zona,
+                                   caso.T_estensione,
                                    caso.T_estensione_lne_altezza};
                 } else {
                     v.motivo = "il calcolo si ferma" +
@@ -99,7 +103,8 @@ std::vector<QStringList> TabellaEsportazione(const ElencoSorgenti& elenco, std::
         for (const std::string& s : v.valori) r << QString::fromStdString(s);
         const RisultatiSorgente& x = v.risultati;
         if (v.classificata) {
-            for (const std::string* s : {&x.portata, &x.vz, &x.t, &x.gradoVentilazione, &x.zona, &x.estensione, &x.altezza})
+            for (const std::string* s :
+                 {&x.portata, &x.vz, &x.t, &x.gradoVentilazione, &x.zona, &x.estensione, &x.altezza})
                 r << QString::fromStdString(*s);
             r << QStringLiteral("classificata");
         } else {

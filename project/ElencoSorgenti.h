@@ -34,7 +34,7 @@ struct RisultatiSorgente {
 };
 
 struct VoceElenco {
-    qint64 rowid = -1;  // row number in PROGETTO; -1 when the table has none
+    qint64 rowid = -1;     // row number in PROGETTO; -1 when the table has none
     std::size_t riga = 0;  // in the table's order, from 1
     // The stored texts: the description, then each column of
     // `ColonneProgetto()` (empty when Null or absent from the file).

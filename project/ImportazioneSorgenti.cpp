@@ -56,14 +56,10 @@ QString NomeColonnaNormalizzato(const QString& nome) {
 }
 
 const QStringList& ColonneRisultatiEsportate() {
-    static const QStringList colonne{QStringLiteral("Portata [kg/s]"),
-                                     QStringLiteral("Vz [m3]"),
-                                     QStringLiteral("t [s]"),
-                                     QStringLiteral("Grado di ventilazione"),
-                                     QStringLiteral("Zona"),
-                                     QStringLiteral("Estensione [m]"),
-                                     QStringLiteral("Altezza [m]"),
-                                     QStringLiteral("Esito")};
+    static const QStringList colonne{QStringLiteral("Portata [kg/s]"), QStringLiteral("Vz [m3]"),
+                                     QStringLiteral("t [s]"),          QStringLiteral("Grado di ventilazione"),
+                                     QStringLiteral("Zona"),           QStringLiteral("Estensione [m]"),
+                                     QStringLiteral("Altezza [m]"),    QStringLiteral("Esito")};
     return colonne;
 }
 
@@ -200,8 +196,8 @@ AnteprimaImportazione PreparaImportazione(LetturaProgetto& progetto, const QStri
                 ambiente.messaggi.clear();
                 Contesto ctx{caso, ambiente, separatore};
                 if (Esegui_Click(ctx) != EsitoCalcolo::Completato) {
-                    QString msg = ambiente.messaggi.empty() ? QString()
-                                                            : QString::fromStdString(ambiente.messaggi.front());
+                    QString msg =
+                        ambiente.messaggi.empty() ? QString() : QString::fromStdString(ambiente.messaggi.front());
                     msg.replace(QLatin1Char('\n'), QLatin1Char(' '));
                     motivi << QStringLiteral("non si classifica: il calcolo si ferma%1")
                                   .arg(msg.isEmpty() ? QString() : QStringLiteral(": ") + msg);
@@ -218,7 +214,8 @@ AnteprimaImportazione PreparaImportazione(LetturaProgetto& progetto, const QStri
             for (std::size_t c = 0; c < colonne.size(); ++c) {
                 const int dove = lette.indice(c);
                 const Valore& v = dove >= 0 ? riga[static_cast<std::size_t>(dove)] : assenti[c];
-                r.valori << (v.nullo ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString::fromStdString(v.testo)));
+                r.valori << (v.nullo ? QVariant(QMetaType(QMetaType::QString))
+                                     : QVariant(QString::fromStdString(v.testo)));
             }
         }
         a.righe.push_back(std::move(r));
@@ -260,8 +257,9 @@ bool MemorizzaImportazione(const QString& fileProgetto, const AnteprimaImportazi
         segnaposti << QStringLiteral("?");
         assegnazioni << n + QStringLiteral(" = ?");
     }
-    const QString inserisci = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(Progetto(), nomi.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", ")));
+    const QString inserisci =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(Progetto(), nomi.join(QStringLiteral(", ")), segnaposti.join(QStringLiteral(", ")));
     const QString aggiorna =
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Progetto(), assegnazioni.join(QStringLiteral(", ")));
 

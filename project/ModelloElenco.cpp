@@ -151,7 +151,8 @@ bool ModelloElenco::Verifica(const Scrittura& s, const std::vector<Scrittura>& i
     for (std::size_t i = 0; i < elenco_.voci.size(); ++i) {
         if (static_cast<int>(i) == s.riga) continue;
         bool rinominata = false;
-        for (const Scrittura& altra : insieme) rinominata = rinominata || (altra.riga == static_cast<int>(i) && altra.colonna == Sorgente);
+        for (const Scrittura& altra : insieme)
+            rinominata = rinominata || (altra.riga == static_cast<int>(i) && altra.colonna == Sorgente);
         if (!rinominata && Chiave(elenco_.voci[i].descrizione) == k) {
             Imposta(errore, QStringLiteral("la descrizione «%1» è già quella della sorgente alla riga %2 del "
                                            "progetto: ogni sorgente deve averne una diversa")
@@ -184,10 +185,10 @@ bool ModelloElenco::Scrivi(const std::vector<Scrittura>& scritture, QString* err
             s.colonna == Sorgente ? "Sorgente" : colonneElenco[static_cast<std::size_t>(s.colonna)].colonnaProgetto;
         const QString t = s.testo.trimmed();
         const QVariant valore = t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
-        const std::optional<RigheTabella> r =
-            db.Interroga(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                             .arg(Identificatore(QStringLiteral("PROGETTO")), Identificatore(QString::fromUtf8(colonna))),
-                         {valore, voce(s.riga).rowid}, errore);
+        const std::optional<RigheTabella> r = db.Interroga(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                .arg(Identificatore(QStringLiteral("PROGETTO")), Identificatore(QString::fromUtf8(colonna))),
+            {valore, voce(s.riga).rowid}, errore);
         if (!r) return false;
     }
     if (!db.Conferma(errore)) return false;
@@ -267,8 +268,9 @@ bool ModelloElenco::Elimina(std::vector<int> righe, QString* errore) {
         return false;
     }
     for (int r : righe) {
-        if (!db.Interroga(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Identificatore(QStringLiteral("PROGETTO"))),
-                          {voce(r).rowid}, errore))
+        if (!db.Interroga(
+                QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Identificatore(QStringLiteral("PROGETTO"))),
+                {voce(r).rowid}, errore))
             return false;
     }
     if (!db.Conferma(errore)) return false;

@@ -53,7 +53,8 @@ std::string Foglio(const std::vector<QStringList>& righe, const std::vector<bool
             const QString& t = righe[r].at(c);
             if (t.isEmpty()) continue;
             const std::string nome = CartellaXlsx::NomeCella(static_cast<int>(r) + 1, static_cast<int>(c) + 1);
-            const bool numerica = r > 0 && static_cast<std::size_t>(c) < numeriche.size() && numeriche[static_cast<std::size_t>(c)];
+            const bool numerica =
+                r > 0 && static_cast<std::size_t>(c) < numeriche.size() && numeriche[static_cast<std::size_t>(c)];
             if (numerica) {
                 if (const std::optional<double> v = LeggiNumero(t.toStdString(), separatore)) {
                     char buf[32];

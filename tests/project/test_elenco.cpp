@@ -46,10 +46,12 @@ protected:
 TEST_F(Elenco, OgniSorgenteConIRisultatiOIlMotivo) {
     EXPECT_EQ(modello.testo(0, ModelloElenco::Sorgente), "Flangia gas");
     EXPECT_TRUE(modello.voce(0).classificata);
-    EXPECT_TRUE(modello.testo(0, ModelloElenco::Zona).startsWith("zona")) << modello.testo(0, ModelloElenco::Zona).toStdString();
+    EXPECT_TRUE(modello.testo(0, ModelloElenco::Zona).startsWith("zona"))
+        << modello.testo(0, ModelloElenco::Zona).toStdString();
     EXPECT_FALSE(modello.voce(3).classificata);
     EXPECT_TRUE(modello.testo(3, ModelloElenco::Zona).isEmpty());
-    EXPECT_TRUE(modello.testo(3, ModelloElenco::Note).contains("Luogo")) << modello.testo(3, ModelloElenco::Note).toStdString();
+    EXPECT_TRUE(modello.testo(3, ModelloElenco::Note).contains("Luogo"))
+        << modello.testo(3, ModelloElenco::Note).toStdString();
 }
 
 TEST_F(Elenco, UnBloccoConUnNumeroCattivoERifiutatoTutto) {
@@ -136,7 +138,9 @@ TEST(TestoCsv, SeparatoriVirgoletteECodifiche) {
         {"\xEF\xBB\xBFSorgente,X\n\"B, due\",\"2,5\"\n", {{"Sorgente", "X"}, {"B, due", "2,5"}}},
         {"Sorgente;Area\n\"C \"\"alta\"\"\";\"riga1\nriga2\"", {{"Sorgente", "Area"}, {"C \"alta\"", "riga1\nriga2"}}},
         // Windows-1252: à, the euro sign, a typographic apostrophe.
-        {"Sorgente;Area\nCit\xE0 \x80;l\x92" "area\n", {{"Sorgente", "Area"}, {"Cità €", "l’area"}}},
+        {"Sorgente;Area\nCit\xE0 \x80;l\x92"
+         "area\n",
+         {{"Sorgente", "Area"}, {"Cità €", "l’area"}}},
     };
     for (const Caso& c : casi) {
         const auto r = LeggiCsv(DecodificaTesto(c.dati));

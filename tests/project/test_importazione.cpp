@@ -88,7 +88,8 @@ TEST(Importazione, OgniRigaCattivaRifiutataConIlSuoMotivoLeBuoneMemorizzate) {
     const auto c = Classificazioni(progetto);
     ASSERT_EQ(c.size(), 3u);
     EXPECT_EQ(c.at("Nuova buona").rfind("non classificata", 0), std::string::npos) << c.at("Nuova buona");
-    const auto r = Interroga(progetto, "SELECT X, Y, Quota, Area FROM PROGETTO WHERE Sorgente = 'Nuova buona'", {}, ',');
+    const auto r =
+        Interroga(progetto, "SELECT X, Y, Quota, Area FROM PROGETTO WHERE Sorgente = 'Nuova buona'", {}, ',');
     ASSERT_TRUE(r && r->righe.size() == 1);
     EXPECT_EQ(r->righe[0][0].testo, "12,5");
     EXPECT_EQ(r->righe[0][2].testo, "0,5");
