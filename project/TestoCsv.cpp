@@ -31,7 +31,7 @@ QChar SeparatoreDi(const QString& testo) {
 
 }  // namespace
 
-QString DecodificaTesto(const QByteArray& dati) {
+QString DecodificaTestoTabella(const QByteArray& dati) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString testo = utf8(dati);
     if (!utf8.hasError()) {

@@ -16,7 +16,7 @@
 namespace zepa {
 
 // The decoded text of a file's bytes.
-QString DecodificaTesto(const QByteArray& dati);
+QString DecodificaTestoTabella(const QByteArray& dati);
 
 // The rows of a CSV text. The separator is the one the first line uses, ";"
 // first (the list separator where the decimal separator is a comma). Blank
