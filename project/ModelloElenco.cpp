@@ -23,6 +23,12 @@ struct DescrizioneColonna {
 
 constexpr std::array<DescrizioneColonna, ModelloElenco::NumeroColonne> colonneElenco{{
     {"Sorgente", nullptr, false},
+    {"Zona", nullptr, false},
+    {"Estensione [m]", nullptr, true},
+    {"Altezza [m]", nullptr, true},
+    {"X [m]", "X", true},
+    {"Y [m]", "Y", true},
+    {"Quota [m]", "Quota", true},
     {"Area", "Area", false},
     {"Disegno", "Disegno", false},
     {"Sostanza", "Sostanza", false},
@@ -32,16 +38,10 @@ constexpr std::array<DescrizioneColonna, ModelloElenco::NumeroColonne> colonneEl
     {"Luogo", "Luogo", false},
     {"Ventilazione", "Ventilazione descrizione", false},
     {"Disponibilità", "Ventilazione disponibilità", false},
-    {"X [m]", "X", true},
-    {"Y [m]", "Y", true},
-    {"Quota [m]", "Quota", true},
     {"Portata [kg/s]", nullptr, true},
     {"Vz [m3]", nullptr, true},
     {"t [s]", nullptr, true},
     {"Grado di ventilazione", nullptr, false},
-    {"Zona", nullptr, false},
-    {"Estensione [m]", nullptr, true},
-    {"Altezza [m]", nullptr, true},
     {"Note", nullptr, false},
 }};
 
@@ -240,7 +240,7 @@ bool ModelloElenco::IncollaRighe(const std::vector<std::pair<int, QString>>& rig
         const QStringList celle = linea.split(QLatin1Char('\t'));
         for (qsizetype c = 0; c < celle.size(); ++c) {
             const int k = colonna + static_cast<int>(c);
-            if (!modificabile(k) || (colonna == Sorgente && k > Sorgente && k < X)) {
+            if (!modificabile(k)) {
                 Imposta(errore, QStringLiteral("il blocco va oltre le colonne che si possono modificare (la "
                                                "descrizione, X, Y e Quota)"));
                 return false;

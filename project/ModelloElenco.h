@@ -23,7 +23,15 @@ class ModelloElenco : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Colonna {
+        // What the engineer looks for first: the source, its zone and
+        // extent, its place; then the inputs and the other results.
         Sorgente,
+        Zona,
+        Estensione,
+        Altezza,
+        X,
+        Y,
+        Quota,
         Area,
         Disegno,
         Sostanza,
@@ -33,16 +41,10 @@ public:
         Luogo,
         Ventilazione,
         Disponibilita,
-        X,
-        Y,
-        Quota,
         Portata,
         Vz,
         T,
         GradoVentilazione,
-        Zona,
-        Estensione,
-        Altezza,
         Note,
         NumeroColonne
     };

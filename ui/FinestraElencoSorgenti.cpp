@@ -119,8 +119,9 @@ void FinestraElencoSorgenti::costruisci() {
     griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     griglia_->verticalHeader()->setDefaultSectionSize(griglia_->fontMetrics().height() + 6);
     griglia_->horizontalHeader()->setResizeContentsPrecision(200);
-    griglia_->horizontalHeader()->setToolTip(QStringLiteral("Click per ordinare la colonna; un secondo click "
-                                                            "inverte l'ordine"));
+    griglia_->horizontalHeader()->setToolTip(
+        QStringLiteral("Click per ordinare la colonna; un secondo click "
+                       "inverte l'ordine"));
     griglia_->setContextMenuPolicy(Qt::CustomContextMenu);
     griglia_->installEventFilter(this);
     colonna->addWidget(griglia_, 1);
@@ -139,9 +140,11 @@ void FinestraElencoSorgenti::costruisci() {
     connect(esporta, &QPushButton::clicked, this, &FinestraElencoSorgenti::EsportaSorgenti);
     connect(fine, &QPushButton::clicked, this, &QWidget::close);
     connect(griglia_, &QAbstractItemView::doubleClicked, this, [this] { CaricaCorrente(); });
-    connect(cerca_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { ImpostaFiltro(t, zona_->currentIndex() <= 0 ? QString() : zona_->currentText()); });
-    connect(zona_, &QComboBox::activated, this, [this](int i) { ImpostaFiltro(cerca_->text(), i <= 0 ? QString() : zona_->itemText(i)); });
+    connect(cerca_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        ImpostaFiltro(t, zona_->currentIndex() <= 0 ? QString() : zona_->currentText());
+    });
+    connect(zona_, &QComboBox::activated, this,
+            [this](int i) { ImpostaFiltro(cerca_->text(), i <= 0 ? QString() : zona_->itemText(i)); });
     connect(modello_, &ModelloElenco::modificaRifiutata, this, [this](const QString& m) { avviso(m); });
     connect(modello_, &ModelloElenco::progettoModificato, this, &FinestraElencoSorgenti::modificato);
     connect(griglia_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
@@ -166,7 +169,7 @@ bool FinestraElencoSorgenti::ClassificaTutte() {
             filtro_->invalidate();
             griglia_->resizeColumnsToContents();
             for (int c = 0; c < modello_->columnCount(); ++c)
-                griglia_->setColumnWidth(c, std::clamp(griglia_->columnWidth(c) + 8, 50, 260));
+                griglia_->setColumnWidth(c, std::clamp(griglia_->columnWidth(c) + 8, 50, 180));
         }
     }
     if (!riuscito) {
@@ -229,7 +232,8 @@ void FinestraElencoSorgenti::CaricaCorrente() {
 
 void FinestraElencoSorgenti::CancellaRighe() {
     std::vector<int> righe;
-    for (const QModelIndex& i : griglia_->selectionModel()->selectedIndexes()) righe.push_back(filtro_->mapToSource(i).row());
+    for (const QModelIndex& i : griglia_->selectionModel()->selectedIndexes())
+        righe.push_back(filtro_->mapToSource(i).row());
     if (righe.empty() && griglia_->currentIndex().isValid())
         righe.push_back(filtro_->mapToSource(griglia_->currentIndex()).row());
     if (righe.empty()) return;
@@ -285,9 +289,9 @@ bool FinestraElencoSorgenti::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 QString FinestraElencoSorgenti::sceltaPredefinita(bool salva) {
-    const QString filtri = QStringLiteral("Tabelle (*.csv *.CSV *.xlsx *.XLSX);;CSV (*.csv *.CSV);;Cartelle di lavoro xlsx (*.xlsx *.XLSX)");
-    if (salva)
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Esporta sorgenti"), QString(), filtri);
+    const QString filtri = QStringLiteral(
+        "Tabelle (*.csv *.CSV *.xlsx *.XLSX);;CSV (*.csv *.CSV);;Cartelle di lavoro xlsx (*.xlsx *.XLSX)");
+    if (salva) return QFileDialog::getSaveFileName(this, QStringLiteral("Esporta sorgenti"), QString(), filtri);
     return QFileDialog::getOpenFileName(this, QStringLiteral("Importa sorgenti"), QString(), filtri);
 }
 
@@ -304,8 +308,8 @@ bool FinestraElencoSorgenti::anteprimaPredefinita(const AnteprimaImportazione& a
         testa += QStringLiteral("\nColonne ignorate: %1").arg(a.colonneIgnorate.join(QStringLiteral(", ")));
     l->addWidget(new QLabel(testa, &d));
     auto* m = new QStandardItemModel(static_cast<int>(a.righe.size()), 4, &d);
-    m->setHorizontalHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Sorgente"), QStringLiteral("Esito"),
-                                  QStringLiteral("Zona o motivo")});
+    m->setHorizontalHeaderLabels(
+        {QStringLiteral("Riga"), QStringLiteral("Sorgente"), QStringLiteral("Esito"), QStringLiteral("Zona o motivo")});
     for (std::size_t i = 0; i < a.righe.size(); ++i) {
         const RigaImportazione& r = a.righe[i];
         const int k = static_cast<int>(i);
@@ -313,7 +317,7 @@ bool FinestraElencoSorgenti::anteprimaPredefinita(const AnteprimaImportazione& a
         m->setItem(k, 1, new QStandardItem(r.descrizione));
         const QString esito = r.esito == RigaImportazione::Esito::Nuova         ? QStringLiteral("da aggiungere")
                               : r.esito == RigaImportazione::Esito::Sostituisce ? QStringLiteral("da sostituire")
-                                                                                 : QStringLiteral("rifiutata");
+                                                                                : QStringLiteral("rifiutata");
         m->setItem(k, 2, new QStandardItem(esito));
         m->setItem(k, 3, new QStandardItem(r.esito == RigaImportazione::Esito::Rifiutata ? r.motivo : r.zona));
     }
@@ -377,8 +381,8 @@ void FinestraElencoSorgenti::ImportaSorgenti() {
     }
     dipendenze_.progetto.CaricaElencoSorgenti();
     ClassificaTutte();
-    dipendenze_.ambiente.messaggio(QStringLiteral("Sorgenti memorizzate nel progetto: %1.").arg(memorizzate).toStdString(),
-                                   Icona::Informazione);
+    dipendenze_.ambiente.messaggio(
+        QStringLiteral("Sorgenti memorizzate nel progetto: %1.").arg(memorizzate).toStdString(), Icona::Informazione);
 }
 
 void FinestraElencoSorgenti::EsportaSorgenti() {

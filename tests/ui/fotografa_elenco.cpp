@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -48,19 +49,20 @@ int main(int argc, char* argv[]) {
     e->dialoghi().sceltaFile = [&](bool) { return csv; };
     e->dialoghi().anteprima = [](const zepa::AnteprimaImportazione& a) {
         std::printf("anteprima: %zu da aggiungere, %zu da sostituire, %zu rifiutate\n",
-                    a.conto(zepa::RigaImportazione::Esito::Nuova),
-                    a.conto(zepa::RigaImportazione::Esito::Sostituisce),
+                    a.conto(zepa::RigaImportazione::Esito::Nuova), a.conto(zepa::RigaImportazione::Esito::Sostituisce),
                     a.conto(zepa::RigaImportazione::Esito::Rifiutata));
         return true;
     };
     e->ImportaSorgenti();
     e->ClassificaTutte();
     e->griglia()->sortByColumn(zepa::ModelloElenco::Zona, Qt::AscendingOrder);
-    e->griglia()->setCurrentIndex(e->filtro()->index(0, zepa::ModelloElenco::X));
+    e->griglia()->setCurrentIndex(e->filtro()->index(0, zepa::ModelloElenco::Sorgente));
     for (const std::string& m : ambiente.messaggi()) std::printf("messaggio: %s\n", m.c_str());
     QApplication::processEvents();
     bool ok = zepa::test::Salva(e, uscita, "elenco_sorgenti.png");
     e->showMaximized();
+    // Without a window manager (a virtual display) nobody maximises it.
+    if (const QScreen* s = e->screen()) e->setGeometry(s->availableGeometry());
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     ok = zepa::test::Salva(e, uscita, "elenco_sorgenti_massimizzata.png") && ok;
     return ok ? 0 : 1;

@@ -118,8 +118,9 @@ TEST_F(ElencoFinestra, ImportaConAnteprimaELaSostituzioneChiestaUnaVolta) {
     {
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Sorgente;X;Y;Quota\nTenuta pompa di carica P-102;1;2;3\nSfiato serbatoio di metanolo TK-501;4;5;6\n"
-                "Ignota;1;x;3\n");
+        f.write(
+            "Sorgente;X;Y;Quota\nTenuta pompa di carica P-102;1;2;3\nSfiato serbatoio di metanolo TK-501;4;5;6\n"
+            "Ignota;1;x;3\n");
     }
     std::size_t anteprime = 0;
     e->dialoghi().sceltaFile = [&](bool) { return csv; };
