@@ -22,12 +22,15 @@
 #include "FoglioDatiProgetto.h"
 #include "Installazione.h"
 #include "DisegnoZona.h"
+#include "ElencoSorgenti.h"
+#include "ImportazioneSorgenti.h"
 #include "LetturaCaso.h"
 #include "LetturaProgetto.h"
 #include "SalvataggioSorgente.h"
 #include "NotaDiCalcolo.h"
 #include "Numeri.h"
 #include "Separatore.h"
+#include "TabellaSorgenti.h"
 
 namespace zepa {
 
@@ -44,6 +47,11 @@ constexpr std::string_view uso =
     "       zepa-calcola [--separatore , | .] --progetto FILE --salva-sorgente CASO [--sostituisci]\n"
     "Memorizza il caso del file CASO come sorgente del progetto, sotto la sua T_DescrizioneSorgente;\n"
     "una descrizione già memorizzata è sostituita solo con --sostituisci.\n"
+    "       zepa-calcola [--separatore , | .] --progetto FILE --importa TABELLA [--sostituisci]\n"
+    "Memorizza nel progetto le sorgenti di una tabella CSV o xlsx (prima riga: i nomi delle colonne\n"
+    "della tabella PROGETTO); le righe rifiutate sono elencate con il motivo.\n"
+    "       zepa-calcola [--separatore , | .] --progetto FILE --esporta TABELLA\n"
+    "Scrive le sorgenti del progetto con i loro risultati in una tabella CSV o xlsx (.xlsx).\n"
     "Opzioni dei fogli di calcolo (xlsx), dopo un calcolo concluso:\n"
     "  --foglio-dati FILE  scrive il foglio dati secondo norme CEI; con --tutte, una riga per sorgente\n"
     "  --report FILE       scrive il report di calcolo dello stato della sostanza (non con --tutte)\n"
@@ -60,6 +68,8 @@ struct Argomenti {
     std::string sorgente;
     bool tutte = false;
     QString salvaSorgente;
+    QString importa;
+    QString esporta;
     bool sostituisci = false;
     QString foglioDati;
     QString report;
@@ -100,6 +110,10 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.tutte = true;
         } else if (x == QLatin1String("--salva-sorgente") && haValore) {
             a.salvaSorgente = args[++i];
+        } else if (x == QLatin1String("--importa") && haValore) {
+            a.importa = args[++i];
+        } else if (x == QLatin1String("--esporta") && haValore) {
+            a.esporta = args[++i];
         } else if (x == QLatin1String("--sostituisci")) {
             a.sostituisci = true;
         } else if (x.startsWith(QLatin1String("-")) && x != QLatin1String("-")) {
@@ -114,16 +128,19 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
     }
     // A project names its source or asks for all of them, and excludes a case file.
     const bool daProgetto = !a.progetto.isEmpty();
-    const int richieste = (a.tutte ? 1 : 0) + (a.sorgente.empty() ? 0 : 1) + (a.salvaSorgente.isEmpty() ? 0 : 1);
+    const int richieste = (a.tutte ? 1 : 0) + (a.sorgente.empty() ? 0 : 1) + (a.salvaSorgente.isEmpty() ? 0 : 1) +
+                          (a.importa.isEmpty() ? 0 : 1) + (a.esporta.isEmpty() ? 0 : 1);
     if ((richieste > 0) != daProgetto || richieste > 1 || (daProgetto && !a.fileCaso.isEmpty()) ||
-        (a.sostituisci && a.salvaSorgente.isEmpty())) {
-        err << "zepa-calcola: --progetto vuole una sola tra --sorgente, --tutte e --salva-sorgente, e nessun file di "
-               "caso\n"
+        (a.sostituisci && a.salvaSorgente.isEmpty() && a.importa.isEmpty())) {
+        err << "zepa-calcola: --progetto vuole una sola tra --sorgente, --tutte, --salva-sorgente, --importa e "
+               "--esporta, e nessun file di caso\n"
             << uso;
         return std::nullopt;
     }
-    if (!a.salvaSorgente.isEmpty() && (!a.foglioDati.isEmpty() || !a.report.isEmpty())) {
-        err << "zepa-calcola: --salva-sorgente non calcola e non scrive fogli di calcolo\n" << uso;
+    if ((!a.salvaSorgente.isEmpty() || !a.importa.isEmpty() || !a.esporta.isEmpty()) &&
+        (!a.foglioDati.isEmpty() || !a.report.isEmpty() || !a.nota.isEmpty() || !a.schema.isEmpty())) {
+        err << "zepa-calcola: --salva-sorgente, --importa ed --esporta non scrivono fogli di calcolo, note o schemi\n"
+            << uso;
         return std::nullopt;
     }
     if (a.tutte && !a.report.isEmpty()) {
@@ -212,6 +229,88 @@ int salvaSorgente(const Argomenti& a, std::ostream& out, std::ostream& err) {
     }
     const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
     return SalvaSorgenteNelProgetto(a.progetto, caso, a.sostituisci, separatore, out, err);
+}
+
+// The sources of a table stored into the project by the rules of "Importa
+// sorgenti…": into a copy first, which replaces the project file whole once
+// every accepted row is in. Exit 0 only when every row was stored.
+int importaSorgenti(const Argomenti& a, std::ostream& out, std::ostream& err) {
+    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    QString motivo;
+    const std::optional<std::vector<QStringList>> tabella = LeggiTabellaSorgenti(a.importa, separatore, &motivo);
+    if (!tabella) {
+        err << "zepa-calcola: " << motivo.toStdString() << "; nessuna sorgente importata\n";
+        return 2;
+    }
+    {
+        const LetturaProgetto progetto(a.progetto, separatore);
+        if (!progetto.pronta()) {
+            err << "zepa-calcola: " << progetto.errore() << "; nessuna sorgente importata\n";
+            return 2;
+        }
+    }
+    QTemporaryDir lavoro;
+    const QString prova = lavoro.filePath(QStringLiteral("prova.zpr"));
+    if (!lavoro.isValid() || !QFile::copy(a.progetto, prova)) {
+        err << "zepa-calcola: nessuna sorgente importata: impossibile copiare " << a.progetto.toStdString()
+            << " in una cartella temporanea\n";
+        return 1;
+    }
+    QFile::setPermissions(prova, QFile::permissions(prova) | QFileDevice::WriteOwner);
+    AnteprimaImportazione anteprima;
+    {
+        LetturaProgetto progetto(prova, separatore);
+        anteprima = PreparaImportazione(progetto, prova, *tabella, separatore);
+    }
+    if (!anteprima.valida()) {
+        err << "zepa-calcola: " << a.importa.toStdString() << ": " << anteprima.errore.toStdString()
+            << "; nessuna sorgente importata\n";
+        return 2;
+    }
+    for (const QString& c : anteprima.colonneIgnorate)
+        err << "zepa-calcola: avviso: colonna ignorata: " << c.toStdString() << '\n';
+    bool tutte = true;
+    for (const RigaImportazione& r : anteprima.righe) {
+        if (r.esito == RigaImportazione::Esito::Rifiutata) {
+            err << "zepa-calcola: riga " << r.riga << " (\"" << r.descrizione.toStdString()
+                << "\") rifiutata: " << r.motivo.toStdString() << '\n';
+            tutte = false;
+        } else if (r.esito == RigaImportazione::Esito::Sostituisce && !a.sostituisci) {
+            err << "zepa-calcola: riga " << r.riga << " (\"" << r.descrizione.toStdString()
+                << "\") rifiutata: la sorgente è già memorizzata nel progetto; per sostituirla: --sostituisci\n";
+            tutte = false;
+        }
+    }
+    std::size_t memorizzate = 0;
+    if (!MemorizzaImportazione(prova, anteprima, a.sostituisci, separatore, &memorizzate, &motivo) ||
+        (memorizzate > 0 && !SostituisciFile(prova, a.progetto, &motivo))) {
+        err << "zepa-calcola: nessuna sorgente importata: " << a.progetto.toStdString() << " non si può scrivere ("
+            << motivo.toStdString() << ")\n";
+        return 1;
+    }
+    out << "memorizzate=" << memorizzate << '\n';
+    out << "rifiutate=" << anteprima.righe.size() - memorizzate << '\n';
+    return tutte ? 0 : 1;
+}
+
+// Every stored source with its results, in the table "Esporta sorgenti…"
+// writes.
+int esportaSorgenti(const Argomenti& a, std::ostream& out, std::ostream& err) {
+    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    ElencoSorgenti elenco;
+    QString motivo;
+    if (!ClassificaElenco(a.progetto, separatore, elenco, &motivo)) {
+        err << "zepa-calcola: " << motivo.toStdString() << "; nulla esportato\n";
+        return 2;
+    }
+    std::vector<bool> numeriche;
+    const std::vector<QStringList> tabella = TabellaEsportazione(elenco, &numeriche);
+    if (!ScriviTabellaSorgenti(a.esporta, tabella, numeriche, separatore, &motivo)) {
+        err << "zepa-calcola: " << a.esporta.toStdString() << " non scritto: " << motivo.toStdString() << '\n';
+        return 1;
+    }
+    out << "esportate=" << elenco.voci.size() << '\n';
+    return 0;
 }
 
 // A template from the given folder, else from the installation folder, else
@@ -362,6 +461,8 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
     if (!UsciteAccettabili(*a, err)) return 2;
 
     if (!a->salvaSorgente.isEmpty()) return salvaSorgente(*a, out, err);
+    if (!a->importa.isEmpty()) return importaSorgenti(*a, out, err);
+    if (!a->esporta.isEmpty()) return esportaSorgenti(*a, out, err);
     if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err, avanzamento);
 
     CasoCalcolo caso;

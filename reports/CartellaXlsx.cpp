@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "FileUscita.h"
+#include "Numeri.h"
 #include "ValoreCella.h"
 
 namespace zepa {
@@ -556,6 +557,76 @@ bool CartellaXlsx::ImpostaTesto(int n, int riga, int colonna, std::string_view t
         t.append_attribute("xml:space") = "preserve";
     t.text() = pulito.c_str();
     return true;
+}
+
+namespace {
+
+// The text of an element holding runs of text (a shared string, an inline
+// string): every <t> inside it, phonetic runs aside.
+std::string TestoRuns(const pugi::xml_node& n) {
+    std::string s;
+    for (pugi::xml_node f : n.children()) {
+        const std::string_view nome = NomeLocale(f);
+        if (nome == "t") {
+            s += f.text().get();
+        } else if (nome == "r") {
+            for (pugi::xml_node t : f.children())
+                if (NomeLocale(t) == "t") s += t.text().get();
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> CartellaXlsx::Valori(int n, char separatore, std::string* errore) {
+    std::vector<std::vector<std::string>> righe;
+    Foglio* f = foglio(n);
+    if (!f) {
+        if (errore != nullptr) *errore = "il foglio " + std::to_string(n) + " non c'è o non si legge";
+        return righe;
+    }
+    std::vector<std::string> stringhe;
+    if (!parteTesti_.empty()) {
+        std::string xml;
+        pugi::xml_document doc;
+        if (leggiParte(parteTesti_, xml) && doc.load_buffer(xml.data(), xml.size()))
+            for (pugi::xml_node si : doc.document_element().children())
+                if (NomeLocale(si) == "si") stringhe.push_back(TestoRuns(si));
+    }
+    for (const auto& [ir, r] : f->righe) {
+        std::vector<std::string> riga;
+        for (pugi::xml_node c = r.child(f->nC.c_str()); c; c = c.next_sibling(f->nC.c_str())) {
+            int rr = 0, cc = 0;
+            if (!LeggiNomeCella(c.attribute("r").value(), rr, cc)) continue;
+            const std::string_view tipo = c.attribute("t").value();
+            const pugi::xml_node v = c.child(f->nV.c_str());
+            std::string testo;
+            if (tipo == "inlineStr") {
+                testo = TestoRuns(c.child(f->nIs.c_str()));
+            } else if (tipo == "s") {
+                const long k = std::strtol(v.text().get(), nullptr, 10);
+                if (k >= 0 && static_cast<std::size_t>(k) < stringhe.size())
+                    testo = stringhe[static_cast<std::size_t>(k)];
+            } else if (tipo == "str" || tipo == "e") {
+                testo = v.text().get();
+            } else if (tipo == "b") {
+                testo = std::string_view(v.text().get()) == "1" ? "VERO" : "FALSO";
+            } else if (v) {
+                // A number, in the regional form the program reads numbers in.
+                // Read as the format writes it, whatever the C locale says.
+                const std::string_view t = v.text().get();
+                double x = 0;
+                const auto esito = std::from_chars(t.data(), t.data() + t.size(), x);
+                testo = (esito.ec == std::errc() && std::isfinite(x)) ? TestoSemplice(x, separatore) : std::string(t);
+            }
+            if (riga.size() < static_cast<std::size_t>(cc)) riga.resize(static_cast<std::size_t>(cc));
+            riga[static_cast<std::size_t>(cc - 1)] = std::move(testo);
+        }
+        if (righe.size() < static_cast<std::size_t>(ir)) righe.resize(static_cast<std::size_t>(ir));
+        righe[static_cast<std::size_t>(ir - 1)] = std::move(riga);
+    }
+    return righe;
 }
 
 bool CartellaXlsx::CopiaFormatoRiga(int n, int da, int a) {

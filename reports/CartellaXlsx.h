@@ -55,6 +55,12 @@ public:
     bool ImpostaTesto(int foglio, int riga, int colonna, std::string_view testo);
     bool Svuota(int foglio, int riga, int colonna);
 
+    // The values of a sheet as text, row by row from row 1 and column by
+    // column from column A (an empty text for an empty cell): texts as they
+    // are, numbers in the regional form with this decimal separator, the
+    // cached results of formulas. Empty, with errore, for no such sheet.
+    std::vector<std::vector<std::string>> Valori(int foglio, char separatore, std::string* errore = nullptr);
+
     // Gives row a the look of row da: height, the style of each cell and the
     // merged ranges that lie within row da. For tables that grow below the
     // rows a template prepared.

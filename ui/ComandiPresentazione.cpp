@@ -64,6 +64,8 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.Modifica->setObjectName(QStringLiteral("mnu_Modifica"));
     c.Modifica_Sostanze = Voce(c.Modifica, "Modifica_Sostanze", QStringLiteral("Tabella delle sostanze &infiammabili"));
     c.Modifica_Sorgenti = Voce(c.Modifica, "Modifica_Sorgenti", QStringLiteral("Tabella delle sorgenti di &emissione"));
+    c.Modifica->addSeparator();
+    c.Modifica_ElencoSorgenti = Voce(c.Modifica, "Modifica_ElencoSorgenti", QStringLiteral("E&lenco sorgenti"));
 
     c.Calcolo = barraMenu->addMenu(QStringLiteral("&Calcolo"));
     c.Calcolo->setObjectName(QStringLiteral("mnu_Calcolo"));
@@ -132,6 +134,9 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
                                          QStringLiteral("Modifica la tabella delle sostanze infiammabili"));
     c.C_menu_ModificaSorgenti = Pulsante(b, "C_menu_ModificaSorgenti", "sorgenti",
                                          QStringLiteral("Modifica la tabella delle sorgenti d'emissione"));
+    c.C_menu_ElencoSorgenti =
+        Pulsante(b, "C_menu_ElencoSorgenti", "elenco",
+                 QStringLiteral("Elenco delle sorgenti del progetto con la loro classificazione"));
     Spazio(b, 8);
     c.C_menu_CalcSalva = Pulsante(b, "C_menu_CalcSalva", "salva_calcolo", QStringLiteral("Salva il calcolo corrente"));
     c.C_menu_calcolo = Pulsante(b, "C_menu_calcolo", "calcolo", QStringLiteral("Esegui il calcolo"));

@@ -27,6 +27,7 @@ struct ComandiPresentazione {
     QAction* Fine = nullptr;
     QAction* Modifica_Sostanze = nullptr;
     QAction* Modifica_Sorgenti = nullptr;
+    QAction* Modifica_ElencoSorgenti = nullptr;  // the window "Elenco sorgenti"
     QAction* Calcola = nullptr;
     QAction* CalcSalva = nullptr;
     QAction* excel = nullptr;
@@ -52,6 +53,7 @@ struct ComandiPresentazione {
     QAction* C_menu_PrgRelCalc = nullptr;
     QAction* C_menu_ModificaSostanze = nullptr;
     QAction* C_menu_ModificaSorgenti = nullptr;
+    QAction* C_menu_ElencoSorgenti = nullptr;
     QAction* C_menu_CalcSalva = nullptr;
     QAction* C_menu_calcolo = nullptr;
     QAction* C_menu_stampaCEI = nullptr;

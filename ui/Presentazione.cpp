@@ -20,6 +20,7 @@
 #include "ComandoNota.h"
 #include "DatiEmissione.h"
 #include "EditoriTabelle.h"
+#include "FinestraElencoSorgenti.h"
 #include "Elementi.h"
 #include "Guida.h"
 #include "ImmagineAvvio.h"
@@ -221,7 +222,8 @@ void Presentazione::MostraSezioniDati(bool visibili) {
     }
     for (QAction* a : {comandi_.Configura, comandi_.PrgSalva, comandi_.C_menu_PrgSalva, comandi_.C_menu_calcolo,
                        comandi_.C_menu_CalcSalva, comandi_.C_menu_ModificaSostanze, comandi_.C_menu_ModificaSorgenti,
-                       comandi_.C_menu_stampaCEI, comandi_.C_menu_stampaZEPA, comandi_.C_menu_configura})
+                       comandi_.C_menu_ElencoSorgenti, comandi_.C_menu_stampaCEI, comandi_.C_menu_stampaZEPA,
+                       comandi_.C_menu_configura})
         a->setEnabled(visibili);
     immagine_->setVisible(!visibili);
     AbilitaFoglioDatiProgetto(visibili && !progetto_->elencoSorgenti().empty());
@@ -259,6 +261,7 @@ Opzioni* Presentazione::opzioni() {
 void Presentazione::TerminaProgramma() {
     terminato_ = true;
     editori_->ChiudiTutti();
+    if (elenco_) elenco_->close();
     if (Stato* gas = dialoghi_->dialogoGas()) gas->close();
     if (luogo_) luogo_->Chiudi();
     if (opzioni_) opzioni_->close();

@@ -32,6 +32,7 @@ class FoglioProgetto;
 class Attendi;
 class DatiEmissione;
 class EditoriTabelle;
+class FinestraElencoSorgenti;
 class Guida;
 class ImmagineAvvio;
 class Luogo;
@@ -108,6 +109,12 @@ public:
     EsitoCalcolo Esegui_Click();
 
     void NuovoProgetto();
+    // Loads a stored source, as picking its description in the list does.
+    void ScegliSorgente(const std::string& descrizione);
+    // "E&lenco sorgenti": the window shown without blocking, or brought to
+    // the front when open; it reads and classifies the working copy.
+    void ElencoSorgenti_Click();
+    FinestraElencoSorgenti* elencoSorgenti() const;
     // "&Visualizza" -> "nota di calcolo (PDF)": the note of the current
     // calculation in the installation folder, opened in the PDF viewer.
     void NotaDiCalcolo_Click();
@@ -241,6 +248,7 @@ private:
     // for a source that is not stored.
     std::string sorgenteCaricata_;
     QPointer<Opzioni> opzioni_;
+    QPointer<FinestraElencoSorgenti> elenco_;
     bool terminato_ = false;
     // Last, so that its windows close before anything they show goes away.
     std::unique_ptr<Guida> guida_;

@@ -288,7 +288,10 @@ void Presentazione::ApriLuogo() {
 
 void Presentazione::descrizioneScelta(int indice) {
     auto* lista = qobject_cast<QComboBox*>(controllo("T_DescrizioneSorgente"));
-    const std::string descrizione = lista->itemText(indice).toStdString();
+    ScegliSorgente(lista->itemText(indice).toStdString());
+}
+
+void Presentazione::ScegliSorgente(const std::string& descrizione) {
     // The stored source brings its own place and air changes: a closed-place
     // dialog still open for the previous source would write over them.
     if (luogo_) luogo_->Chiudi();

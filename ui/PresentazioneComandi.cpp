@@ -10,6 +10,7 @@
 #include "ComandoNota.h"
 #include "ControlliInserimento.h"
 #include "EditoriTabelle.h"
+#include "FinestraElencoSorgenti.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -77,6 +78,7 @@ void Presentazione::collegaComandi() {
     coppia(c.Fine, nullptr, [this] { Fine(); });
     coppia(c.Modifica_Sostanze, c.C_menu_ModificaSostanze, [this] { Esegui(esterni_.editoreSostanze); });
     coppia(c.Modifica_Sorgenti, c.C_menu_ModificaSorgenti, [this] { Esegui(esterni_.editoreSorgenti); });
+    coppia(c.Modifica_ElencoSorgenti, c.C_menu_ElencoSorgenti, [this] { ElencoSorgenti_Click(); });
     coppia(c.Calcola, c.C_menu_calcolo, [this] { Calcola_Click(); });
     coppia(c.CalcSalva, c.C_menu_CalcSalva, [this] { SalvaCalcolo_Click(); });
     coppia(c.excel, c.C_menu_stampaCEI, [this] { Esegui(esterni_.foglioDati); });
@@ -106,9 +108,32 @@ void Presentazione::NuovoProgetto() {
     // A fresh project replaces the working copy: unsaved changes of an open
     // project file would go with it.
     if (!ConfermaModificheProgetto()) return;
-    // The editors work on the working copy the new project replaces.
+    // The editors and the list work on the working copy the new project replaces.
     editori_->ChiudiTutti();
+    if (elenco_) elenco_->close();
     progetto_->NuovoProgetto();
+}
+
+FinestraElencoSorgenti* Presentazione::elencoSorgenti() const { return elenco_; }
+
+void Presentazione::ElencoSorgenti_Click() {
+    if (progetto_->T_FileDiProgetto().isEmpty()) return;
+    if (!elenco_) {
+        elenco_ = new FinestraElencoSorgenti(DipendenzeElenco{*progetto_, ambiente_, separatore(),
+                                                              [this](const std::string& d) {
+                                                                  ScegliSorgente(d);
+                                                                  raise();
+                                                                  activateWindow();
+                                                              }},
+                                             this);
+        if (!elenco_->ClassificaTutte()) {
+            elenco_->close();
+            return;
+        }
+    }
+    elenco_->show();
+    elenco_->raise();
+    elenco_->activateWindow();
 }
 
 void Presentazione::NotaDiCalcolo_Click() {

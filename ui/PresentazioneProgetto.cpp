@@ -6,6 +6,7 @@
 
 #include "DialoghiFile.h"
 #include "EditoriTabelle.h"
+#include "FinestraElencoSorgenti.h"
 #include "FoglioDatiProgetto.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -43,6 +44,7 @@ void Presentazione::ApriProgettoEsistente_Click() {
     // The editors work on the working copy the opened project replaces.
     const bool editoriAperti = editori_->sostanze() || editori_->sorgenti();
     editori_->ChiudiTutti();
+    if (elenco_) elenco_->close();
     if (!progetto_->ApriProgettoEsistente(file) && editoriAperti && !progetto_->terminazioneInCorso() &&
         !progetto_->T_FileDiProgetto().isEmpty())
         // The file was refused and the working copy stayed, with the editors'

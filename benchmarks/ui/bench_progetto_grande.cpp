@@ -5,10 +5,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <algorithm>
+#include <memory>
 
 #include "Ambiente.h"
 #include "Installazione.h"
+#include "FinestraElencoSorgenti.h"
+#include "ModelloElenco.h"
 #include "Presentazione.h"
 #include "ProgettoGrande.h"
 
@@ -101,6 +105,83 @@ BENCHMARK(BM_ScegliSorgente)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The window "Elenco sorgenti" on a project of ten thousand sources: opening
+// it (reading and classifying every source, the grid shown), then sorting by
+// a column and filtering by zone and by text, each until the window has
+// handled every event it caused.
+struct ElencoAperto {
+    explicit ElencoAperto(int sorgenti) : c(sorgenti) {
+        if (!c.pronta) return;
+        f = std::make_unique<zepa::Presentazione>(ambiente, c.inst, QLocale(QLocale::Italian, QLocale::Italy));
+        f->show();
+        QApplication::processEvents();
+        f->NuovoProgetto();
+        QApplication::processEvents();
+    }
+    zepa::FinestraElencoSorgenti* Apri() {
+        f->ElencoSorgenti_Click();
+        QApplication::processEvents();
+        return f->elencoSorgenti();
+    }
+    Cartella c;
+    AmbienteMuto ambiente;
+    std::unique_ptr<zepa::Presentazione> f;
+};
+
+void BM_ApriElencoSorgenti(benchmark::State& state) {
+    ElencoAperto e(static_cast<int>(state.range(0)));
+    if (!e.c.pronta) {
+        state.SkipWithError("template not built");
+        return;
+    }
+    for (auto _ : state) {
+        zepa::FinestraElencoSorgenti* w = e.Apri();
+        if (!w || w->modello()->rowCount() != state.range(0)) state.SkipWithError("the list is not complete");
+        state.PauseTiming();
+        if (w) w->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApriElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OrdinaElencoSorgenti(benchmark::State& state) {
+    ElencoAperto e(static_cast<int>(state.range(0)));
+    zepa::FinestraElencoSorgenti* w = e.c.pronta ? e.Apri() : nullptr;
+    if (!w) {
+        state.SkipWithError("template not built");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        // Zone, description, X, rate: text and number columns, both ways.
+        const int colonne[] = {zepa::ModelloElenco::Zona, zepa::ModelloElenco::Sorgente, zepa::ModelloElenco::X,
+                               zepa::ModelloElenco::Portata};
+        w->griglia()->sortByColumn(colonne[i % 4], (i / 4) % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        ++i;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OrdinaElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+void BM_FiltraElencoSorgenti(benchmark::State& state) {
+    ElencoAperto e(static_cast<int>(state.range(0)));
+    zepa::FinestraElencoSorgenti* w = e.c.pronta ? e.Apri() : nullptr;
+    if (!w) {
+        state.SkipWithError("template not built");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const QString testi[] = {QStringLiteral("K-101"), QString(), QStringLiteral("#99"), QStringLiteral("pompa")};
+        const QString zone[] = {QString(), QStringLiteral("zona 1"), QString(), QStringLiteral("zona 2")};
+        w->ImpostaFiltro(testi[i % 4], zone[i % 4]);
+        ++i;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FiltraElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
 

@@ -53,6 +53,8 @@ constexpr const char* conProgetto[] = {"PrgSalva",
                                        "C_menu_ModificaSostanze",
                                        "C_menu_ModificaSorgenti",
                                        "C_menu_stampaCEI",
+                                       "Modifica_ElencoSorgenti",
+                                       "C_menu_ElencoSorgenti",
                                        "C_menu_stampaZEPA",
                                        "C_menu_configura"};
 // The project's data sheet: only with stored sources, which a new project
@@ -73,10 +75,11 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     for (const char* m : {"mnu_Calcolo", "mnu_Modifica", "mnu_Visualizza"})
         EXPECT_FALSE(f.findChild<QMenu*>(QString::fromLatin1(m))->menuAction()->isEnabled()) << m;
     EXPECT_EQ(campo("T_Menu_DataOra")->text(), Italiano().toString(QDate::currentDate(), QLocale::LongFormat));
-    // The toolbar: sixteen picture buttons with their tooltips.
+    // The toolbar: sixteen picture buttons with their tooltips, and the one of
+    // the list of sources.
     auto pulsanti = f.findChild<QToolBar*>(QStringLiteral("barraComandi"))->findChildren<QToolButton*>();
     pulsanti.removeIf([](QToolButton* b) { return !b->objectName().startsWith(QLatin1String("C_menu_")); });
-    EXPECT_EQ(pulsanti.size(), 16);
+    EXPECT_EQ(pulsanti.size(), 17);
     for (QToolButton* b : pulsanti) {
         EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();

@@ -1,0 +1,144 @@
+// The window "Elenco sorgenti" through its real widgets: opened from the
+// menu, a source loaded by Enter, an edit in the grid written to the working
+// copy and seen by the main window, a deletion confirmed, an import with its
+// preview and the question about replacing asked once.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest/QTest>
+
+#include "Banco.h"
+#include "BancaDati.h"
+#include "FinestraElencoSorgenti.h"
+#include "ModelloElenco.h"
+#include "Presentazione.h"
+#include "Progetto.h"
+
+using namespace zepa;
+using namespace zepa::test;
+
+namespace {
+
+class ElencoFinestra : public BancoPresentazione {
+protected:
+    FinestraElencoSorgenti* Apri() {
+        finestra();
+        ApriNuovoProgetto();
+        azione("Modifica_ElencoSorgenti")->trigger();
+        FinestraElencoSorgenti* e = finestra().elencoSorgenti();
+        EXPECT_NE(e, nullptr);
+        return e;
+    }
+    // The row the grid shows for a description.
+    QModelIndex Riga(FinestraElencoSorgenti* e, const QString& descrizione, int colonna) {
+        for (int r = 0; r < e->filtro()->rowCount(); ++r) {
+            const QModelIndex i = e->filtro()->index(r, colonna);
+            if (e->filtro()->index(r, ModelloElenco::Sorgente).data().toString() == descrizione) return i;
+        }
+        return {};
+    }
+};
+
+TEST_F(ElencoFinestra, SiApreDalMenuConOgniSorgenteClassificata) {
+    FinestraElencoSorgenti* e = Apri();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->modello()->rowCount(), 6);
+    for (int r = 0; r < 6; ++r) EXPECT_TRUE(e->modello()->voce(r).classificata) << e->modello()->voce(r).motivo;
+    // Sorted by zone: "zona 0" first; filtered by a zone.
+    e->griglia()->sortByColumn(ModelloElenco::Zona, Qt::AscendingOrder);
+    EXPECT_EQ(e->filtro()->index(0, ModelloElenco::Zona).data().toString(), "zona 0");
+    e->ImpostaFiltro(QString(), QStringLiteral("zona 0"));
+    EXPECT_EQ(e->filtro()->rowCount(), 1);
+    e->ImpostaFiltro(QStringLiteral("k-101"), QString());
+    EXPECT_EQ(e->filtro()->rowCount(), 1);
+    // The same command brings the open window forward, no second one.
+    azione("C_menu_ElencoSorgenti")->trigger();
+    EXPECT_EQ(finestra().findChildren<FinestraElencoSorgenti*>().size(), 1);
+}
+
+TEST_F(ElencoFinestra, InvioCaricaLaSorgenteNellaFinestraPrincipale) {
+    FinestraElencoSorgenti* e = Apri();
+    ASSERT_NE(e, nullptr);
+    const QString d = QStringLiteral("Tenuta pompa di carica P-102");
+    e->griglia()->setCurrentIndex(Riga(e, d, ModelloElenco::Area));
+    QTest::keyClick(e->griglia(), Qt::Key_Return);
+    EXPECT_EQ(finestra().caso().T_DescrizioneSorgente, d.toStdString());
+    EXPECT_EQ(finestra().caso().cmb_Sostanza, "benzina");
+}
+
+TEST_F(ElencoFinestra, UnaModificaVaNellaCopiaDiLavoroEUnaDescrizioneNellElencoPrincipale) {
+    FinestraElencoSorgenti* e = Apri();
+    ASSERT_NE(e, nullptr);
+    const QString file = finestra().progetto().T_FileDiProgetto();
+    const QModelIndex x = Riga(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::X);
+    EXPECT_TRUE(e->filtro()->setData(x, QStringLiteral("12,5")));
+    const auto r = Interroga(file, "SELECT X FROM PROGETTO WHERE Sorgente LIKE 'Tenuta%'", {}, ',');
+    ASSERT_TRUE(r && r->righe.size() == 1);
+    EXPECT_EQ(r->righe[0][0].testo, "12,5");
+    // Loaded, the source brings its place into the case.
+    e->griglia()->setCurrentIndex(x);
+    e->CaricaCorrente();
+    EXPECT_EQ(finestra().caso().T_X, "12,5");
+
+    // A number that does not read: a warning, nothing written.
+    ambiente.consenti(1);
+    EXPECT_FALSE(e->filtro()->setData(x, QStringLiteral("dodici")));
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_NE(ambiente.messaggi().back().find("dodici"), std::string::npos);
+
+    const QModelIndex d = Riga(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::Sorgente);
+    EXPECT_TRUE(e->filtro()->setData(d, QStringLiteral("Tenuta P-102")));
+    const auto& elenco = finestra().progetto().elencoSorgenti();
+    EXPECT_NE(std::find(elenco.begin(), elenco.end(), "Tenuta P-102"), elenco.end());
+}
+
+TEST_F(ElencoFinestra, CancellazioneConLaDomandaDegliEditori) {
+    FinestraElencoSorgenti* e = Apri();
+    ASSERT_NE(e, nullptr);
+    e->griglia()->setCurrentIndex(Riga(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::Area));
+    ambiente.consenti(2);
+    ambiente.risposte = {Risposta::No};
+    QTest::keyClick(e->griglia(), Qt::Key_Delete);
+    EXPECT_EQ(ambiente.messaggi().back(), "Cancellare la riga?");
+    EXPECT_EQ(e->modello()->rowCount(), 6);
+    ambiente.risposte = {Risposta::Si};
+    QTest::keyClick(e->griglia(), Qt::Key_Delete);
+    EXPECT_EQ(e->modello()->rowCount(), 5);
+    EXPECT_EQ(finestra().progetto().elencoSorgenti().size(), 5u);
+}
+
+TEST_F(ElencoFinestra, ImportaConAnteprimaELaSostituzioneChiestaUnaVolta) {
+    FinestraElencoSorgenti* e = Apri();
+    ASSERT_NE(e, nullptr);
+    const QString csv = dir.filePath("posizioni.csv");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "Sorgente;X;Y;Quota\nTenuta pompa di carica P-102;1;2;3\nSfiato serbatoio di metanolo TK-501;4;5;6\n"
+            "Ignota;1;x;3\n");
+    }
+    std::size_t anteprime = 0;
+    e->dialoghi().sceltaFile = [&](bool) { return csv; };
+    e->dialoghi().anteprima = [&](const AnteprimaImportazione& a) {
+        ++anteprime;
+        EXPECT_EQ(a.conto(RigaImportazione::Esito::Sostituisce), 2u);
+        EXPECT_EQ(a.conto(RigaImportazione::Esito::Rifiutata), 1u);
+        return true;
+    };
+    ambiente.consenti(2);
+    ambiente.risposte = {Risposta::Si, Risposta::Ok};
+    e->ImportaSorgenti();
+    EXPECT_EQ(anteprime, 1u);
+    ASSERT_EQ(ambiente.messaggi().size(), 2u);
+    EXPECT_NE(ambiente.messaggi()[0].find("Sostituirle?"), std::string::npos);
+    EXPECT_EQ(Riga(e, QStringLiteral("Sfiato serbatoio di metanolo TK-501"), ModelloElenco::Quota).data().toString(),
+              "6");
+    EXPECT_EQ(e->modello()->rowCount(), 6);
+}
+
+}  // namespace
