@@ -73,6 +73,7 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.excel = Voce(c.Visualizza, "excel", QStringLiteral("foglio dati (secondo norme &CEI)"));
     c.completa = Voce(c.Visualizza, "completa", QStringLiteral("report di calcolo"));
     c.nota = Voce(c.Visualizza, "nota", QStringLiteral("nota di calcolo (PDF)"));
+    c.planimetria = Voce(c.Visualizza, "planimetria", QStringLiteral("Planimetria di classificazione"));
 
     c.Configura = barraMenu->addAction(QStringLiteral("Confi&gura"));
     c.Configura->setObjectName(QStringLiteral("Configura"));

@@ -30,7 +30,8 @@ struct ComandiPresentazione {
     QAction* CalcSalva = nullptr;
     QAction* excel = nullptr;
     QAction* completa = nullptr;
-    QAction* nota = nullptr;  // "nota di calcolo (PDF)"
+    QAction* nota = nullptr;         // "nota di calcolo (PDF)"
+    QAction* planimetria = nullptr;  // "Planimetria di classificazione"
     QAction* Configura = nullptr;
     QAction* Convertitor = nullptr;
     QAction* Generali = nullptr;

@@ -80,6 +80,7 @@ void Presentazione::collegaComandi() {
     coppia(c.excel, c.C_menu_stampaCEI, [this] { Esegui(esterni_.foglioDati); });
     coppia(c.completa, c.C_menu_stampaZEPA, [this] { Esegui(esterni_.reportCalcolo); });
     coppia(c.nota, nullptr, [this] { NotaDiCalcolo_Click(); });
+    coppia(c.planimetria, nullptr, [this] { Planimetria_Click(); });
     coppia(c.Configura, c.C_menu_configura, [this] { Configura_Click(); });
     coppia(c.Convertitor, c.C_menu_Convertitore, [this] { Esegui(esterni_.convertitore); });
     coppia(c.Generali, c.C_menu_generali, [this] { Esegui(esterni_.generali); });
