@@ -92,6 +92,7 @@ std::optional<GeometriaZona> GeometriaDellaZona(const CasoCalcolo& caso, const T
     g.estensione = QString::fromStdString(caso.T_estensione);
     g.altezza = QString::fromStdString(caso.T_estensione_lne_altezza);
     g.alSuolo = caso.C_livelloSuolo == "Sì";
+    g.tuttoIlLocale = caso.T_desc0.find("esteso a tutto il locale") != std::string::npos;
     const bool liquido = caso.t_stato != "gas o vapore in singola fase";
     if (liquido) {
         // The pool lies on the ground whatever the answer on the ground level.
@@ -192,6 +193,31 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
     // Two views side by side, a strip below for the scale bar and the legend.
     const double gap = 8, striscia = 22, testa = 7, margine = 14;
     const double wv = (area.width() - gap) / 2, hv = area.height() - striscia - testa;
+    if (g.tuttoIlLocale) {
+        // The note says the zone extends to the whole place: a sphere of the
+        // computed radius would say otherwise.
+        const QRectF locale = f.rett(area.left() + 10, area.top() + testa + 6, area.width() - 20, hv - 12);
+        QPainterPath tutto;
+        tutto.addRect(locale);
+        RiempiZona(p, tutto, g.zona, u);
+        p.setPen(QPen(ColoreZona(g.zona).darker(170), 0.5 * u));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tutto);
+        sorgente(f, area.center().x(), area.top() + testa + hv / 2);
+        p.setPen(Qt::black);
+        p.setFont(titolo);
+        p.drawText(locale, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("\n") + (g.zona.isEmpty() ? QStringLiteral("zona") : g.zona) +
+                       QStringLiteral(" estesa a tutto il locale"));
+        p.setFont(normale);
+        p.drawText(
+            locale.adjusted(4 * u, 0, -4 * u, -3 * u), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+            QStringLiteral("Il volume ipotetico supera un ottavo del volume del locale: il volume dell'area "
+                           "pericolosa è l'intero locale, in pianta e in altezza. L'estensione calcolata (r = ") +
+                g.estensione + QStringLiteral(" m) non ne delimita la zona."));
+        p.restore();
+        return 0;
+    }
     const double altezzaFigura = g.sopra + g.sotto;
     const double n =
         ScalaAdatta(2 * g.raggio, std::max(2 * g.raggio, altezzaFigura), wv - 2 * margine, hv - 2 * margine);
@@ -213,7 +239,7 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
         RiempiZona(p, cerchio, g.zona, u);
         p.setPen(tratto);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(cerchio);
+        p.drawEllipse(f.pt(cx, cy), R * u, R * u);
     }
     if (g.raggioPozza > 0) {
         p.setPen(QPen(QColor(40, 90, 160), 0.3 * u, Qt::DashLine));
@@ -246,9 +272,12 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
     const double sorgenteY = ey + margine + (hv - 2 * margine - altezzaFigura * s) / 2 + g.sopra * s;
     const double sotto = g.alSuolo ? 0 : g.sotto;  // below the ground the zone is not drawn
     {
+        // The outline as the shape it is (a circle, a rectangle), so that
+        // the SVG states the zone's dimensions in its own terms.
         QPainterPath sezione;
+        const QRectF cilindro = f.rett(ax - R, sorgenteY - g.sopra * s, 2 * R, (g.sopra + sotto) * s);
         if (g.forma == GeometriaZona::Forma::Cilindro) {
-            sezione.addRect(f.rett(ax - R, sorgenteY - g.sopra * s, 2 * R, (g.sopra + sotto) * s));
+            sezione.addRect(cilindro);
         } else if (!g.alSuolo) {
             sezione.addEllipse(f.pt(ax, sorgenteY), R * u, R * u);
         } else {
@@ -259,7 +288,12 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
         RiempiZona(p, sezione, g.zona, u);
         p.setPen(tratto);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(sezione);
+        if (g.forma == GeometriaZona::Forma::Cilindro)
+            p.drawRect(cilindro);
+        else if (!g.alSuolo)
+            p.drawEllipse(f.pt(ax, sorgenteY), R * u, R * u);
+        else
+            p.drawPath(sezione);
     }
     if (g.alSuolo) suolo(f, ex + 2, ex + wv - 2, sorgenteY);
     if (g.raggioPozza > 0) {

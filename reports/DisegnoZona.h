@@ -18,14 +18,15 @@ namespace zepa {
 struct GeometriaZona {
     enum class Forma { Sfera, Cilindro };
     Forma forma = Forma::Sfera;
-    double raggio = 0;       // horizontal extent, m
-    double sopra = 0;        // extent above the source, m
-    double sotto = 0;        // extent below the source, m
-    double raggioPozza = 0;  // pool of the liquid, m; 0 when there is none
-    bool alSuolo = false;    // the source is at ground level: the ground is drawn
-    QString zona;            // "zona 1", ... or empty
-    QString estensione;      // the displayed horizontal extent, as the window shows it
-    QString altezza;         // the displayed vertical extent
+    double raggio = 0;           // horizontal extent, m
+    double sopra = 0;            // extent above the source, m
+    double sotto = 0;            // extent below the source, m
+    double raggioPozza = 0;      // pool of the liquid, m; 0 when there is none
+    bool alSuolo = false;        // the source is at ground level: the ground is drawn
+    bool tuttoIlLocale = false;  // Vz beyond a closed place's share: the zone is the whole place
+    QString zona;                // "zona 1", ... or empty
+    QString estensione;          // the displayed horizontal extent, as the window shows it
+    QString altezza;             // the displayed vertical extent
 };
 
 // The geometry of a completed calculation; none when no extent was computed.
@@ -61,10 +62,12 @@ void RiempiZona(QPainter& p, const QPainterPath& area, const QString& zona, doub
 // of the given size in metres fits the given size in millimetres.
 double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, double altezzaMm);
 
-// Draws plan and elevation to scale, with dimension lines, the ground when the
+// Draws plan and elevation to scale (for a zone that fills its closed place,
+// the place filled by the zone and no shape that would understate it), with dimension lines, the ground when the
 // source is at ground level, the zone's colour and name and a scale bar, into
 // the rectangle `area` given in millimetres; `unita` is the number of device
-// units per millimetre. Returns the scale's n (1:n).
+// units per millimetre. Returns the scale's n (1:n); 0 for a whole place, drawn
+// without scale.
 double DisegnaZona(QPainter& p, const QRectF& area, double unita, const GeometriaZona& g, char separatore);
 
 // The drawing alone, as an SVG file for plant drawings; one SVG user unit is

@@ -410,7 +410,10 @@ void disegno(Impaginazione& im, const NotaDiCalcolo& n) {
         im.testo(QStringLiteral("Nessuna estensione calcolata: nessun disegno."), im.normale());
         return;
     }
-    im.testo(QStringLiteral("Pianta e prospetto nella stessa scala; la sorgente al centro; quote in metri."),
+    im.testo(g->tuttoIlLocale
+                 ? QStringLiteral("La zona si estende a tutto il locale chiuso: il disegno mostra il locale.")
+                 : QStringLiteral("Pianta e prospetto nella stessa scala; la sorgente al centro; quote in "
+                                  "metri."),
              im.piccolo(), 0, QColor(80, 80, 80));
     im.spazio(2);
     DisegnaZona(im.painter(), QRectF(sinistra, im.y(), larghezza, h), u, *g, n.separatore);

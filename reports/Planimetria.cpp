@@ -211,9 +211,7 @@ void RaccoltaPlanimetria::operator()(const SorgenteClassificata& sc) {
         break;
     }
     case SorgenteClassificata::Esito::NonConclusa: s.motivo = QStringLiteral("calcolo non concluso"); break;
-    case SorgenteClassificata::Esito::NonCaricata:
-        s.motivo = QStringLiteral("non si carica: ") + q(sc.motivo);
-        break;
+    case SorgenteClassificata::Esito::NonCaricata: s.motivo = QStringLiteral("non si carica: ") + q(sc.motivo); break;
     }
     dati_.sorgenti.push_back(std::move(s));
 }
@@ -253,9 +251,7 @@ QStringList NotePlanimetria(const DatiPlanimetria& dati) {
     return note;
 }
 
-QString EdizioneMetodo() {
-    return QStringLiteral("CEI EN 60079-10 (CEI 31-30), guida CEI 31-35:1999");
-}
+QString EdizioneMetodo() { return QStringLiteral("CEI EN 60079-10 (CEI 31-30), guida CEI 31-35:1999"); }
 
 bool ScriviPlanimetria(const QString& percorso, const DatiPlanimetria& dati, const OpzioniPlanimetria& opzioni,
                        QString* errore) {

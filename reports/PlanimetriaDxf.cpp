@@ -27,14 +27,34 @@ namespace {
 
 constexpr double gradi = 180 / std::numbers::pi;
 
-// AutoCAD 2000 files are in a code page; any other character is written as
-// \U+XXXX, which CAD programs read back as the character.
+// AutoCAD 2000 files are in a code page: the drawing declares Windows-1252
+// and writes its texts in it; any other character as \U+XXXX, which CAD
+// programs read back as the character.
 std::string TestoDxf(const QString& t) {
+    // Windows-1252 between 0x80 and 0x9F; the rest of 0xA0-0xFF is Latin-1.
+    static constexpr char16_t cp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     std::string s;
     for (const char32_t c : t.toUcs4()) {
         if (c >= 32 && c < 127) {
             s += static_cast<char>(c);
-        } else if (c > 0xFFFF || c < 32) {
+            continue;
+        }
+        if (c >= 0xA0 && c <= 0xFF) {
+            s += static_cast<char>(static_cast<unsigned char>(c));
+            continue;
+        }
+        bool fatto = false;
+        for (unsigned k = 0; k < 32 && !fatto; ++k) {
+            if (cp1252[k] != 0 && cp1252[k] == c) {
+                s += static_cast<char>(static_cast<unsigned char>(0x80 + k));
+                fatto = true;
+            }
+        }
+        if (fatto) continue;
+        if (c > 0xFFFF || c < 32) {
             s += '?';
         } else {
             char buf[12];
@@ -96,26 +116,28 @@ public:
         ArcoInviluppo a;
         QPointF p1, p2;
     };
+    // The hatch takes its zone's colour whatever layer holds it.
     void tratteggio(const char* strato, const std::vector<std::vector<Lato>>& anelli, const QString& zona,
                     double scalaMotivo) {
         if (anelli.empty()) return;
         const TratteggioZona t = TratteggioDellaZona(zona);
-        DL_HatchData dati(static_cast<int>(anelli.size()), false, scalaMotivo, 0,
-                          t.incrociato ? "ANSI37" : "ANSI31");
+        DL_HatchData dati(static_cast<int>(anelli.size()), false, scalaMotivo, 0, t.incrociato ? "ANSI37" : "ANSI31");
         if (t.angolo != 45) dati.angle = t.angolo - 45;
-        dxf_.writeHatch1(w_, dati, attributi(strato));
+        const auto livello = LivelloZona(zona);
+        const DL_Attributes a = attributi(strato, livello ? coloreZona[*livello] : 256);
+        dxf_.writeHatch1(w_, dati, a);
         for (const auto& anello : anelli) {
             dxf_.writeHatchLoop1(w_, DL_HatchLoopData(static_cast<int>(anello.size())));
             for (const Lato& l : anello) {
                 if (l.arco)
-                    dxf_.writeHatchEdge(w_, DL_HatchEdgeData(l.a.cx, l.a.cy, l.a.raggio, l.a.inizio / gradi,
-                                                             l.a.fine / gradi, true));
+                    dxf_.writeHatchEdge(
+                        w_, DL_HatchEdgeData(l.a.cx, l.a.cy, l.a.raggio, l.a.inizio / gradi, l.a.fine / gradi, true));
                 else
                     dxf_.writeHatchEdge(w_, DL_HatchEdgeData(l.p1.x(), l.p1.y(), l.p2.x(), l.p2.y()));
             }
             dxf_.writeHatchLoop2(w_, DL_HatchLoopData(static_cast<int>(anello.size())));
         }
-        dxf_.writeHatch2(w_, dati, attributi(strato));
+        dxf_.writeHatch2(w_, dati, a);
     }
 
 private:
@@ -344,8 +366,9 @@ bool ScriviPlanimetriaDxf(const QString& percorso, const DatiPlanimetria& dati, 
         return false;
     }
     if (std::rename(QFile::encodeName(nomeProvvisorio).constData(), QFile::encodeName(percorso).constData()) != 0) {
-        if (errore) *errore = QStringLiteral("impossibile sostituire ") + percorso + QStringLiteral(": ") +
-                              QString::fromLocal8Bit(std::strerror(errno));
+        if (errore)
+            *errore = QStringLiteral("impossibile sostituire ") + percorso + QStringLiteral(": ") +
+                      QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     provvisorio.setAutoRemove(false);

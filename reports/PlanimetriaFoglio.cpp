@@ -21,7 +21,7 @@ namespace zepa {
 
 namespace {
 
-constexpr double margine = 10;      // sheet edge to frame, mm
+constexpr double margine = 10;         // sheet edge to frame, mm
 constexpr double mmPerPunto = 0.3528;  // 1 pt
 
 QString metri(double v) {
@@ -102,8 +102,8 @@ struct Colonna {
     const char* titolo;
     double larghezza;  // share of the table's width
 };
-constexpr Colonna colonne[] = {{"Sigla", 7},      {"Descrizione", 27}, {"Sostanza", 17},     {"Grado", 10},
-                               {"Zona", 15},      {"Est. orizz. [m]", 11}, {"Est. vert. [m]", 11}, {"Quota [m]", 10}};
+constexpr Colonna colonne[] = {{"Sigla", 7}, {"Descrizione", 27},     {"Sostanza", 17},       {"Grado", 10},
+                               {"Zona", 15}, {"Est. orizz. [m]", 11}, {"Est. vert. [m]", 11}, {"Quota [m]", 10}};
 
 // The content that flows into the boxes of the sheets: the table's rows, then
 // the notes.
@@ -214,9 +214,10 @@ void legenda(Costruttore& c, const QRectF& box) {
                            "severa"),
             6);
     y += 3.5;
-    c.testo(QRectF(box.left() + 13, y, box.width() - 13, 3.5),
-            QStringLiteral("Classificazioni combinate (es. «zona 1 + zona 2»): estensione disegnata come la più severa"),
-            6);
+    c.testo(
+        QRectF(box.left() + 13, y, box.width() - 13, 3.5),
+        QStringLiteral("Classificazioni combinate (es. «zona 1 + zona 2»): estensione disegnata come la più severa"),
+        6);
     y += 3.5;
     c.testo(QRectF(box.left() + 13, y, box.width() - 13, 3.5),
             QStringLiteral("▭ tratteggiato: zona estesa a tutto il locale (sorgente segnata «L» se il contorno manca)"),
@@ -240,7 +241,8 @@ void cartiglio(Costruttore& c, const QRectF& r, const DatiPlanimetria& dati, dou
     const TestataPianta& t = dati.testata;
     const double w1 = meta - r.left(), w2 = r.right() - meta;
     c.testo(QRectF(r.left() + 1, riga(0), r.width() - 2, h),
-            QStringLiteral("CLASSIFICAZIONE DEI LUOGHI CON PERICOLO DI ESPLOSIONE - PLANIMETRIA DELLE ZONE"), 8.5, true);
+            QStringLiteral("CLASSIFICAZIONE DEI LUOGHI CON PERICOLO DI ESPLOSIONE - PLANIMETRIA DELLE ZONE"), 8.5,
+            true);
     campo(r.left(), riga(1), w1, QStringLiteral("Società"), t.societa);
     campo(meta, riga(1), w2, QStringLiteral("Impianto"), t.impianto);
     campo(r.left(), riga(2), w1, QStringLiteral("Disegno"), t.disegno);
@@ -339,8 +341,9 @@ std::optional<ImpaginazionePianta> ImpaginaPlanimetria(const DatiPlanimetria& da
     if (opzioni.scala > 0) {
         if (!entra(opzioni.scala)) {
             if (errore)
-                *errore = QStringLiteral("alla scala 1:%1 la planimetria (%2 × %3 m) non entra nel foglio; "
-                                         "scegliere una scala minore o il foglio A1")
+                *errore = QStringLiteral(
+                              "alla scala 1:%1 la planimetria (%2 × %3 m) non entra nel foglio; "
+                              "scegliere una scala minore o il foglio A1")
                               .arg(opzioni.scala)
                               .arg(larghezza, 0, 'f', 1)
                               .arg(altezza, 0, 'f', 1);
@@ -356,8 +359,7 @@ std::optional<ImpaginazionePianta> ImpaginaPlanimetria(const DatiPlanimetria& da
             }
         // A plant beyond 1:1000 on this sheet still gets its drawing, at the
         // next round scale.
-        if (imp.scala == 0)
-            imp.scala = ScalaAdatta(larghezza, altezza, imp.pianta.width(), imp.pianta.height());
+        if (imp.scala == 0) imp.scala = ScalaAdatta(larghezza, altezza, imp.pianta.width(), imp.pianta.height());
     }
     imp.centro = est ? est->center() : QPointF(0, 0);
     imp.passoGriglia = passoGriglia(imp.scala);
@@ -389,9 +391,9 @@ std::optional<ImpaginazionePianta> ImpaginaPlanimetria(const DatiPlanimetria& da
             c.rettangolo(imp.pianta);
             griglia(c, imp);
             legenda(c, QRectF(xColonna + 2, cornice.top() + 3, colonna - 4, 44));
-            fatte += riempi(c, QRectF(xColonna + 2, cornice.top() + 50, colonna - 4, riquadroCartiglio.top() -
-                                                                                     cornice.top() - 53),
-                            righe, fatte);
+            fatte += riempi(
+                c, QRectF(xColonna + 2, cornice.top() + 50, colonna - 4, riquadroCartiglio.top() - cornice.top() - 53),
+                righe, fatte);
         } else {
             const double passo = colonna + 6;
             const int n = static_cast<int>((cornice.width() - 4) / passo);
@@ -399,8 +401,8 @@ std::optional<ImpaginazionePianta> ImpaginaPlanimetria(const DatiPlanimetria& da
                 const double x = cornice.left() + 3 + k * passo;
                 const bool ultima = x + colonna > riquadroCartiglio.left() - 2;
                 const double basso = ultima ? riquadroCartiglio.top() - 3 : cornice.bottom() - 3;
-                const std::size_t messe = riempi(c, QRectF(x, cornice.top() + 3, colonna, basso - cornice.top() - 3),
-                                                 righe, fatte);
+                const std::size_t messe =
+                    riempi(c, QRectF(x, cornice.top() + 3, colonna, basso - cornice.top() - 3), righe, fatte);
                 if (messe == 0 && k == 0) {
                     // Nothing fits an empty sheet: give up rather than loop.
                     fatte = righe.size();
@@ -437,7 +439,8 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
             p.drawPolyline(carta);
         }
         for (const auto& a : sf.archi) {
-            const QRectF r(ptq(a.centro) - QPointF(a.raggio * s, a.raggio * s), QSizeF(2 * a.raggio * s, 2 * a.raggio * s));
+            const QRectF r(ptq(a.centro) - QPointF(a.raggio * s, a.raggio * s),
+                           QSizeF(2 * a.raggio * s, 2 * a.raggio * s));
             double ampiezza = a.fine - a.inizio;
             if (ampiezza <= 0) ampiezza += 360;
             p.drawArc(r, static_cast<int>(std::lround(a.inizio * 16)), static_cast<int>(std::lround(ampiezza * 16)));

@@ -27,8 +27,8 @@ struct ElementoFoglio {
     double punti = 6;  // text size, pt
     bool grassetto = false;
     Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter;
-    bool pieno = false;         // a filled rectangle
-    QString zona;               // the zone a sample shows
+    bool pieno = false;  // a filled rectangle
+    QString zona;        // the zone a sample shows
     const char* strato = strati::cartiglio;
 };
 

@@ -73,8 +73,8 @@ public:
         if (!inModello()) return;
         // Aligned texts stand at their alignment point.
         const bool allineato = d.hJustification != 0 || d.vJustification != 0;
-        sfondo.testi.push_back({allineato ? QPointF(d.apx, d.apy) : QPointF(d.ipx, d.ipy), d.height, d.angle * gradi,
-                                Testo(d.text)});
+        sfondo.testi.push_back(
+            {allineato ? QPointF(d.apx, d.apy) : QPointF(d.ipx, d.ipy), d.height, d.angle * gradi, Testo(d.text)});
     }
     void addMText(const DL_MTextData& d) override {
         if (!inModello()) return;
@@ -111,8 +111,9 @@ std::optional<SfondoPianta> LeggiSfondoDxf(const QString& percorso, QString* err
     try {
         letto = dxf.in(QFile::encodeName(percorso).toStdString(), &lettore);
     } catch (const std::exception& e) {
-        if (errore) *errore = QStringLiteral("il file ") + percorso + QStringLiteral(" non si legge come DXF: ") +
-                              QString::fromLocal8Bit(e.what());
+        if (errore)
+            *errore = QStringLiteral("il file ") + percorso + QStringLiteral(" non si legge come DXF: ") +
+                      QString::fromLocal8Bit(e.what());
         return std::nullopt;
     }
     lettore.chiudi();
@@ -124,7 +125,8 @@ std::optional<SfondoPianta> LeggiSfondoDxf(const QString& percorso, QString* err
     SfondoPianta& s = lettore.sfondo;
     const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
     std::erase_if(s.linee, [&](const auto& l) { return !finito(l.a) || !finito(l.b); });
-    std::erase_if(s.archi, [&](const auto& a) { return !finito(a.centro) || !std::isfinite(a.raggio) || a.raggio <= 0; });
+    std::erase_if(s.archi,
+                  [&](const auto& a) { return !finito(a.centro) || !std::isfinite(a.raggio) || a.raggio <= 0; });
     std::erase_if(s.testi, [&](const auto& t) { return !finito(t.punto) || !std::isfinite(t.altezza); });
     std::erase_if(s.polilinee, [&](const QPolygonF& p) {
         for (const QPointF& q : p)
@@ -132,7 +134,8 @@ std::optional<SfondoPianta> LeggiSfondoDxf(const QString& percorso, QString* err
         return false;
     });
     if (s.vuoto()) {
-        if (errore) *errore = QStringLiteral("il file ") + percorso + QStringLiteral(" non contiene linee, archi o testi");
+        if (errore)
+            *errore = QStringLiteral("il file ") + percorso + QStringLiteral(" non contiene linee, archi o testi");
         return std::nullopt;
     }
     return s;

@@ -75,9 +75,9 @@ FinestraPlanimetria::FinestraPlanimetria(Ambiente& ambiente, QWidget* parent)
     resize(1100, 780);
 
     sceltaFile_ = [this](const QString& suffisso) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Esporta la planimetria"),
-                                            QStringLiteral("planimetria.") + suffisso,
-                                            suffisso.toUpper() + QStringLiteral(" (*.") + suffisso + QStringLiteral(")"));
+        return QFileDialog::getSaveFileName(
+            this, QStringLiteral("Esporta la planimetria"), QStringLiteral("planimetria.") + suffisso,
+            suffisso.toUpper() + QStringLiteral(" (*.") + suffisso + QStringLiteral(")"));
     };
 }
 

@@ -7,8 +7,8 @@
 
 namespace zepa::test {
 
-SorgenteClassificata Classificata(const std::string& descrizione, const std::string& zona, const std::string& estensione,
-                                  const std::string& area, bool tuttoIlLocale) {
+SorgenteClassificata Classificata(const std::string& descrizione, const std::string& zona,
+                                  const std::string& estensione, const std::string& area, bool tuttoIlLocale) {
     SorgenteClassificata s;
     s.esito = SorgenteClassificata::Esito::Classificata;
     s.caso.T_DescrizioneSorgente = descrizione;
@@ -63,8 +63,7 @@ DatiPlanimetria ImpiantoDiProva(const QString& modello) {
     raccolta(ferma);
 
     DatiPlanimetria dati = raccolta.dati();
-    dati.locali.push_back({QStringLiteral("Locale K-701"),
-                           QPolygonF{{1, 24}, {10, 24}, {10, 30}, {1, 30}}, 4.0});
+    dati.locali.push_back({QStringLiteral("Locale K-701"), QPolygonF{{1, 24}, {10, 24}, {10, 30}, {1, 30}}, 4.0});
     return dati;
 }
 

@@ -16,7 +16,8 @@ namespace zepa::test {
 DatiPlanimetria ImpiantoDiProva(const QString& modello);
 
 // A classified source made in memory, as the whole-project reading hands it.
-SorgenteClassificata Classificata(const std::string& descrizione, const std::string& zona, const std::string& estensione,
-                                  const std::string& area = {}, bool tuttoIlLocale = false);
+SorgenteClassificata Classificata(const std::string& descrizione, const std::string& zona,
+                                  const std::string& estensione, const std::string& area = {},
+                                  bool tuttoIlLocale = false);
 
 }  // namespace zepa::test

@@ -51,12 +51,8 @@ int main(int argc, char** argv) {
     }
     QJsonArray sorgenti;
     for (const zepa::SorgenteInPianta& s : dati.sorgenti) {
-        QJsonObject o{{"sigla", s.sigla},
-                      {"descrizione", s.descrizione},
-                      {"zona", s.zona},
-                      {"raggio", s.raggio},
-                      {"tuttoIlLocale", s.tuttoIlLocale},
-                      {"classificata", s.classificata}};
+        QJsonObject o{{"sigla", s.sigla},   {"descrizione", s.descrizione},     {"zona", s.zona},
+                      {"raggio", s.raggio}, {"tuttoIlLocale", s.tuttoIlLocale}, {"classificata", s.classificata}};
         if (const auto livello = zepa::LivelloZona(s.zona)) o.insert("livello", *livello);
         if (s.posizione) {
             o.insert("x", s.posizione->x);

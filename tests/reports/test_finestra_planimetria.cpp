@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "AmbienteRegistrato.h"
+#include "Attendi.h"
 #include "FinestraPlanimetria.h"
 #include "Fotografia.h"
 #include "PlanimetriaProva.h"
@@ -70,7 +71,8 @@ TEST(FinestraPlanimetria, ClicSuUnaSorgenteEdEsportazioni) {
     f.sceltaFile() = [](const QString&) { return QString(); };
     EXPECT_FALSE(f.Esporta(QStringLiteral("dxf")));
     EXPECT_EQ(ambiente.messaggi().size(), 1u);
-    if (const QByteArray foto = qgetenv("ZEPA_FOTO"); !foto.isEmpty()) Salva(&f, QDir(QString::fromLocal8Bit(foto)), "planimetria.png");
+    if (const QByteArray foto = qgetenv("ZEPA_FOTO"); !foto.isEmpty())
+        Salva(&f, QDir(QString::fromLocal8Bit(foto)), "planimetria.png");
 }
 
 }  // namespace

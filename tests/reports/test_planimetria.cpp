@@ -53,7 +53,8 @@ void VerificaInviluppo(const std::vector<ArcoInviluppo>& cerchi, const std::vect
     for (std::size_t i = 0; i < cerchi.size(); ++i) {
         for (int k = 0; k < 72; ++k) {
             const double gradi = k * 5 + 2.5, t = gradi / 180 * pi;
-            const double x = cerchi[i].cx + cerchi[i].raggio * std::cos(t), y = cerchi[i].cy + cerchi[i].raggio * std::sin(t);
+            const double x = cerchi[i].cx + cerchi[i].raggio * std::cos(t),
+                         y = cerchi[i].cy + cerchi[i].raggio * std::sin(t);
             if (dentroAltro(x, y, i)) continue;
             bool suUnArco = false;
             for (const auto& a : archi) {
@@ -99,8 +100,7 @@ TEST(Inviluppo, CasiNoti) {
 TEST(Inviluppo, AnelloDiCerchiConUnVuotoInMezzo) {
     // Twelve circles round a ring: the union has an outer outline and a hole.
     std::vector<ArcoInviluppo> cerchi;
-    for (int k = 0; k < 12; ++k)
-        cerchi.push_back({10 * std::cos(k * pi / 6), 10 * std::sin(k * pi / 6), 3.5, 0, 360});
+    for (int k = 0; k < 12; ++k) cerchi.push_back({10 * std::cos(k * pi / 6), 10 * std::sin(k * pi / 6), 3.5, 0, 360});
     const auto archi = Inviluppo(cerchi);
     VerificaInviluppo(cerchi, archi);
     const auto anelli = AnelliInviluppo(archi);
@@ -188,19 +188,19 @@ TEST(Raccolta, SigleNoteETestata) {
     const SorgenteInPianta& locale = d.sorgenti[10];
     EXPECT_TRUE(locale.tuttoIlLocale);
     ASSERT_NE(LocaleDellaSorgente(d, locale), nullptr);
-    EXPECT_EQ(CerchiDellaZona(d, 2).size() + CerchiDellaZona(d, 1).size() + CerchiDellaZona(d, 0).size(),
-              [&] {
-                  std::size_t n = 0;
-                  for (const auto& s : d.sorgenti)
-                      n += s.classificata && s.posizione && !s.tuttoIlLocale && LivelloZona(s.zona) && s.raggio > 0;
-                  return n;
-              }());
+    EXPECT_EQ(CerchiDellaZona(d, 2).size() + CerchiDellaZona(d, 1).size() + CerchiDellaZona(d, 0).size(), [&] {
+        std::size_t n = 0;
+        for (const auto& s : d.sorgenti)
+            n += s.classificata && s.posizione && !s.tuttoIlLocale && LivelloZona(s.zona) && s.raggio > 0;
+        return n;
+    }());
     const QString note = NotePlanimetria(d).join('\n');
     EXPECT_TRUE(note.contains(QStringLiteral("S12 «Pompa P-801 da posizionare»: zona 2, senza posizione")))
         << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("S13 «Valvola V-901 senza sostanza»: non classificata")));
-    EXPECT_TRUE(note.contains(QStringLiteral("S11 «Compressore K-701 nel suo locale»: zona 1 estesa a tutto il locale "
-                                             "«Locale K-701», disegnato")));
+    EXPECT_TRUE(
+        note.contains(QStringLiteral("S11 «Compressore K-701 nel suo locale»: zona 1 estesa a tutto il locale "
+                                     "«Locale K-701», disegnato")));
 }
 
 TEST(Raccolta, TuttoIlLocaleSenzaContornoNonDiventaUnCerchio) {
@@ -221,8 +221,8 @@ TEST(Scrittura, CartellaCheNonSiPuoCreare) {
     }
     for (const char* formato : {"pdf", "svg", "dxf"}) {
         QString errore;
-        EXPECT_FALSE(ScriviPlanimetria(file + QStringLiteral("/p.") + QLatin1String(formato), UnaSorgente(3), {},
-                                       &errore))
+        EXPECT_FALSE(
+            ScriviPlanimetria(file + QStringLiteral("/p.") + QLatin1String(formato), UnaSorgente(3), {}, &errore))
             << formato;
         EXPECT_FALSE(errore.isEmpty()) << formato;
     }
@@ -291,8 +291,8 @@ TEST(RigaDiComando, Planimetria) {
         const Uscita u = calcola({"--progetto", dir.filePath(QStringLiteral("manca.zpr")), "--planimetria", pdf});
         EXPECT_EQ(u.stato, 3) << u.err;
         EXPECT_FALSE(QFileInfo::exists(pdf));
-        const Uscita v = calcola({"--progetto", progetto, "--planimetria", pdf, "--sfondo",
-                                  dir.filePath(QStringLiteral("manca.dxf"))});
+        const Uscita v = calcola(
+            {"--progetto", progetto, "--planimetria", pdf, "--sfondo", dir.filePath(QStringLiteral("manca.dxf"))});
         EXPECT_EQ(v.stato, 3) << v.err;
         EXPECT_NE(v.err.find("non scritta"), std::string::npos) << v.err;
         EXPECT_FALSE(QFileInfo::exists(pdf));
@@ -301,7 +301,8 @@ TEST(RigaDiComando, Planimetria) {
     // table and notes, and 1, since no zone is drawn.
     for (const char* formato : {"pdf", "svg", "dxf"}) {
         const QString file = dir.filePath(QStringLiteral("pianta.") + QLatin1String(formato));
-        const Uscita u = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", file, "--foglio", "a1"});
+        const Uscita u =
+            calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", file, "--foglio", "a1"});
         EXPECT_EQ(u.stato, 1) << u.err;
         EXPECT_TRUE(QFileInfo(file).size() > 0) << formato;
         EXPECT_NE(u.out.find("planimetria=" + file.toStdString()), std::string::npos) << u.out;

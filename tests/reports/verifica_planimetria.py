@@ -85,10 +85,10 @@ def dxf(cartella, attesi):
     for s in attesi["sorgenti"]:
         if "x" in s:
             verifica(any(e.split(" ")[0] == s["sigla"] for e in etichette), "etichetta mancante " + s["sigla"])
-    tutti = "\n".join(ezdxf.tools.text.plain_text(t) if hasattr(ezdxf.tools.text, "plain_text") else t
-                      for t in testi)
+    # Characters beyond the code page come as \U+XXXX.
+    tutti = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), "\n".join(testi))
     for atteso in ["LEGENDA", "Società", "Impianto", "Revisione", "Esecutore", "CEI 31-35", "Scala",
-                   "Flangia dell'aspirazione compressore K-101", "Serbatoio TK-501"]:
+                   "Tenuta pompa di carica P-102", "Serbatoio TK-501", "Quota [m]"]:
         verifica(atteso in tutti, "testo DXF mancante: " + atteso)
     # Nothing of a block's definition reached the plant.
     verifica(not any(l.dxf.end.x > 900 for l in msp.query('LINE[layer=="SFONDO"]')), "linea di un blocco nello sfondo")
