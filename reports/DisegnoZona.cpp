@@ -196,22 +196,25 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
     if (g.tuttoIlLocale) {
         // The note says the zone extends to the whole place: a sphere of the
         // computed radius would say otherwise.
-        const QRectF locale = f.rett(area.left() + 10, area.top() + testa + 6, area.width() - 20, hv - 12);
+        // The place filled by the zone; the texts above and below it, where
+        // the hatching does not cross them.
+        const QRectF locale = f.rett(area.left() + 10, area.top() + testa + 10, area.width() - 20, hv - 30);
         QPainterPath tutto;
         tutto.addRect(locale);
         RiempiZona(p, tutto, g.zona, u);
         p.setPen(QPen(ColoreZona(g.zona).darker(170), 0.5 * u));
         p.setBrush(Qt::NoBrush);
         p.drawPath(tutto);
-        sorgente(f, area.center().x(), area.top() + testa + hv / 2);
+        sorgente(f, area.center().x(), locale.center().y() / u);
         p.setPen(Qt::black);
         p.setFont(titolo);
-        p.drawText(locale, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("\n") + (g.zona.isEmpty() ? QStringLiteral("zona") : g.zona) +
-                       QStringLiteral(" estesa a tutto il locale"));
+        f.testo(area.center().x(), area.top() + testa + 8,
+                (g.zona.isEmpty() ? QStringLiteral("zona") : g.zona) + QStringLiteral(" estesa a tutto il locale"),
+                Qt::AlignHCenter | Qt::AlignBottom);
         p.setFont(normale);
         p.drawText(
-            locale.adjusted(4 * u, 0, -4 * u, -3 * u), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+            f.rett(area.left() + 10, locale.bottom() / u + 2, area.width() - 20, 14),
+            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
             QStringLiteral("Il volume ipotetico supera un ottavo del volume del locale: il volume dell'area "
                            "pericolosa è l'intero locale, in pianta e in altezza. L'estensione calcolata (r = ") +
                 g.estensione + QStringLiteral(" m) non ne delimita la zona."));
