@@ -14,11 +14,20 @@ void SvuotaDatiEmissione(CasoCalcolo& caso) {
         campo->clear();
 }
 
+// A source's place on the plant belongs to that source: the next one picked
+// must not stand where the previous one stood.
+void SvuotaPosizione(CasoCalcolo& caso) {
+    caso.T_X.clear();
+    caso.T_Y.clear();
+    caso.T_Quota.clear();
+}
+
 }  // namespace
 
 void AzzeraInserimento(CasoCalcolo& caso) {
     caso.T_area.clear();
     caso.T_Disegno.clear();
+    SvuotaPosizione(caso);
     caso.T_ricambi.clear();
     caso.T_PortataAria.clear();
     caso.T_volume.clear();
@@ -47,6 +56,7 @@ void AzzeraInserimento(CasoCalcolo& caso) {
 void AzzeraDatiSorgente(CasoCalcolo& caso) {
     caso.T_area.clear();
     caso.T_Disegno.clear();
+    SvuotaPosizione(caso);
     caso.T_ricambi.clear();
     caso.T_PortataAria.clear();
     caso.T_volume.clear();

@@ -16,9 +16,9 @@ namespace zepa {
 // concentration had a text, as editing those fields does.
 void AzzeraInserimento(CasoCalcolo& caso);
 
-// Empties what a stored source brings with it: area, drawing, ventilation of
-// the place, release data and the two option texts stored with a source. The
-// lists, the ambient temperature, the initial concentration, the factors, the
+// Empties what a stored source brings with it: area, drawing, position on the
+// plant, ventilation of the place, release data and the two option texts
+// stored with a source. The lists, the ambient temperature, the initial concentration, the factors, the
 // hole data and the results stay. Runs just before a stored source is loaded.
 void AzzeraDatiSorgente(CasoCalcolo& caso);
 

@@ -1,58 +1,57 @@
 #include "CaricamentoSorgente.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string_view>
 
 namespace zepa {
 
 namespace {
 
-// How a column of PROGETTO reaches its field of the case.
-enum class Genere {
-    Testo,       // the text as it is
-    ListaDati,   // shown text of a database list; its cursor follows
-    ListaFissa,  // item of a plain list, chosen by its text
-};
-
-struct ColonnaProgetto {
-    const char* colonna;
-    const char* campo;
-    Genere genere;
-};
+using Genere = GenereColonna;
 
 // In the order in which a stored source is read: a factor follows its list,
 // so that the stored factor stands over the one of the row just made current.
-constexpr std::array<ColonnaProgetto, ColonneSorgente::numero> colonneProgetto{{
-    {"Area", "T_area", Genere::Testo},
-    {"Disegno", "T_Disegno", Genere::Testo},
-    {"Sostanza", "cmb_Sostanza", Genere::ListaDati},
-    {"Stato", "cmb_Stato", Genere::ListaDati},
-    {"Sorgente Tipo", "cmb_Sorgente", Genere::ListaDati},
-    {"Livello Suolo", "C_livelloSuolo", Genere::ListaFissa},
-    {"Grado d'emissione", "cmb_GradoEmissione", Genere::ListaDati},
-    {"Fattore di sicurezza", "T_FattoreSicurezza", Genere::Testo},
-    {"Ricambi d'aria", "T_ricambi", Genere::Testo},
-    {"Portata d'aria", "T_PortataAria", Genere::Testo},
-    {"Volume d'aria", "T_volume", Genere::Testo},
-    {"Luogo", "c_luogo", Genere::ListaFissa},
-    {"Ventilazione descrizione", "cmb_Ventilazione", Genere::ListaDati},
-    {"Ventilazione fattore efficacia", "T_FattoreEfficacia", Genere::Testo},
-    {"Ventilazione disponibilità", "C_DispVent", Genere::ListaFissa},
-    {"Temperatura ambiente", "T_TemperaturaAmbiente", Genere::Testo},
-    {"Concentrazione media", "T_Xo", Genere::Testo},
-    {"Portata sf", "T_stato_1", Genere::Testo},
-    {"Pressione", "T_stato_2", Genere::Testo},
-    {"Temperatura d'efflusso", "T_stato_3", Genere::Testo},
-    {"FlagTeffTa", "T_flagTeffTa", Genere::Testo},
-    {"Estensione tipo", "T_ConfiguraEstensione", Genere::Testo},
-    {"Portata del liquido", "T_stato_lne_1", Genere::Testo},
-    {"Altezza del liquido", "T_stato_lne_2", Genere::Testo},
-    {"Altezza del foro", "T_stato_lne_3", Genere::Testo},
-    {"Pressione sul liquido", "T_stato_lne_4", Genere::Testo},
-    {"Tempo di permanenza", "T_stato_lne_5", Genere::Testo},
-    {"Profondità della pozza", "T_stato_lne_6", Genere::Testo},
-    {"Temperatura lne", "T_stato_lne_7", Genere::Testo},
-}};
+// The columns that later files gained come last, marked optional: a file
+// without them opens unchanged (its working copy stays a copy of it), and
+// gains them in the transaction that first stores a source or a value into
+// it (`CompletaColonneProgetto`). A new optional column is one more line at
+// the end.
+constexpr ColonnaProgetto colonneProgetto[] = {
+    {"Area", "T_area", Genere::Testo, false},
+    {"Disegno", "T_Disegno", Genere::Testo, false},
+    {"Sostanza", "cmb_Sostanza", Genere::ListaDati, false},
+    {"Stato", "cmb_Stato", Genere::ListaDati, false},
+    {"Sorgente Tipo", "cmb_Sorgente", Genere::ListaDati, false},
+    {"Livello Suolo", "C_livelloSuolo", Genere::ListaFissa, false},
+    {"Grado d'emissione", "cmb_GradoEmissione", Genere::ListaDati, false},
+    {"Fattore di sicurezza", "T_FattoreSicurezza", Genere::Numero, false},
+    {"Ricambi d'aria", "T_ricambi", Genere::Numero, false},
+    {"Portata d'aria", "T_PortataAria", Genere::Numero, false},
+    {"Volume d'aria", "T_volume", Genere::Numero, false},
+    {"Luogo", "c_luogo", Genere::ListaFissa, false},
+    {"Ventilazione descrizione", "cmb_Ventilazione", Genere::ListaDati, false},
+    {"Ventilazione fattore efficacia", "T_FattoreEfficacia", Genere::Numero, false},
+    {"Ventilazione disponibilità", "C_DispVent", Genere::ListaFissa, false},
+    {"Temperatura ambiente", "T_TemperaturaAmbiente", Genere::Numero, false},
+    {"Concentrazione media", "T_Xo", Genere::Numero, false},
+    {"Portata sf", "T_stato_1", Genere::Numero, false},
+    {"Pressione", "T_stato_2", Genere::Numero, false},
+    {"Temperatura d'efflusso", "T_stato_3", Genere::Numero, false},
+    {"FlagTeffTa", "T_flagTeffTa", Genere::Testo, false},
+    {"Estensione tipo", "T_ConfiguraEstensione", Genere::Testo, false},
+    {"Portata del liquido", "T_stato_lne_1", Genere::Numero, false},
+    {"Altezza del liquido", "T_stato_lne_2", Genere::Numero, false},
+    {"Altezza del foro", "T_stato_lne_3", Genere::Numero, false},
+    {"Pressione sul liquido", "T_stato_lne_4", Genere::Numero, false},
+    {"Tempo di permanenza", "T_stato_lne_5", Genere::Numero, false},
+    {"Profondità della pozza", "T_stato_lne_6", Genere::Numero, false},
+    {"Temperatura lne", "T_stato_lne_7", Genere::Numero, false},
+    {"X", "T_X", Genere::Numero, true},
+    {"Y", "T_Y", Genere::Numero, true},
+    {"Quota", "T_Quota", Genere::Numero, true},
+};
 
 bool VoceDiLista(std::string_view lista, std::string_view testo) {
     static constexpr std::array<std::string_view, 2> livello{"Sì", "No"};
@@ -81,15 +80,17 @@ int Indice(const QStringList& colonne, const QString& nome) {
 
 }  // namespace
 
+std::span<const ColonnaProgetto> ColonneProgetto() { return colonneProgetto; }
+
 ColonneSorgente::ColonneSorgente(const QStringList& colonne) : sorgente_(Indice(colonne, QStringLiteral("Sorgente"))) {
-    for (std::size_t i = 0; i < numero; ++i)
-        indici_[i] = Indice(colonne, QString::fromUtf8(colonneProgetto[i].colonna));
+    indici_.reserve(std::size(colonneProgetto));
+    for (const ColonnaProgetto& c : colonneProgetto) indici_.push_back(Indice(colonne, QString::fromUtf8(c.colonna)));
 }
 
 QString ColonneSorgente::mancante() const {
     if (sorgente_ < 0) return QStringLiteral("Sorgente");
-    for (std::size_t i = 0; i < numero; ++i) {
-        if (indici_[i] < 0) return QString::fromUtf8(colonneProgetto[i].colonna);
+    for (std::size_t i = 0; i < indici_.size(); ++i) {
+        if (indici_[i] < 0 && !colonneProgetto[i].facoltativa) return QString::fromUtf8(colonneProgetto[i].colonna);
     }
     return {};
 }
@@ -100,18 +101,22 @@ bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore
         if (colonna != nullptr) *colonna = nome;
         return false;
     };
-    if (colonne.sorgente_ < 0) return fallita("Sorgente");
-    caso.T_DescrizioneSorgente = riga[static_cast<std::size_t>(colonne.sorgente_)].testo;
+    if (colonne.sorgente() < 0) return fallita("Sorgente");
+    caso.T_DescrizioneSorgente = riga[static_cast<std::size_t>(colonne.sorgente())].testo;
 
-    for (std::size_t i = 0; i < ColonneSorgente::numero; ++i) {
+    for (std::size_t i = 0; i < std::size(colonneProgetto); ++i) {
         const ColonnaProgetto& c = colonneProgetto[i];
-        const int indice = colonne.indici_[i];
-        if (indice < 0) return fallita(c.colonna);
+        const int indice = colonne.indice(i);
+        if (indice < 0) {
+            if (c.facoltativa) continue;
+            return fallita(c.colonna);
+        }
         const Valore& v = riga[static_cast<std::size_t>(indice)];
         if (v.vuoto()) continue;
 
         switch (c.genere) {
-        case Genere::Testo: {
+        case Genere::Testo:
+        case Genere::Numero: {
             std::string& campo = *caso.campo(c.campo);
             // These two are edits the user could make, and an edit of
             // either empties the results.
@@ -147,7 +152,7 @@ std::vector<ValoreColonna> RigaDaCaso(const CasoCalcolo& caso) {
     // text field and a list's shown text back unchanged, and a plain list
     // only ever shows one of its items.
     std::vector<ValoreColonna> riga;
-    riga.reserve(ColonneSorgente::numero);
+    riga.reserve(std::size(colonneProgetto));
     for (const ColonnaProgetto& c : colonneProgetto) riga.push_back({c.colonna, caso.valore(c.campo)});
     return riga;
 }

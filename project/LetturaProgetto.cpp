@@ -25,6 +25,10 @@ constexpr std::array<std::pair<const char*, const char*>, 10> campiObbligatori{{
     {"cmb_Ventilazione", "Ventilazione descrizione"},
 }};
 
+// The name under which the row number is read, which no column of the
+// program's tables has.
+constexpr const char* colonnaRowid = "zepa rowid";
+
 }  // namespace
 
 void ConfermaDatiProposti(CasoCalcolo& caso) {
@@ -49,7 +53,16 @@ LetturaProgetto::LetturaProgetto(const QString& file, char separatore) : cursori
     }
 
     QString motivo;
-    std::optional<RigheTabella> progetto = db.LeggiTabella(QStringLiteral("PROGETTO"), &motivo);
+    // With each row's number, which the list of sources changes rows by; a
+    // table without them is read all the same.
+    std::optional<RigheTabella> progetto = db.Interroga(
+        QStringLiteral("SELECT rowid AS %1, * FROM %2")
+            .arg(Identificatore(QString::fromLatin1(colonnaRowid)), Identificatore(QStringLiteral("PROGETTO"))));
+    if (progetto) {
+        indiceRowid_ = 0;
+    } else {
+        progetto = db.LeggiTabella(QStringLiteral("PROGETTO"), &motivo);
+    }
     if (!progetto) {
         errore_ = "la tabella PROGETTO di " + nomeFile + " non si legge (" + motivo.toStdString() + ")";
         return;
@@ -108,7 +121,20 @@ std::optional<std::size_t> LetturaProgetto::TrovaSorgente(const std::string& des
     return std::nullopt;
 }
 
+std::optional<qint64> LetturaProgetto::rowid(std::size_t riga) const {
+    if (indiceRowid_ < 0) return std::nullopt;
+    const Valore& v = progetto_.righe[riga][static_cast<std::size_t>(indiceRowid_)];
+    bool ok = false;
+    const qint64 n = QString::fromStdString(v.testo).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
 bool LetturaProgetto::Caso(std::size_t riga, CasoCalcolo& caso, std::string* motivo) {
+    return CasoDaRiga(progetto_.righe[riga], caso, motivo);
+}
+
+bool LetturaProgetto::CasoDaRiga(const std::vector<Valore>& riga, CasoCalcolo& caso, std::string* motivo) {
     // Back to the new project: the rows first, since moving a cursor writes
     // into the case, then the case whole.
     const auto cursori = cursori_.inOrdineDiCollegamento();
@@ -117,7 +143,7 @@ bool LetturaProgetto::Caso(std::size_t riga, CasoCalcolo& caso, std::string* mot
     }
     caso_ = nuovo_;
     std::string colonna;
-    bool pronto = CaricaRigaSorgente(*colonne_, progetto_.righe[riga], caso_, cursori_, &colonna);
+    bool pronto = CaricaRigaSorgente(*colonne_, riga, caso_, cursori_, &colonna);
     if (pronto) {
         ConfermaDatiProposti(caso_);
     } else if (motivo != nullptr) {

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BancaDati.h"
 #include "CaricamentoSorgente.h"
@@ -46,6 +47,13 @@ public:
     std::size_t righe() const { return progetto_.righe.size(); }
     // The stored description of a row; Null when it has none.
     const Valore& descrizione(std::size_t riga) const;
+    // The rows as read, with the place of each column: for the callers that
+    // show or change the stored values themselves (the list of sources, the
+    // import). colonneLette() has every column of the table.
+    const RigheTabella& tabella() const { return progetto_; }
+    const ColonneSorgente& colonneLette() const { return *colonne_; }
+    // The row number of a row in the file; nothing for a table without them.
+    std::optional<qint64> rowid(std::size_t riga) const;
     // The first row whose description equals the text without regard to
     // letter case, as the window's lookup finds it.
     std::optional<std::size_t> TrovaSorgente(const std::string& descrizione) const;
@@ -56,6 +64,8 @@ public:
     // name its table does not hold leaves its list empty); motivo then says
     // which column is at fault, and caso holds what was loaded.
     bool Caso(std::size_t riga, CasoCalcolo& caso, std::string* motivo = nullptr);
+    // The same for a row that is not stored (yet), laid out as tabella()'s.
+    bool CasoDaRiga(const std::vector<Valore>& riga, CasoCalcolo& caso, std::string* motivo = nullptr);
 
 private:
     std::string errore_;
@@ -67,6 +77,7 @@ private:
     std::array<int, 5> righeNuovo_{};
     RigheTabella progetto_;
     std::optional<ColonneSorgente> colonne_;
+    int indiceRowid_ = -1;
 };
 
 }  // namespace zepa

@@ -33,7 +33,53 @@ QVariant Parametro(const std::string& testo) {
     return QString::fromStdString(testo);
 }
 
+// The columns PROGETTO has, as a query names them.
+std::optional<QStringList> ColonneDi(ScritturaBancaDati& db, QString* errore) {
+    const std::optional<RigheTabella> vuota =
+        db.Interroga(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(Progetto()), {}, errore);
+    if (!vuota) return std::nullopt;
+    return vuota->colonne;
+}
+
 }  // namespace
+
+bool CompletaColonneProgetto(ScritturaBancaDati& db, QString* errore) {
+    const std::optional<QStringList> colonne = ColonneDi(db, errore);
+    if (!colonne) return false;
+    for (const ColonnaProgetto& c : ColonneProgetto()) {
+        const QString nome = QString::fromUtf8(c.colonna);
+        if (!c.facoltativa || colonne->contains(nome, Qt::CaseInsensitive)) continue;
+        if (!db.Interroga(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(Progetto(), Identificatore(nome)), {},
+                          errore))
+            return false;
+    }
+    return true;
+}
+
+bool CompletaColonneProgetto(const QString& file, char separatore, QString* errore) {
+    {
+        // Reading first: a file that has them all is not written at all, so
+        // that it stays byte for byte as it was.
+        LetturaBancaDati lettura(file, separatore);
+        if (!lettura.aperta()) {
+            Imposta(errore, lettura.errore());
+            return false;
+        }
+        const std::optional<RigheTabella> vuota =
+            lettura.Interroga(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(Progetto()), {}, errore);
+        if (!vuota) return false;
+        bool completa = true;
+        for (const ColonnaProgetto& c : ColonneProgetto())
+            completa = completa && vuota->colonne.contains(QString::fromUtf8(c.colonna), Qt::CaseInsensitive);
+        if (completa) return true;
+    }
+    ScritturaBancaDati db(file, separatore);
+    if (!db.aperta()) {
+        Imposta(errore, db.errore());
+        return false;
+    }
+    return CompletaColonneProgetto(db, errore) && db.Conferma(errore);
+}
 
 bool SorgenteMemorizzata(const QString& file, const std::string& descrizione, char separatore, QString* errore) {
     if (descrizione.empty()) return false;
@@ -55,14 +101,15 @@ EsitoMemoria MemorizzaSorgente(const QString& file, const CasoCalcolo& caso, boo
     }
     // Every column the load reads must be there, or the stored source would
     // not load back: refused before anything is written.
-    const std::optional<RigheTabella> vuota =
-        db.Interroga(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(Progetto()), {}, errore);
-    if (!vuota) return EsitoMemoria::Fallita;
-    const QString mancante = ColonneSorgente(vuota->colonne).mancante();
+    const std::optional<QStringList> colonneFile = ColonneDi(db, errore);
+    if (!colonneFile) return EsitoMemoria::Fallita;
+    const QString mancante = ColonneSorgente(*colonneFile).mancante();
     if (!mancante.isEmpty()) {
         Imposta(errore, QStringLiteral("manca la colonna \"%1\" della tabella PROGETTO").arg(mancante));
         return EsitoMemoria::Fallita;
     }
+    // The position and the other later columns are stored like the rest.
+    if (!CompletaColonneProgetto(db, errore)) return EsitoMemoria::Fallita;
 
     const QString descrizione = QString::fromStdString(caso.T_DescrizioneSorgente);
     const std::optional<RigheTabella> trovata = db.Interroga(CercaSorgente(), {descrizione, descrizione}, errore);

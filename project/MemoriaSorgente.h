@@ -17,6 +17,18 @@
 
 namespace zepa {
 
+class ScritturaBancaDati;
+
+// Adds to PROGETTO, inside the connection's transaction, every optional
+// column of `ColonneProgetto()` that the file lacks, as TEXT like the other
+// stored values: a file made before such a column existed gains it, and its
+// rows hold no value there. False (errore says why) when PROGETTO cannot be
+// read or changed.
+bool CompletaColonneProgetto(ScritturaBancaDati& db, QString* errore = nullptr);
+// The same on a file, in a transaction of its own; nothing written when every
+// column is there already.
+bool CompletaColonneProgetto(const QString& file, char separatore, QString* errore = nullptr);
+
 enum class EsitoMemoria {
     Memorizzata,     // a new row
     Sostituita,      // the stored row of that description rewritten
@@ -31,7 +43,8 @@ bool SorgenteMemorizzata(const QString& file, const std::string& descrizione, ch
                          QString* errore = nullptr);
 
 // Stores the case in the file's PROGETTO under T_DescrizioneSorgente, in one
-// transaction: all its columns or nothing. An empty description, a missing
+// transaction: all its columns or nothing; a file without the optional
+// columns gains them in the same transaction. An empty description, a missing
 // table or column, a file that is not a database or cannot be written fail.
 EsitoMemoria MemorizzaSorgente(const QString& file, const CasoCalcolo& caso, bool sostituisci, char separatore,
                                QString* errore = nullptr);
