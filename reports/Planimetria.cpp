@@ -216,9 +216,18 @@ void RaccoltaPlanimetria::operator()(const SorgenteClassificata& sc) {
     dati_.sorgenti.push_back(std::move(s));
 }
 
-std::optional<Posizione> PosizioneDelProgetto(const SorgenteClassificata&, char) {
-    // Projects do not store positions yet.
-    return std::nullopt;
+std::optional<Posizione> PosizioneDelProgetto(const SorgenteClassificata& s, char separatore) {
+    // A source stands somewhere only with both coordinates; half a position
+    // would draw a zone where nobody put it.
+    const auto numero = [separatore](const std::string& testo) -> std::optional<double> {
+        if (testo.empty()) return std::nullopt;
+        const auto v = LeggiNumero(testo, separatore);
+        if (!v || !std::isfinite(*v)) return std::nullopt;
+        return v;
+    };
+    const auto x = numero(s.caso.T_X), y = numero(s.caso.T_Y);
+    if (!x || !y) return std::nullopt;
+    return Posizione{*x, *y, numero(s.caso.T_Quota)};
 }
 
 int RaccogliPlanimetria(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,

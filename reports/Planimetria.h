@@ -135,8 +135,8 @@ private:
     QStringList disegni_;
 };
 
-// The source's place in plant coordinates as the project stores it, when it
-// stores one.
+// The source's place in plant coordinates as the project stores it (columns
+// "X", "Y", "Quota" of PROGETTO): nothing unless both X and Y read as numbers.
 std::optional<Posizione> PosizioneDelProgetto(const SorgenteClassificata& sorgente, char separatore);
 
 // Every stored source of a project file classified (`ClassificaSorgenti`,

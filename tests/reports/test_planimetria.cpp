@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
@@ -14,6 +17,7 @@
 #include <sstream>
 
 #include "DisegnoZona.h"
+#include "MemoriaSorgente.h"
 #include "PlanimetriaFoglio.h"
 #include "PlanimetriaProva.h"
 #include "SfondoDxf.h"
@@ -308,6 +312,45 @@ TEST(RigaDiComando, Planimetria) {
         EXPECT_NE(u.out.find("planimetria=" + file.toStdString()), std::string::npos) << u.out;
         EXPECT_NE(u.err.find("senza posizione"), std::string::npos) << u.err;
     }
+}
+
+// Positions stored in the project: every zone drawn, status 0; a source with
+// only one coordinate is not placed anywhere.
+TEST(RigaDiComando, PlanimetriaDelleSorgentiPosizionate) {
+    QTemporaryDir dir;
+    const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"), progetto));
+    QFile::setPermissions(progetto, QFile::ReadOwner | QFile::WriteOwner);
+    QString errore;
+    ASSERT_TRUE(CompletaColonneProgetto(progetto, ',', &errore)) << errore.toStdString();
+    const auto posiziona = [&](const char* x, const char* y) {
+        const QString nome = QStringLiteral("posizioni");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            db.setDatabaseName(progetto);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE PROGETTO SET X = ?, Y = ?, Quota = '1,5'")));
+            q.addBindValue(QString::fromUtf8(x));
+            q.addBindValue(QString::fromUtf8(y));
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE PROGETTO SET X = X + rowid * 7")));
+            ASSERT_TRUE(q.exec());
+        }
+        QSqlDatabase::removeDatabase(nome);
+    };
+    posiziona("10,5", "20,25");
+    const QString dxf = dir.filePath(QStringLiteral("pianta.dxf"));
+    const Uscita u = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", dxf});
+    EXPECT_EQ(u.stato, 0) << u.err;
+    EXPECT_NE(u.out.find("scala=1:"), std::string::npos) << u.out;
+    EXPECT_GT(QFileInfo(dxf).size(), 0);
+    EXPECT_EQ(u.err.find("senza posizione"), std::string::npos) << u.err;
+
+    posiziona("10,5", "");
+    const Uscita v = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", dxf});
+    EXPECT_EQ(v.stato, 1) << v.err;
+    EXPECT_NE(v.err.find("senza posizione"), std::string::npos) << v.err;
 }
 
 }  // namespace
