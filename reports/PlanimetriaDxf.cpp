@@ -6,11 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainterPath>
-#include <QTemporaryFile>
-#include <cerrno>
+#include <QSaveFile>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -64,6 +63,52 @@ std::string TestoDxf(const QString& t) {
     }
     return s;
 }
+
+// libdxflib's file writer flushes every line; this one keeps the whole
+// drawing in memory, so that it is written in one go and atomically.
+class MemoriaDxf : public DL_WriterA {
+public:
+    MemoriaDxf() : DL_WriterA("/dev/null", DL_Codes::AC1015) { testo_.reserve(1 << 20); }
+    void dxfReal(int gc, double value) const override {
+        codice(gc);
+        char buf[64];
+        const auto r =
+            std::to_chars(buf, buf + sizeof buf, std::isfinite(value) ? value : 0.0, std::chars_format::fixed);
+        testo_.append(buf, r.ptr);
+        testo_ += '\n';
+    }
+    void dxfInt(int gc, int value) const override {
+        codice(gc);
+        testo_ += std::to_string(value);
+        testo_ += '\n';
+    }
+    void dxfHex(int gc, int value) const override {
+        codice(gc);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(value));
+        testo_ += buf;
+        testo_ += '\n';
+    }
+    void dxfString(int gc, const char* value) const override {
+        codice(gc);
+        testo_ += value ? value : "";
+        testo_ += '\n';
+    }
+    void dxfString(int gc, const std::string& value) const override {
+        codice(gc);
+        testo_ += value;
+        testo_ += '\n';
+    }
+    const std::string& testo() const { return testo_; }
+
+private:
+    void codice(int gc) const {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%3d\n", gc);
+        testo_ += buf;
+    }
+    mutable std::string testo_;
+};
 
 struct Strato {
     const char* nome;
@@ -309,23 +354,9 @@ bool ScriviPlanimetriaDxf(const QString& percorso, const DatiPlanimetria& dati, 
                           QString* errore) {
     const auto imp = ImpaginaPlanimetria(dati, opzioni, errore);
     if (!imp) return false;
-    // Written beside the target and renamed over it once whole: the target
-    // is either the new drawing or what it was.
-    const QFileInfo destinazione(percorso);
-    QTemporaryFile provvisorio(destinazione.absoluteDir().filePath(QStringLiteral(".zepa-XXXXXX.dxf")));
-    if (!provvisorio.open()) {
-        if (errore) *errore = provvisorio.errorString();
-        return false;
-    }
-    provvisorio.close();
-    const QString nomeProvvisorio = provvisorio.fileName();
+    MemoriaDxf w;
     {
         DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> w(dxf.out(QFile::encodeName(nomeProvvisorio).constData(), DL_Codes::AC1015));
-        if (!w || w->openFailed()) {
-            if (errore) *errore = QStringLiteral("impossibile scrivere ") + nomeProvvisorio;
-            return false;
-        }
         std::vector<Strato> elenco{
             {strati::zona[0], coloreZona[0]},
             {strati::zona[1], coloreZona[1]},
@@ -343,37 +374,22 @@ bool ScriviPlanimetriaDxf(const QString& percorso, const DatiPlanimetria& dati, 
             {"GRIGLIA", 9},
             {strati::sfondo, 8},
         };
-        intestazioneETabelle(dxf, *w, elenco);
-        w->sectionEntities();
-        ScrittoreDxf s(dxf, *w);
+        intestazioneETabelle(dxf, w, elenco);
+        w.sectionEntities();
+        ScrittoreDxf s(dxf, w);
         entita(s, dati, *imp);
-        w->sectionEnd();
-        dxf.writeObjects(*w);
-        dxf.writeObjectsEnd(*w);
-        w->dxfEOF();
-        w->close();
+        w.sectionEnd();
+        dxf.writeObjects(w);
+        dxf.writeObjectsEnd(w);
+        w.dxfEOF();
     }
-    // The writer does not report a full disk: the file must end as a DXF ends.
-    QFile scritto(nomeProvvisorio);
-    bool intero = false;
-    if (scritto.open(QIODevice::ReadOnly) && scritto.size() > 16) {
-        scritto.seek(scritto.size() - 16);
-        intero = scritto.readAll().trimmed().endsWith("EOF");
-    }
-    scritto.close();
-    if (!intero) {
-        if (errore) *errore = QStringLiteral("il file DXF non è stato scritto per intero");
+    // The target is either the whole new drawing or what it was.
+    QSaveFile file(percorso);
+    const auto n = static_cast<qint64>(w.testo().size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(w.testo().data(), n) != n || !file.commit()) {
+        if (errore) *errore = file.errorString();
         return false;
     }
-    if (std::rename(QFile::encodeName(nomeProvvisorio).constData(), QFile::encodeName(percorso).constData()) != 0) {
-        if (errore)
-            *errore = QStringLiteral("impossibile sostituire ") + percorso + QStringLiteral(": ") +
-                      QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    provvisorio.setAutoRemove(false);
-    // QTemporaryFile makes its file private; a drawing is shared like any other document.
-    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
 
