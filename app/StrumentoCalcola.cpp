@@ -29,8 +29,11 @@
 #include "SalvataggioSorgente.h"
 #include "NotaDiCalcolo.h"
 #include "Numeri.h"
+#include "Planimetria.h"
+#include "PlanimetriaFoglio.h"
 #include "Separatore.h"
 #include "TabellaSorgenti.h"
+#include "SfondoDxf.h"
 
 namespace zepa {
 
@@ -58,7 +61,16 @@ constexpr std::string_view uso =
     "  --modelli CARTELLA  cartella dei modelli (predefinita: la cartella di installazione, altrimenti\n"
     "                      share/zepa del programma)\n"
     "Con un caso o una sorgente: --nota FILE.pdf scrive la nota di calcolo (ogni formula con i suoi numeri),\n"
-    "--schema FILE.svg il disegno in scala della zona.\n";
+    "--schema FILE.svg il disegno in scala della zona.\n"
+    "       zepa-calcola [--separatore , | .] --progetto FILE --planimetria FILE.pdf|FILE.svg|FILE.dxf\n"
+    "                    [--sfondo PIANTA.dxf] [--scala N] [--foglio A3|A1]\n"
+    "Classifica ogni sorgente memorizzata e scrive la planimetria di classificazione: le zone in pianta\n"
+    "attorno alle sorgenti posizionate, legenda, tabella delle sorgenti e cartiglio; il DXF in coordinate\n"
+    "dell'impianto, in metri, a strati. --sfondo: la pianta dell'impianto (DXF) sotto le zone; --scala N:\n"
+    "la scala 1:N (da 50 a 1000; predefinita la maggiore scala normalizzata che entra nel foglio);\n"
+    "--foglio: A3 (predefinito) o A1, orizzontale. Uscita 0 quando ogni zona è disegnata, 1 quando una\n"
+    "sorgente non è classificata o non ha posizione (la nota sul foglio la elenca), 3 quando nessun file\n"
+    "è stato scritto.\n";
 
 struct Argomenti {
     std::optional<char> separatore;
@@ -74,8 +86,12 @@ struct Argomenti {
     QString foglioDati;
     QString report;
     QString modelli;
-    QString nota;    // the calculation note, PDF
-    QString schema;  // the drawing of the zone, SVG
+    QString nota;         // the calculation note, PDF
+    QString schema;       // the drawing of the zone, SVG
+    QString planimetria;  // the plant's classification drawing
+    QString sfondo;       // the plant layout under it (DXF)
+    int scala = 0;
+    std::optional<FormatoFoglio> foglio;
 };
 
 std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& err) {
@@ -106,6 +122,24 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
             a.nota = args[++i];
         } else if (x == QLatin1String("--schema") && haValore) {
             a.schema = args[++i];
+        } else if (x == QLatin1String("--planimetria") && haValore) {
+            a.planimetria = args[++i];
+        } else if (x == QLatin1String("--sfondo") && haValore) {
+            a.sfondo = args[++i];
+        } else if (x == QLatin1String("--scala") && haValore) {
+            bool ok = false;
+            a.scala = args[++i].toInt(&ok);
+            if (!ok || a.scala < 50 || a.scala > 1000) {
+                err << "zepa-calcola: --scala vuole N intero da 50 a 1000 (scala 1:N)\n";
+                return std::nullopt;
+            }
+        } else if (x == QLatin1String("--foglio") && haValore) {
+            const QString f = args[++i].toUpper();
+            if (f != QLatin1String("A3") && f != QLatin1String("A1")) {
+                err << "zepa-calcola: --foglio vuole A3 oppure A1\n";
+                return std::nullopt;
+            }
+            a.foglio = f == QLatin1String("A1") ? FormatoFoglio::A1 : FormatoFoglio::A3;
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
         } else if (x == QLatin1String("--salva-sorgente") && haValore) {
@@ -129,13 +163,42 @@ std::optional<Argomenti> leggiArgomenti(const QStringList& args, std::ostream& e
     // A project names its source or asks for all of them, and excludes a case file.
     const bool daProgetto = !a.progetto.isEmpty();
     const int richieste = (a.tutte ? 1 : 0) + (a.sorgente.empty() ? 0 : 1) + (a.salvaSorgente.isEmpty() ? 0 : 1) +
-                          (a.importa.isEmpty() ? 0 : 1) + (a.esporta.isEmpty() ? 0 : 1);
+                          (a.importa.isEmpty() ? 0 : 1) + (a.esporta.isEmpty() ? 0 : 1) +
+                          (a.planimetria.isEmpty() ? 0 : 1);
     if ((richieste > 0) != daProgetto || richieste > 1 || (daProgetto && !a.fileCaso.isEmpty()) ||
         (a.sostituisci && a.salvaSorgente.isEmpty() && a.importa.isEmpty())) {
-        err << "zepa-calcola: --progetto vuole una sola tra --sorgente, --tutte, --salva-sorgente, --importa e "
-               "--esporta, e nessun file di caso\n"
+        err << "zepa-calcola: --progetto vuole una sola tra --sorgente, --tutte, --salva-sorgente, --importa, "
+               "--esporta e --planimetria, e nessun file di caso\n"
             << uso;
         return std::nullopt;
+    }
+    if (a.planimetria.isEmpty() && (!a.sfondo.isEmpty() || a.scala != 0 || a.foglio)) {
+        err << "zepa-calcola: --sfondo, --scala e --foglio valgono solo con --planimetria\n" << uso;
+        return std::nullopt;
+    }
+    if (!a.planimetria.isEmpty()) {
+        const QString suffisso = QFileInfo(a.planimetria).suffix().toLower();
+        if (suffisso != QLatin1String("pdf") && suffisso != QLatin1String("svg") && suffisso != QLatin1String("dxf")) {
+            err << "zepa-calcola: la planimetria si scrive come .pdf, .svg o .dxf\n" << uso;
+            return std::nullopt;
+        }
+        if (!a.foglioDati.isEmpty() || !a.report.isEmpty() || !a.nota.isEmpty() || !a.schema.isEmpty()) {
+            err << "zepa-calcola: --planimetria non scrive fogli di calcolo, note o schemi\n" << uso;
+            return std::nullopt;
+        }
+        // The drawing must never take the place of what it is made from.
+        const QString scritto = QFileInfo(a.planimetria).absoluteFilePath();
+        for (const QString& ingresso : {a.progetto, a.sfondo}) {
+            if (ingresso.isEmpty()) continue;
+            const QFileInfo i(ingresso);
+            if (i.absoluteFilePath() == scritto ||
+                (i.exists() && QFileInfo(a.planimetria).exists() &&
+                 i.canonicalFilePath() == QFileInfo(a.planimetria).canonicalFilePath())) {
+                err << "zepa-calcola: la planimetria " << a.planimetria.toStdString()
+                    << " sostituirebbe un file da cui è fatta\n";
+                return std::nullopt;
+            }
+        }
     }
     if ((!a.salvaSorgente.isEmpty() || !a.importa.isEmpty() || !a.esporta.isEmpty()) &&
         (!a.foglioDati.isEmpty() || !a.report.isEmpty() || !a.nota.isEmpty() || !a.schema.isEmpty())) {
@@ -171,6 +234,8 @@ std::vector<FileEsecuzione> IngressiDellEsecuzione(const Argomenti& a) {
     if (!a.fileCaso.isEmpty() && a.fileCaso != QLatin1String("-")) ingressi.push_back({"il caso", a.fileCaso});
     if (!a.salvaSorgente.isEmpty()) ingressi.push_back({"il caso", a.salvaSorgente});
     if (!a.progetto.isEmpty()) ingressi.push_back({"il progetto", a.progetto});
+    if (!a.importa.isEmpty()) ingressi.push_back({"la tabella da importare", a.importa});
+    if (!a.sfondo.isEmpty()) ingressi.push_back({"lo sfondo", a.sfondo});
     const Installazione installazione;
     std::vector<Installazione> cartelle{installazione};
     if (!a.modelli.isEmpty()) cartelle.emplace_back(a.modelli, QString());
@@ -192,8 +257,8 @@ std::vector<FileEsecuzione> IngressiDellEsecuzione(const Argomenti& a) {
 // message.
 bool UsciteAccettabili(const Argomenti& a, std::ostream& err) {
     const std::vector<FileEsecuzione> uscite{
-        {"--foglio-dati", a.foglioDati}, {"--report", a.report},     {"--nota", a.nota},
-        {"--schema", a.schema},          {"--errori", a.fileErrori},
+        {"--foglio-dati", a.foglioDati},  {"--report", a.report},   {"--nota", a.nota},         {"--schema", a.schema},
+        {"--planimetria", a.planimetria}, {"--esporta", a.esporta}, {"--errori", a.fileErrori},
     };
     if (const std::string c = ConflittoUscite(uscite, IngressiDellEsecuzione(a)); !c.empty()) {
         err << "zepa-calcola: " << c << "; nessun calcolo eseguito, nessun file scritto\n";
@@ -416,6 +481,50 @@ int calcolaEScrivi(const Argomenti& a, CasoCalcolo& caso, Ambiente& ambiente, ch
     return stato;
 }
 
+// The plant's classification drawing: every stored source classified, the
+// drawing written from those classifications. 3 when nothing was written.
+int planimetria(const Argomenti& a, std::ostream& out, std::ostream& err, bool conAvanzamento) {
+    const char separatore = a.separatore.value_or(SeparatoreDecimale(QLocale::system()));
+    std::optional<AvanzamentoTerminale> avanzamento;
+    if (conAvanzamento) avanzamento.emplace(err);
+    std::ostream& messaggi = avanzamento ? avanzamento->flusso() : err;
+    const auto nonScritta = [&](const std::string& perche) {
+        messaggi << "zepa-calcola: planimetria " << a.planimetria.toStdString() << " non scritta: " << perche << '\n';
+        return 3;
+    };
+    SfondoPianta sfondo;
+    if (!a.sfondo.isEmpty()) {
+        QString errore;
+        auto letto = LeggiSfondoDxf(a.sfondo, &errore);
+        if (!letto) return nonScritta("sfondo: " + errore.toStdString());
+        sfondo = std::move(*letto);
+    }
+    AmbienteTerminale ambiente(messaggi);
+    if (!a.fileErrori.isEmpty()) ambiente.usaFileErrori(a.fileErrori);
+    AvanzamentoClassifica mostra;
+    if (avanzamento) mostra = [&avanzamento](std::size_t fatte, std::size_t totale) { (*avanzamento)(fatte, totale); };
+    DatiPlanimetria dati;
+    const int esito = RaccogliPlanimetria(a.progetto, ambiente, separatore, messaggi, dati, mostra);
+    if (esito == 2) return nonScritta("il progetto non si legge");
+    dati.sfondo = std::move(sfondo);
+    OpzioniPlanimetria opzioni;
+    opzioni.scala = a.scala;
+    opzioni.foglio = a.foglio.value_or(FormatoFoglio::A3);
+    QString errore;
+    const auto impaginazione = ImpaginaPlanimetria(dati, opzioni, &errore);
+    if (!impaginazione || !ScriviPlanimetria(a.planimetria, dati, opzioni, &errore))
+        return nonScritta(errore.toStdString());
+    const QStringList note = NotePlanimetria(dati);
+    for (const QString& n : note) messaggi << "zepa-calcola: planimetria: " << n.toStdString() << '\n';
+    out << "planimetria=" << a.planimetria.toStdString() << '\n'
+        << "scala=1:" << impaginazione->scala << '\n'
+        << "fogli=" << impaginazione->fogli.size() << '\n';
+    bool tutte = true;
+    for (const SorgenteInPianta& s : dati.sorgenti)
+        tutte = tutte && s.classificata && (s.posizione || !LivelloZona(s.zona));
+    return esito == 0 && tutte ? 0 : 1;
+}
+
 // The stored sources of a project database: one, printed like a case file's
 // results, or all of them as rows.
 int calcolaDaProgetto(const Argomenti& a, std::ostream& out, std::ostream& err, bool conAvanzamento) {
@@ -463,6 +572,7 @@ int ZepaCalcola(const QStringList& args, std::istream& in, std::ostream& out, st
     if (!a->salvaSorgente.isEmpty()) return salvaSorgente(*a, out, err);
     if (!a->importa.isEmpty()) return importaSorgenti(*a, out, err);
     if (!a->esporta.isEmpty()) return esportaSorgenti(*a, out, err);
+    if (!a->planimetria.isEmpty()) return planimetria(*a, out, err, avanzamento);
     if (!a->progetto.isEmpty()) return calcolaDaProgetto(*a, out, err, avanzamento);
 
     CasoCalcolo caso;

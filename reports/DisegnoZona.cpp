@@ -6,6 +6,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Caratteri.h"
 #include "ClassificaZona.h"
@@ -133,6 +134,55 @@ QColor ColoreZona(const QString& zona) {
     return {200, 200, 200};
 }
 
+std::optional<int> LivelloZona(const QString& zona) {
+    for (int livello : {0, 1, 2})
+        if (zona.contains(QStringLiteral("zona %1").arg(livello))) return livello;
+    return std::nullopt;
+}
+
+TratteggioZona TratteggioDellaZona(const QString& zona) {
+    const auto livello = LivelloZona(zona);
+    if (!livello) return {};
+    switch (*livello) {
+    case 0: return {1.2, 45, true};
+    case 1: return {1.2, 45, false};
+    default: return {2.5, 135, false};
+    }
+}
+
+void RiempiZona(QPainter& p, const QPainterPath& area, const QString& zona, double u) {
+    QColor riempimento = ColoreZona(zona);
+    riempimento.setAlpha(150);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(riempimento);
+    p.drawPath(area);
+    const TratteggioZona t = TratteggioDellaZona(zona);
+    if (t.passo > 0) {
+        // Lines across the area's bounds, clipped to the area: one set of
+        // lines whatever the number of shapes that make it.
+        p.setClipPath(area, Qt::IntersectClip);
+        p.setPen(QPen(ColoreZona(zona).darker(190), 0.15 * u));
+        const QRectF b = area.boundingRect();
+        const QPointF c = b.center();
+        const double mezzo = std::hypot(b.width(), b.height()) / 2 + 1;
+        const double passo = t.passo * u;
+        for (double angolo : {t.angolo, t.angolo + 90}) {
+            const double a = angolo * std::numbers::pi / 180;
+            const QPointF lungo(std::cos(a), -std::sin(a)), normale(std::sin(a), std::cos(a));
+            // At most a few thousand lines: a hatch finer than that on one
+            // sheet would be a solid fill anyway.
+            const int n = std::min(static_cast<int>(mezzo / passo), 4000);
+            for (int i = -n; i <= n; ++i) {
+                const QPointF o = c + normale * (i * passo);
+                p.drawLine(o - lungo * mezzo, o + lungo * mezzo);
+            }
+            if (!t.incrociato) break;
+        }
+    }
+    p.restore();
+}
+
 double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, double altezzaMm) {
     const double serve = std::max(larghezzaM * 1000.0 / larghezzaMm, altezzaM * 1000.0 / altezzaMm);
     double potenza = 1;
@@ -245,8 +295,6 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
     const double s = 1000.0 / n;  // mm on paper per metre
     const double R = g.raggio * s;
     const QColor colore = ColoreZona(g.zona);
-    QColor riempimento = colore;
-    riempimento.setAlpha(150);
     const QPen tratto(colore.darker(170), 0.4 * u);
     const QPen quote(Qt::black, 0.2 * u);
 
@@ -256,9 +304,14 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
     p.setPen(Qt::black);
     f.testo(px, area.top() + testa - 1, QStringLiteral("Pianta"));
     const double cx = px + wv / 2, cy = py + hv / 2;
-    p.setPen(tratto);
-    p.setBrush(riempimento);
-    p.drawEllipse(f.pt(cx, cy), R * u, R * u);
+    {
+        QPainterPath cerchio;
+        cerchio.addEllipse(f.pt(cx, cy), R * u, R * u);
+        RiempiZona(p, cerchio, g.zona, u);
+        p.setPen(tratto);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(f.pt(cx, cy), R * u, R * u);
+    }
     if (g.raggioPozza > 0) {
         p.setPen(QPen(QColor(40, 90, 160), 0.3 * u, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
@@ -289,18 +342,29 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
     const double ax = ex + wv / 2;
     const double sorgenteY = ey + margine + (hv - 2 * margine - altezzaFigura * s) / 2 + g.sopra * s;
     const double sotto = g.alSuolo ? 0 : g.sotto;  // below the ground the zone is not drawn
-    p.setPen(tratto);
-    p.setBrush(riempimento);
-    if (g.forma == GeometriaZona::Forma::Cilindro) {
-        p.drawRect(f.rett(ax - R, sorgenteY - g.sopra * s, 2 * R, (g.sopra + sotto) * s));
-    } else if (!g.alSuolo) {
-        p.drawEllipse(f.pt(ax, sorgenteY), R * u, R * u);
-    } else {
-        QPainterPath mezza;
-        mezza.moveTo(f.pt(ax - R, sorgenteY));
-        mezza.arcTo(f.rett(ax - R, sorgenteY - R, 2 * R, 2 * R), 180, -180);
-        mezza.closeSubpath();
-        p.drawPath(mezza);
+    {
+        // The outline as the shape it is (a circle, a rectangle), so that
+        // the SVG states the zone's dimensions in its own terms.
+        QPainterPath sezione;
+        const QRectF cilindro = f.rett(ax - R, sorgenteY - g.sopra * s, 2 * R, (g.sopra + sotto) * s);
+        if (g.forma == GeometriaZona::Forma::Cilindro) {
+            sezione.addRect(cilindro);
+        } else if (!g.alSuolo) {
+            sezione.addEllipse(f.pt(ax, sorgenteY), R * u, R * u);
+        } else {
+            sezione.moveTo(f.pt(ax - R, sorgenteY));
+            sezione.arcTo(f.rett(ax - R, sorgenteY - R, 2 * R, 2 * R), 180, -180);
+            sezione.closeSubpath();
+        }
+        RiempiZona(p, sezione, g.zona, u);
+        p.setPen(tratto);
+        p.setBrush(Qt::NoBrush);
+        if (g.forma == GeometriaZona::Forma::Cilindro)
+            p.drawRect(cilindro);
+        else if (!g.alSuolo)
+            p.drawEllipse(f.pt(ax, sorgenteY), R * u, R * u);
+        else
+            p.drawPath(sezione);
     }
     if (g.alSuolo) suolo(f, ex + 2, ex + wv - 2, sorgenteY);
     if (g.raggioPozza > 0) {
@@ -371,9 +435,14 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
 
     // Legend: the zone's colour and name.
     const double lx = area.left() + wv + gap;
-    p.setBrush(riempimento);
-    p.setPen(tratto);
-    p.drawRect(f.rett(lx, by - 1, 8, 4));
+    {
+        QPainterPath campione;
+        campione.addRect(f.rett(lx, by - 1, 8, 4));
+        RiempiZona(p, campione, g.zona, u);
+        p.setPen(tratto);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(campione);
+    }
     p.setPen(Qt::black);
     f.testo(lx + 10, by + 1,
             (g.zona.isEmpty() ? QStringLiteral("zona non classificata") : g.zona) +

@@ -13,26 +13,6 @@ namespace {
 
 constexpr const char* codiceFoglioProgetto = "163-00-000";
 
-// The classification of many sources must not stop at a message box per
-// source: their messages are kept for the one message afterwards, their
-// questions get the cautious answer, their codes still reach the error file.
-class AmbienteRaccolto : public Ambiente {
-public:
-    explicit AmbienteRaccolto(Ambiente& reale) : reale_(reale) {}
-    Risposta messaggio(const std::string&, Icona, Pulsanti pulsanti) override {
-        switch (pulsanti) {
-        case Pulsanti::Ok: return Risposta::Ok;
-        case Pulsanti::SiNo: return Risposta::No;
-        default: return Risposta::Annulla;
-        }
-    }
-    void beep() override {}
-    void ScriviErrore(const std::string& codice) override { reale_.ScriviErrore(codice); }
-
-private:
-    Ambiente& reale_;
-};
-
 // The lines a whole-project reading wrote for its reader, without the tool's
 // name in front.
 std::vector<std::string> Righe(const std::string& testo) {
@@ -47,6 +27,14 @@ std::vector<std::string> Righe(const std::string& testo) {
 }
 
 }  // namespace
+
+Risposta AmbienteRaccolto::messaggio(const std::string&, Icona, Pulsanti pulsanti) {
+    switch (pulsanti) {
+    case Pulsanti::Ok: return Risposta::Ok;
+    case Pulsanti::SiNo: return Risposta::No;
+    default: return Risposta::Annulla;
+    }
+}
 
 void RaccoltaFoglioProgetto::operator()(const SorgenteClassificata& s) {
     if (s.esito == SorgenteClassificata::Esito::Classificata) {

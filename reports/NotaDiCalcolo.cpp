@@ -319,8 +319,8 @@ void passi(Impaginazione& im, const NotaDiCalcolo& n) {
             break;
         }
         case TipoVoce::Visualizzato:
-            im.testo(QStringLiteral("risultato visualizzato ") + q(v.def->simbolo) + QStringLiteral(" = «") + q(v.testo) +
-                         QStringLiteral("»") +
+            im.testo(QStringLiteral("risultato visualizzato ") + q(v.def->simbolo) + QStringLiteral(" = «") +
+                         q(v.testo) + QStringLiteral("»") +
                          (v.conValore ? QStringLiteral(": i passi successivi usano il valore calcolato ") +
                                             q(v.def->simbolo) + QStringLiteral(" = ") + numero(v.valore, sep) +
                                             (v.def->unita.empty() ? QString() : QStringLiteral(" ") + q(v.def->unita))

@@ -77,6 +77,7 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.excel = Voce(c.Visualizza, "excel", QStringLiteral("foglio dati (secondo norme &CEI)"));
     c.completa = Voce(c.Visualizza, "completa", QStringLiteral("report di calcolo"));
     c.nota = Voce(c.Visualizza, "nota", QStringLiteral("nota di calcolo (PDF)"));
+    c.planimetria = Voce(c.Visualizza, "planimetria", QStringLiteral("Planimetria di classificazione"));
     c.Visualizza->addSeparator();
     c.SalvaFoglioDati = Voce(c.Visualizza, "SalvaFoglioDati", QStringLiteral("Salva foglio dati con nome…"));
     c.SalvaReport = Voce(c.Visualizza, "SalvaReport", QStringLiteral("Salva report di calcolo con nome…"));

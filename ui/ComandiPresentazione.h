@@ -32,7 +32,8 @@ struct ComandiPresentazione {
     QAction* CalcSalva = nullptr;
     QAction* excel = nullptr;
     QAction* completa = nullptr;
-    QAction* nota = nullptr;  // "nota di calcolo (PDF)"
+    QAction* nota = nullptr;         // "nota di calcolo (PDF)"
+    QAction* planimetria = nullptr;  // "Planimetria di classificazione"
     // "Salva ... con nome…": the deliverables of the current calculation
     // kept where the user chooses.
     QAction* SalvaFoglioDati = nullptr;

@@ -29,6 +29,7 @@ namespace zepa {
 
 class ApriDocumento;
 class FoglioProgetto;
+class FinestraPlanimetria;
 class Attendi;
 class DatiEmissione;
 class EditoriTabelle;
@@ -144,6 +145,11 @@ public:
     // stored source of the working copy in one data sheet.
     void FoglioDatiProgetto_Click();
     FoglioProgetto& foglioProgetto() { return *foglioProgetto_; }
+    // "Visualizza" -> "Planimetria di classificazione": every stored source
+    // of the working copy classified and drawn in plan, in its own window.
+    void Planimetria_Click();
+    // That window, nullptr until first shown.
+    FinestraPlanimetria* planimetria() const;
 
     // "Salva ... con nome…": the data sheet, the calculation report, the
     // calculation note of the current calculation and the project's data
@@ -235,6 +241,7 @@ private:
     std::unique_ptr<ApriDocumento> apertura_;
     std::unique_ptr<Rapporti> rapporti_;
     std::unique_ptr<FoglioProgetto> foglioProgetto_;
+    QPointer<FinestraPlanimetria> planimetria_;
 
     ImmagineAvvio* immagine_ = nullptr;
     std::vector<QWidget*> sezioni_;

@@ -84,6 +84,7 @@ void Presentazione::collegaComandi() {
     coppia(c.excel, c.C_menu_stampaCEI, [this] { Esegui(esterni_.foglioDati); });
     coppia(c.completa, c.C_menu_stampaZEPA, [this] { Esegui(esterni_.reportCalcolo); });
     coppia(c.nota, nullptr, [this] { NotaDiCalcolo_Click(); });
+    coppia(c.planimetria, nullptr, [this] { Planimetria_Click(); });
     coppia(c.SalvaFoglioDati, nullptr, [this] { SalvaFoglioDatiConNome(); });
     coppia(c.SalvaReport, nullptr, [this] { SalvaReportConNome(); });
     coppia(c.SalvaNota, nullptr, [this] { SalvaNotaConNome(); });

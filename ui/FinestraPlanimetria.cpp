@@ -1,0 +1,168 @@
+#include "FinestraPlanimetria.h"
+
+#include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace zepa {
+
+namespace {
+
+constexpr double unita = 4;  // scene units per millimetre of paper
+
+// The sheet as one item: it paints itself exactly as the PDF does.
+class FoglioGrafico : public QGraphicsItem {
+public:
+    FoglioGrafico(const DatiPlanimetria& dati, const ImpaginazionePianta& imp) : dati_(dati), imp_(imp) {}
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), imp_.foglio * unita); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        DisegnaFoglioPianta(*p, unita, dati_, imp_, 0);
+    }
+
+private:
+    const DatiPlanimetria& dati_;
+    const ImpaginazionePianta& imp_;
+};
+
+}  // namespace
+
+FinestraPlanimetria::FinestraPlanimetria(Ambiente& ambiente, QWidget* parent)
+    : QWidget(parent, Qt::Window), ambiente_(ambiente) {
+    setObjectName(QStringLiteral("Planimetria"));
+    setWindowTitle(QStringLiteral("Planimetria di classificazione"));
+    scena_ = new QGraphicsScene(this);
+    vista_ = new QGraphicsView(scena_, this);
+    vista_->setObjectName(QStringLiteral("V_pianta"));
+    vista_->setDragMode(QGraphicsView::ScrollHandDrag);
+    vista_->setRenderHint(QPainter::Antialiasing);
+    vista_->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    vista_->setBackgroundBrush(QColor(120, 120, 120));
+    vista_->viewport()->installEventFilter(this);
+
+    L_sorgente_ = new QLabel(QStringLiteral("Fare clic su una sorgente per vederne la descrizione e la zona."), this);
+    L_sorgente_->setObjectName(QStringLiteral("L_sorgente"));
+    L_sorgente_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* barra = new QHBoxLayout;
+    const auto pulsante = [&](const char* nome, const QString& testo, auto azione) {
+        auto* b = new QPushButton(testo, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        connect(b, &QPushButton::clicked, this, azione);
+        barra->addWidget(b);
+        return b;
+    };
+    pulsante("C_adatta", QStringLiteral("&Adatta"), [this] { Adatta(); });
+    pulsante("C_ingrandisci", QStringLiteral("&+"), [this] { vista_->scale(1.25, 1.25); });
+    pulsante("C_riduci", QStringLiteral("&-"), [this] { vista_->scale(0.8, 0.8); });
+    barra->addStretch();
+    pulsante("C_esportaPdf", QStringLiteral("Esporta &PDF..."), [this] { Esporta(QStringLiteral("pdf")); });
+    pulsante("C_esportaSvg", QStringLiteral("Esporta &SVG..."), [this] { Esporta(QStringLiteral("svg")); });
+    pulsante("C_esportaDxf", QStringLiteral("Esporta &DXF..."), [this] { Esporta(QStringLiteral("dxf")); });
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(barra);
+    l->addWidget(vista_, 1);
+    l->addWidget(L_sorgente_);
+    resize(1100, 780);
+
+    sceltaFile_ = [this](const QString& suffisso) {
+        return QFileDialog::getSaveFileName(
+            this, QStringLiteral("Esporta la planimetria"), QStringLiteral("planimetria.") + suffisso,
+            suffisso.toUpper() + QStringLiteral(" (*.") + suffisso + QStringLiteral(")"));
+    };
+}
+
+bool FinestraPlanimetria::Mostra(DatiPlanimetria dati) {
+    scena_->clear();
+    dati_ = std::move(dati);
+    QString errore;
+    imp_ = ImpaginaPlanimetria(dati_, {}, &errore);
+    if (!imp_) {
+        ambiente_.messaggio("Attenzione, non è stato possibile disegnare la planimetria:\n" + errore.toStdString(),
+                            Icona::Avviso);
+        return false;
+    }
+    scena_->addItem(new FoglioGrafico(dati_, *imp_));
+    scena_->setSceneRect(QRectF(QPointF(0, 0), imp_->foglio * unita));
+    Adatta();
+    return true;
+}
+
+void FinestraPlanimetria::Adatta() {
+    if (imp_) vista_->fitInView(scena_->sceneRect(), Qt::KeepAspectRatio);
+}
+
+QString FinestraPlanimetria::didascalia() const { return L_sorgente_->text(); }
+
+const SorgenteInPianta* FinestraPlanimetria::ScegliIn(const QPointF& mm) {
+    if (!imp_) return nullptr;
+    const SorgenteInPianta* scelta = nullptr;
+    double migliore = 3;  // mm on paper: the symbol and a little round it
+    for (const SorgenteInPianta& s : dati_.sorgenti) {
+        if (!s.posizione) continue;
+        const QPointF c = imp_->carta(s.posizione->x, s.posizione->y);
+        const double d = std::hypot(c.x() - mm.x(), c.y() - mm.y());
+        if (d < migliore) {
+            migliore = d;
+            scelta = &s;
+        }
+    }
+    if (scelta) {
+        QString testo = scelta->sigla + QStringLiteral(" - ") + scelta->descrizione + QStringLiteral(": ");
+        testo += scelta->classificata ? scelta->zona : QStringLiteral("non classificata (") + scelta->motivo + ')';
+        if (scelta->classificata && !scelta->estensione.isEmpty())
+            testo += QStringLiteral(", estensione orizzontale ") + scelta->estensione +
+                     QStringLiteral(" m, verticale ") + scelta->altezza + QStringLiteral(" m");
+        if (scelta->tuttoIlLocale) testo += QStringLiteral(", estesa a tutto il locale");
+        L_sorgente_->setText(testo);
+        emit sorgenteScelta(scelta->descrizione);
+    }
+    return scelta;
+}
+
+bool FinestraPlanimetria::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == vista_->viewport()) {
+        if (evento->type() == QEvent::Wheel) {
+            const auto* w = static_cast<QWheelEvent*>(evento);
+            const double f = std::pow(1.0015, w->angleDelta().y());
+            vista_->scale(f, f);
+            return true;
+        }
+        if (evento->type() == QEvent::MouseButtonPress)
+            premuto_ = static_cast<QMouseEvent*>(evento)->position().toPoint();
+        if (evento->type() == QEvent::MouseButtonRelease) {
+            // A drag pans the view; only a click picks.
+            const auto* m = static_cast<QMouseEvent*>(evento);
+            const QPoint qui = m->position().toPoint();
+            if (m->button() == Qt::LeftButton && (qui - premuto_).manhattanLength() <= 4)
+                ScegliIn(vista_->mapToScene(qui) / unita);
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+bool FinestraPlanimetria::Esporta(const QString& suffisso) {
+    if (!imp_) return false;
+    QString percorso = sceltaFile_ ? sceltaFile_(suffisso) : QString();
+    if (percorso.isEmpty()) return false;
+    if (!percorso.endsWith(QLatin1Char('.') + suffisso, Qt::CaseInsensitive)) percorso += QLatin1Char('.') + suffisso;
+    QString errore;
+    if (!ScriviPlanimetria(percorso, dati_, {}, &errore)) {
+        ambiente_.messaggio("Attenzione, non è stato possibile scrivere la planimetria:\n" + percorso.toStdString() +
+                                "\n" + errore.toStdString(),
+                            Icona::Avviso);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zepa

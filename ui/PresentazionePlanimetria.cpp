@@ -1,0 +1,43 @@
+// "Visualizza" -> "Planimetria di classificazione".
+#include <exception>
+#include <sstream>
+
+#include "FinestraPlanimetria.h"
+#include "FoglioDatiProgetto.h"
+#include "Planimetria.h"
+#include "Presentazione.h"
+#include "Progetto.h"
+
+namespace zepa {
+
+FinestraPlanimetria* Presentazione::planimetria() const { return planimetria_; }
+
+void Presentazione::Planimetria_Click() {
+    const QString file = progetto_->T_FileDiProgetto();
+    if (file.isEmpty()) return;
+    MostraAttendi("...classificazione delle sorgenti del progetto...");
+    // The same reading as `zepa-calcola --planimetria`: each source's messages
+    // are kept back, the ones left out are named on the sheet.
+    AmbienteRaccolto raccolto(ambiente_);
+    std::ostringstream avvisi;
+    DatiPlanimetria dati;
+    int esito = 2;
+    try {
+        esito = RaccogliPlanimetria(file, raccolto, separatore(), avvisi, dati);
+    } catch (const std::exception& e) {
+        avvisi << e.what() << '\n';
+    }
+    ChiudiAttendi();
+    if (esito == 2) {
+        ambiente_.messaggio("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi.str(), Icona::Avviso);
+        return;
+    }
+    if (!planimetria_) planimetria_ = new FinestraPlanimetria(ambiente_, this);
+    if (!planimetria_->Mostra(std::move(dati))) return;
+    planimetria_->show();
+    planimetria_->raise();
+    planimetria_->activateWindow();
+    planimetria_->Adatta();
+}
+
+}  // namespace zepa
