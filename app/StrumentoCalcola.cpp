@@ -14,7 +14,10 @@
 
 #include "AmbienteTerminale.h"
 #include "AvanzamentoTerminale.h"
+#include "BloccoProgetto.h"
 #include "CalcoloProgetto.h"
+#include "CartellaDiLavoro.h"
+#include "CopiaSicura.h"
 #include "CasoCalcolo.h"
 #include "CompilazioneModelli.h"
 #include "Esegui.h"
@@ -307,6 +310,19 @@ int importaSorgenti(const Argomenti& a, std::ostream& out, std::ostream& err) {
         err << "zepa-calcola: " << motivo.toStdString() << "; nessuna sorgente importata\n";
         return 2;
     }
+    // As for a stored source: never a read-only project, and one writer at a
+    // time, so that two imports (or an import and the window) cannot each
+    // keep only their own rows.
+    if (QFileInfo(a.progetto).isFile() && !QFileInfo(a.progetto).isWritable()) {
+        err << "zepa-calcola: nessuna sorgente importata: il progetto " << a.progetto.toStdString()
+            << " è in sola lettura\n";
+        return 1;
+    }
+    BloccoProgetto blocco(a.progetto);
+    if (!blocco.Prendi()) {
+        err << "zepa-calcola: nessuna sorgente importata: " << blocco.errore().toStdString() << '\n';
+        return 1;
+    }
     {
         const LetturaProgetto progetto(a.progetto, separatore);
         if (!progetto.pronta()) {
@@ -314,9 +330,9 @@ int importaSorgenti(const Argomenti& a, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    QTemporaryDir lavoro;
-    const QString prova = lavoro.filePath(QStringLiteral("prova.zpr"));
-    if (!lavoro.isValid() || !QFile::copy(a.progetto, prova)) {
+    CartellaDiLavoro lavoro;
+    const QString prova = lavoro.percorso(QStringLiteral("prova.zpr"));
+    if (!lavoro.valida() || !QFile::copy(a.progetto, prova)) {
         err << "zepa-calcola: nessuna sorgente importata: impossibile copiare " << a.progetto.toStdString()
             << " in una cartella temporanea\n";
         return 1;

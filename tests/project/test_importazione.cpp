@@ -7,6 +7,7 @@
 #include <map>
 
 #include "BancaDati.h"
+#include "BloccoProgetto.h"
 #include "DatabaseProva.h"
 #include "ElencoSorgenti.h"
 #include "StrumentoProva.h"
@@ -165,3 +166,21 @@ TEST(Importazione, LEsportazioneRiimportataInUnProgettoNuovoClassificaUguale) {
 }
 
 }  // namespace
+
+// An import is a writer like any other: while another holds the project (the
+// window, or a second run), it gives up after its wait and changes nothing.
+TEST(Importazione, UnProgettoInUsoNonVieneToccato) {
+    QTemporaryDir dir;
+    const QString progetto = dir.filePath("impianto.zpr");
+    CreaModello(progetto);
+    const QString csv = dir.filePath("sorgenti.csv");
+    Scrivi(csv, "Sorgente;X\r\nFlangia gas;3\r\n");
+    const QByteArray prima = Contenuto(progetto);
+    BloccoProgetto altroScrittore(progetto);
+    ASSERT_TRUE(altroScrittore.Prendi());
+    const EsitoStrumento e = Esegui({"--separatore", ",", "--progetto", progetto, "--importa", csv});
+    EXPECT_EQ(e.codice, 1);
+    EXPECT_EQ(e.out, "");
+    EXPECT_NE(e.err.find("in uso"), std::string::npos) << e.err;
+    EXPECT_EQ(Contenuto(progetto), prima);
+}
