@@ -309,14 +309,14 @@ TEST(Schema, ZonaEstesaATuttoIlLocale) {
     const QString pdf = dir.filePath(QStringLiteral("nota.pdf"));
     std::istringstream in;
     std::ostringstream out, err;
-    const int stato = zepa::ZepaCalcola({"--separatore", ",", "--progetto", QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"),
-                                         "--sorgente", "Drenaggio serbatoio di servizio S-201", "--nota", pdf},
-                                        in, out, err);
+    const int stato =
+        zepa::ZepaCalcola({"--separatore", ",", "--progetto", QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"),
+                           "--sorgente", "Drenaggio serbatoio di servizio S-201", "--nota", pdf},
+                          in, out, err);
     ASSERT_EQ(stato, 0) << err.str();
     ASSERT_NE(out.str().find("esteso a tutto il locale"), std::string::npos) << out.str();
     const QString t = testoPdf(pdf);
-    contiene(t, QStringLiteral("La zona si estende a tutto il locale chiuso: il disegno mostra il locale."),
-             "didascalia");
+    contiene(t, QStringLiteral("La zona è estesa a tutto il locale chiuso"), "didascalia");
     contiene(t, QStringLiteral("estesa a tutto il locale"), "disegno");
     EXPECT_FALSE(t.contains(QStringLiteral("Pianta e prospetto nella stessa scala")));
 }

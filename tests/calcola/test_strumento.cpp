@@ -162,7 +162,13 @@ TEST(ZepaCalcola, QuantitaNonPositiveNonDannoUnaZona) {
             EXPECT_EQ(u.stato, 1) << dove;
             EXPECT_EQ(valore(u.out, "T_zona"), "") << dove;
             EXPECT_EQ(u.out, testo.out) << dove;
-            EXPECT_EQ(u.err, testo.err) << dove;
+            // The message names the value that stopped the run as typed; the
+            // rest is word for word the one for a text that is no number.
+            std::string err = u.err;
+            const std::string citato = "\u00ab" + v + "\u00bb";
+            if (const auto p = err.find(citato); p != std::string::npos)
+                err.replace(p, citato.size(), "\u00ababc\u00bb");
+            EXPECT_EQ(err, testo.err) << dove;
             EXPECT_NE(u.err, "") << dove;
         }
     }

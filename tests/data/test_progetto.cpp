@@ -146,12 +146,13 @@ TEST_F(SorgentiEsempio, NomiValoriETestiCoerentiConLeTabelle) {
         EXPECT_TRUE(QSet<QString>({u"buona"_s, u"adeguata"_s, u"scarsa"_s})
                         .contains(testo(s, u"Ventilazione disponibilità"_s)));
 
-        // The air changes as the closed-place dialog renders the quotient;
+        // The air changes equal to the quotient of flow and volume (stored
+        // without a decimal separator, so that they read under either one);
         // the open place's fixed 0.03 otherwise.
         const QString luogo = testo(s, u"Luogo"_s);
         if (luogo == u"chiuso"_s) {
             const double q = leggi(testo(s, u"Portata d'aria"_s), '.') / leggi(testo(s, u"Volume d'aria"_s), '.');
-            EXPECT_EQ(testo(s, u"Ricambi d'aria"_s).toStdString(), Formatta(q, Formato::Scientifico, '.'));
+            EXPECT_DOUBLE_EQ(leggi(testo(s, u"Ricambi d'aria"_s), '.'), q);
         } else {
             EXPECT_EQ(luogo, u"aperto"_s);
             EXPECT_DOUBLE_EQ(leggi(testo(s, u"Ricambi d'aria"_s), '.'), 0.03);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <set>
@@ -37,6 +38,16 @@ protected:
         finestra->show();
         finestra->foglioProgetto().ImpostaApertura(apertura);
     }
+    // The six example sources: a new project starts with none.
+    void ApriEsempio() {
+        const QString copia = dir.filePath(QStringLiteral("esempio.zpr"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), copia));
+        QFile::setPermissions(copia, QFile::permissions(copia) | QFileDevice::WriteOwner);
+        finestra->sceltaFileProgetto() = [copia](DialogoFileProgetto) { return copia; };
+        QAction* apri = finestra->findChild<QAction*>(QStringLiteral("PrgEsistente"));
+        ASSERT_NE(apri, nullptr);
+        apri->trigger();
+    }
     QTemporaryDir dir;
     Installazione inst{dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR)};
     AmbienteRegistrato ambiente;
@@ -48,6 +59,8 @@ TEST_F(FoglioProgettoTest, OgniSorgenteMemorizzataUnaRigaOgniSostanzaUnaVolta) {
     const ComandiPresentazione& c = finestra->comandi();
     EXPECT_FALSE(c.C_menu_PrgCEIExcel->isEnabled());
     finestra->NuovoProgetto();
+    EXPECT_FALSE(c.Stampa_reportCEICompleto->isEnabled());
+    ApriEsempio();
     ASSERT_TRUE(c.Stampa_reportCEICompleto->isEnabled());
     ASSERT_TRUE(c.C_menu_PrgCEIExcel->isEnabled());
     const std::vector<std::string> sorgenti = finestra->progetto().elencoSorgenti();
@@ -87,6 +100,7 @@ TEST_F(FoglioProgettoTest, OgniSorgenteMemorizzataUnaRigaOgniSostanzaUnaVolta) {
 // and has no row; a project without stored sources has no command.
 TEST_F(FoglioProgettoTest, LeSorgentiNonClassificateSonoElencateEEscluse) {
     finestra->NuovoProgetto();
+    ApriEsempio();
     Progetto& p = finestra->progetto();
     finestra->AzzeraDatiSorgente();
     p.CaricaSorgente(p.elencoSorgenti().front());
