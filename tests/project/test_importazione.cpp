@@ -18,6 +18,8 @@ using namespace zepa::test;
 namespace {
 
 const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
+// The six example sources; the template holds none.
+const QString esempioDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
 
 void Scrivi(const QString& file, const QByteArray& dati) {
     QFile f(file);
@@ -126,12 +128,12 @@ TEST(Importazione, UnaTabellaSenzaDescrizioniOIlluggibileNonCambiaNulla) {
 }
 
 TEST(Importazione, LEsportazioneRiimportataInUnProgettoNuovoClassificaUguale) {
-    if (!QFile::exists(modelloDistribuito)) GTEST_SKIP() << "template not built";
+    if (!QFile::exists(esempioDistribuito)) GTEST_SKIP() << "example project not built";
     for (const char* estensione : {"csv", "xlsx"}) {
         SCOPED_TRACE(estensione);
         QTemporaryDir dir;
         const QString progetto = dir.filePath("impianto.zpr");
-        ASSERT_TRUE(QFile::copy(modelloDistribuito, progetto));
+        ASSERT_TRUE(QFile::copy(esempioDistribuito, progetto));
         QFile::setPermissions(progetto, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         // Positions, one with a decimal comma, so that they travel too.
         const QString posizioni = dir.filePath("posizioni.csv");

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir cartella(a[1]);
-    zepa::DatiPlanimetria dati = zepa::test::ImpiantoDiProva(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"));
+    zepa::DatiPlanimetria dati = zepa::test::ImpiantoDiProva(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"));
     zepa::OpzioniPlanimetria opzioni;
     for (qsizetype i = 2; i + 1 < a.size(); i += 2) {
         if (a[i] == QLatin1String("--sfondo")) {

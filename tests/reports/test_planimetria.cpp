@@ -179,7 +179,7 @@ TEST(Impaginazione, UnaScalaSceltaCheNonEntraNonScriveNulla) {
 }
 
 TEST(Raccolta, SigleNoteETestata) {
-    const DatiPlanimetria d = ImpiantoDiProva(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"));
+    const DatiPlanimetria d = ImpiantoDiProva(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"));
     ASSERT_EQ(d.sorgenti.size(), 13u);
     for (std::size_t i = 0; i < d.sorgenti.size(); ++i)
         EXPECT_EQ(d.sorgenti[i].sigla, QStringLiteral("S%1").arg(i + 1));
@@ -263,7 +263,7 @@ Uscita calcola(const QStringList& args) {
 TEST(RigaDiComando, Planimetria) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"), progetto));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
     const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
     struct Errato {
         QStringList args;
@@ -319,7 +319,7 @@ TEST(RigaDiComando, Planimetria) {
 TEST(RigaDiComando, PlanimetriaDelleSorgentiPosizionate) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"), progetto));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
     QFile::setPermissions(progetto, QFile::ReadOwner | QFile::WriteOwner);
     QString errore;
     ASSERT_TRUE(CompletaColonneProgetto(progetto, ',', &errore)) << errore.toStdString();

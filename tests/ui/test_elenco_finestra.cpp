@@ -27,6 +27,8 @@ protected:
     FinestraElencoSorgenti* Apri() {
         finestra();
         ApriNuovoProgetto();
+        // The six example sources: a new project starts with none.
+        ApriProgettoDiEsempio();
         azione("Modifica_ElencoSorgenti")->trigger();
         FinestraElencoSorgenti* e = finestra().elencoSorgenti();
         EXPECT_NE(e, nullptr);
