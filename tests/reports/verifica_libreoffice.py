@@ -89,9 +89,19 @@ def main():
 
         report = ["Dati di ingresso", "Emissione", "Classificazione"]
         for nome, caso in casi.items():
+            # A zone that fills its closed place has no extent on the
+            # deliverables: they say so in words.
+            locale = "esteso a tutto il locale" in caso.get("T_desc0", "")
+
+            def estensione(dove, letto):
+                if locale:
+                    uguale("tutto il locale", letto, dove)
+                else:
+                    vicino(numero(caso["T_estensione"]), letto, dove)
+
             fd = leggi("foglio_%s" % nome, ["Sostanze", "Sorgenti"])
             uguale(caso["T_zona"], cella(fd, 2, "AE10"), nome + " foglio dati AE10")
-            vicino(numero(caso["T_estensione"]), cella(fd, 2, "AI10"), nome + " foglio dati AI10")
+            estensione(nome + " foglio dati AI10", cella(fd, 2, "AI10"))
             vicino(numero(caso["T_portata"]), cella(fd, 2, "L10"), nome + " foglio dati L10")
             # The template's own formula counts the filled rows.
             vicino(1, cella(fd, 2, "AK5"), nome + " foglio dati AK5")
@@ -100,14 +110,14 @@ def main():
             rp = leggi("report_%s" % nome, report)
             uguale(caso["T_zona"], cella(rp, 3, "B26"), nome + " report B26")
             vicino(numero(caso["T_Vz"]), cella(rp, 3, "F11"), nome + " report F11")
-            rigaPortata, rigaT, estensione = ("G14", "E26", "P33") if nome == "gas" else ("L17", "E28", "M35")
+            rigaPortata, rigaT, rigaEstensione = ("G14", "E26", "P33") if nome == "gas" else ("L17", "E28", "M35")
             vicino(numero(caso["T_portata"]), cella(rp, 2, rigaPortata), nome + " report " + rigaPortata)
             # Formulas of the template, recalculated on the new values.
             vicino(numero(caso["T_portata"]) * 3600,
                    cella(rp, 2, "O14" if nome == "gas" else "L18"), nome + " report portata oraria")
             vicino(numero(caso["T_T"]) / 60, cella(rp, 2, "L26" if nome == "gas" else "L28"),
                    nome + " report minuti")
-            vicino(numero(caso["T_estensione"]), cella(rp, 3, "K28"), nome + " report K28 (" + estensione + ")")
+            estensione(nome + " report K28 (" + rigaEstensione + ")", cella(rp, 3, "K28"))
     if errori:
         sys.exit("\n".join(errori))
     print("LibreOffice legge i fogli di calcolo come attesi")
