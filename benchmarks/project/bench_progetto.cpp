@@ -20,6 +20,8 @@
 namespace {
 
 const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
+// The large projects repeat the six example sources: the template holds none.
+const QString esempioDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
 
 // Large projects made once per run from the shipped template; 0 stands for
 // the template itself.
@@ -28,7 +30,7 @@ QString Progetto(int sorgenti) {
     static std::map<int, QString> fatti;
     if (sorgenti == 0) return modelloDistribuito;
     auto [it, nuovo] = fatti.try_emplace(sorgenti, dir.filePath(QStringLiteral("p%1.zpr").arg(sorgenti)));
-    if (nuovo && !zepa::bench::CreaProgettoGrande(modelloDistribuito, it->second, sorgenti)) it->second.clear();
+    if (nuovo && !zepa::bench::CreaProgettoGrande(esempioDistribuito, it->second, sorgenti)) it->second.clear();
     return it->second;
 }
 

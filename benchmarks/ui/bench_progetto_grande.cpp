@@ -30,13 +30,13 @@ public:
 };
 
 // A user folder whose template holds this many stored sources, made from the
-// shipped template at run time.
+// shipped example project at run time (the shipped template holds none).
 struct Cartella {
     explicit Cartella(int sorgenti) {
         inst = zepa::Installazione(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
         const QString grande = dir.filePath(QStringLiteral("grande.zpr"));
         pronta = dir.isValid() && inst.PreparaCartella() &&
-                 zepa::bench::CreaProgettoGrande(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"), grande, sorgenti) &&
+                 zepa::bench::CreaProgettoGrande(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), grande, sorgenti) &&
                  QFile::remove(inst.Modello()) && QFile::rename(grande, inst.Modello());
     }
     QTemporaryDir dir;
