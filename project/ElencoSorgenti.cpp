@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CaricamentoSorgente.h"
+#include "ClassificaZona.h"
 #include "Esegui.h"
 #include "ImportazioneSorgenti.h"
 #include "LetturaProgetto.h"
@@ -71,7 +72,8 @@ bool ClassificaElenco(const QString& file, char separatore, ElencoSorgenti& elen
                                    caso.T_GradoVentilazione,
                                    caso.T_zona,
                                    caso.T_estensione,
-                                   caso.T_estensione_lne_altezza};
+                                   caso.T_estensione_lne_altezza,
+                                   ZonaEstesaATuttoIlLocale(caso)};
                 } else {
                     v.motivo = "il calcolo si ferma" +
                                (ambiente.messaggi.empty() ? std::string() : ": " + ambiente.messaggi.front());

@@ -31,6 +31,8 @@ public:
 // The results of a classified source, as the main window shows them.
 struct RisultatiSorgente {
     std::string portata, vz, t, gradoVentilazione, zona, estensione, altezza;
+    // The zone fills its closed place: the computed extent does not bound it.
+    bool tuttoIlLocale = false;
 };
 
 struct VoceElenco {

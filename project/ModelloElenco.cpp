@@ -84,8 +84,9 @@ void ModelloElenco::Prepara(std::size_t riga) {
         t[T] = QString::fromStdString(r.t);
         t[GradoVentilazione] = QString::fromStdString(r.gradoVentilazione);
         t[Zona] = QString::fromStdString(r.zona);
-        t[Estensione] = QString::fromStdString(r.estensione);
-        t[Altezza] = QString::fromStdString(r.altezza);
+        // As the deliverables say it: a whole place has no extent to read.
+        t[Estensione] = r.tuttoIlLocale ? QStringLiteral("tutto il locale") : QString::fromStdString(r.estensione);
+        t[Altezza] = r.tuttoIlLocale ? QStringLiteral("tutto il locale") : QString::fromStdString(r.altezza);
     } else {
         QString motivo = QString::fromStdString(v.motivo);
         motivo.replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -2,6 +2,7 @@
 // six example sources placed on the plant from a CSV written by hand,
 // classified and sorted by zone; saved as PNG at the window's default size
 // and maximised, in the folder given (default: the current folder).
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,12 @@ int main(int argc, char* argv[]) {
     zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
     f.show();
     f.NuovoProgetto();
+    // The six example sources, which the new project does not have.
+    const QString esempio = dir.filePath(QStringLiteral("esempio.zpr"));
+    if (!QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), esempio)) return 1;
+    QFile::setPermissions(esempio, QFile::permissions(esempio) | QFileDevice::WriteOwner);
+    f.sceltaFileProgetto() = [esempio](zepa::DialogoFileProgetto) { return esempio; };
+    if (QAction* apri = f.findChild<QAction*>(QStringLiteral("PrgEsistente"))) apri->trigger();
     f.ElencoSorgenti_Click();
     zepa::FinestraElencoSorgenti* e = f.elencoSorgenti();
     if (!e) return 1;

@@ -50,6 +50,12 @@ TEST_F(ElencoFinestra, SiApreDalMenuConOgniSorgenteClassificata) {
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->modello()->rowCount(), 6);
     for (int r = 0; r < 6; ++r) EXPECT_TRUE(e->modello()->voce(r).classificata) << e->modello()->voce(r).motivo;
+    // A zone that fills its closed place shows no extent, as the deliverables
+    // say it; the others their computed extent.
+    EXPECT_EQ(Riga(e, QStringLiteral("Drenaggio serbatoio di servizio S-201"), ModelloElenco::Estensione).data(),
+              QStringLiteral("tutto il locale"));
+    EXPECT_EQ(Riga(e, QStringLiteral("Sfiato serbatoio di metanolo TK-501"), ModelloElenco::Estensione).data(),
+              QStringLiteral("1,18"));
     // Sorted by zone: "zona 0" first; filtered by a zone.
     e->griglia()->sortByColumn(ModelloElenco::Zona, Qt::AscendingOrder);
     EXPECT_EQ(e->filtro()->index(0, ModelloElenco::Zona).data().toString(), "zona 0");
