@@ -178,9 +178,9 @@ int SalvaSorgenteNelProgetto(const QString& progetto, CasoCalcolo caso, bool sos
                 << perche << '\n';
             return 1;
         }
-        // Loaded back, the source takes its hole area and coefficient from
-        // the source type and its substance values from the substance table:
-        // a case file that gave other values would be classified differently.
+        // Loaded back, the source takes its substance values from the
+        // substance table (its hole data are stored with it): a case file
+        // that gave other values would be classified differently.
         const std::vector<std::string> cambiati = ValoriCambiati(caso, letto, separatore);
         if (!cambiati.empty()) {
             err << "zepa-calcola: sorgente non memorizzata: riletta dal progetto avrebbe valori diversi da quelli "
