@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "BancaDati.h"
+#include "LocaliProgetto.h"
 #include "CaricamentoSorgente.h"
 #include "CasoCalcolo.h"
 #include "CursoriProgetto.h"
@@ -149,7 +150,9 @@ QString DifettoDelProgetto(const QString& file) {
     if (!progetto) return QStringLiteral("la tabella PROGETTO non si può leggere (%1)").arg(errore);
     if (const QString manca = ColonneSorgente(progetto->colonne).mancante(); !manca.isEmpty())
         return QStringLiteral("nella tabella PROGETTO manca la colonna \"%1\"").arg(manca);
-    return {};
+    // The places' outlines are optional; a table of them that the editor
+    // could not read is a damaged file all the same.
+    return DifettoDeiLocali(file);
 }
 
 }  // namespace zepa

@@ -10,6 +10,7 @@
 
 #include "BancaDati.h"
 #include "CopiaSicura.h"
+#include "LocaliProgetto.h"
 
 namespace zepa {
 
@@ -45,6 +46,19 @@ bool StesseRighe(const QString& a, const QString& b, const QString& tabella) {
     return true;
 }
 
+bool HaTabella(const QString& file, const QString& tabella) {
+    LetturaBancaDati db(file, ',');
+    return db.aperta() && db.haTabella(tabella);
+}
+
+// The places' outlines are the project's: the same in both files when
+// neither has them.
+bool StessiLocali(const QString& a, const QString& b) {
+    const QString locali = QString::fromLatin1(tabellaLocali);
+    const bool inA = HaTabella(a, locali), inB = HaTabella(b, locali);
+    return inA == inB && (!inA || StesseRighe(a, b, locali));
+}
+
 QString NuovoNome() {
     static std::atomic<unsigned long long> contatore{0};
     return QStringLiteral("zepa_riporto_%1").arg(contatore.fetch_add(1));
@@ -53,6 +67,8 @@ QString NuovoNome() {
 // In the scratch copy: the project tables replaced by the template's, then
 // the file rewritten, so that no byte of a dropped source stays in a free page.
 bool TabelleDelModello(const QString& appoggio, const QString& modello, QString* motivo) {
+    const QString locali = QString::fromLatin1(tabellaLocali);
+    const bool localiNellaCopia = HaTabella(appoggio, locali), localiNelModello = HaTabella(modello, locali);
     const QString nome = NuovoNome();
     bool riuscito = false;
     {
@@ -87,6 +103,15 @@ bool TabelleDelModello(const QString& appoggio, const QString& modello, QString*
                     (nomi.isEmpty() || esegui(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM modello.%1")
                                                   .arg(t, nomi.join(QStringLiteral(", ")))));
             }
+            // The places' outlines stay with the project they were drawn for:
+            // the template keeps its own, or none.
+            if (riuscito && localiNellaCopia) {
+                const QString t = Identificatore(locali);
+                riuscito = localiNelModello
+                               ? esegui(QStringLiteral("DELETE FROM main.%1").arg(t)) &&
+                                     esegui(QStringLiteral("INSERT INTO main.%1 SELECT * FROM modello.%1").arg(t))
+                               : esegui(QStringLiteral("DROP TABLE main.%1").arg(t));
+            }
             riuscito = riuscito && esegui(QStringLiteral("COMMIT"));
             if (!riuscito) esegui(QStringLiteral("ROLLBACK"));
             riuscito = esegui(QStringLiteral("DETACH DATABASE modello")) && riuscito;
@@ -108,7 +133,7 @@ bool RiportaNelModello(const QString& copia, const QString& modello, const QStri
     if (StessiByte(copia, modello)) return true;
     // Only the reference tables changed: the copy is the template to be.
     if (StesseRighe(copia, modello, QStringLiteral("PROGETTO")) &&
-        StesseRighe(copia, modello, QStringLiteral("GENERALE")))
+        StesseRighe(copia, modello, QStringLiteral("GENERALE")) && StessiLocali(copia, modello))
         return SostituisciFile(copia, modello, motivo);
 
     QFile::remove(appoggio);

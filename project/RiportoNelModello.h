@@ -1,9 +1,9 @@
 #pragma once
 
 // What of a working copy reaches the template: its reference tables, never
-// its stored sources or its header. The template's own PROGETTO and GENERALE
-// stay as they are, so that every new project starts with what the template
-// held and never with another plant's sources.
+// its stored sources, its header or its places' outlines (LOCALI). The
+// template's own PROGETTO, GENERALE and LOCALI (or none) stay as they are, so that every new project starts with what
+// the template held and never with another plant's sources.
 //
 // Callers: the termination with no project file open, and the start that
 // finds the working copy of such a run left behind.

@@ -7,6 +7,7 @@
 
 #include "ClassificaZona.h"
 #include "DisegnoZona.h"
+#include "LocaliProgetto.h"
 #include "Numeri.h"
 
 namespace zepa {
@@ -231,6 +232,16 @@ std::optional<Posizione> PosizioneDelProgetto(const SorgenteClassificata& s, cha
     return Posizione{*x, *y, numero(s.caso.T_Quota)};
 }
 
+std::vector<LocaleInPianta> LocaliInPianta(const std::vector<LocaleProgetto>& locali) {
+    std::vector<LocaleInPianta> r;
+    for (const LocaleProgetto& l : locali) {
+        QPolygonF contorno;
+        for (const Vertice& v : l.contorno) contorno << QPointF(v.x, v.y);
+        r.push_back({l.area, contorno, l.altezza});
+    }
+    return r;
+}
+
 int RaccogliPlanimetria(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
                         DatiPlanimetria& dati, const AvanzamentoClassifica& avanzamento) {
     RaccoltaPlanimetria raccolta(
@@ -238,6 +249,18 @@ int RaccogliPlanimetria(const QString& file, Ambiente& ambiente, char separatore
     const int esito = ClassificaSorgenti(
         file, ambiente, separatore, err, [&raccolta](const SorgenteClassificata& s) { raccolta(s); }, avanzamento);
     dati = std::move(raccolta.dati());
+    if (esito == 2) return esito;
+    QString errore;
+    QStringList scartati;
+    const auto locali = LeggiLocali(file, &errore, &scartati);
+    if (!locali) {
+        err << "i contorni dei locali non si leggono (" << errore.toStdString()
+            << "): le zone estese a tutto il locale restano segnate sulla sorgente\n";
+    } else {
+        dati.locali = LocaliInPianta(*locali);
+    }
+    for (const QString& area : scartati)
+        err << "il contorno del locale \"" << area.toStdString() << "\" non è un poligono: non disegnato\n";
     return esito;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CalcoloProgetto.h"
+#include "LocaliProgetto.h"
 
 namespace zepa {
 
@@ -139,9 +140,13 @@ private:
 // "X", "Y", "Quota" of PROGETTO): nothing unless both X and Y read as numbers.
 std::optional<Posizione> PosizioneDelProgetto(const SorgenteClassificata& sorgente, char separatore);
 
+// The places' outlines of the project, as the drawing takes them.
+std::vector<LocaleInPianta> LocaliInPianta(const std::vector<LocaleProgetto>& locali);
+
 // Every stored source of a project file classified (`ClassificaSorgenti`,
 // its messages on err) and collected for the drawing with its stored
-// position. Returns as ClassificaSorgenti: 2 when the file is no project.
+// position, and the places' outlines the file keeps (table LOCALI; a warning
+// on err for those that cannot be drawn). Returns as ClassificaSorgenti: 2 when the file is no project.
 int RaccogliPlanimetria(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
                         DatiPlanimetria& dati, const AvanzamentoClassifica& avanzamento = {});
 
