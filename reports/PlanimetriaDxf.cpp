@@ -269,20 +269,21 @@ void entita(ScrittoreDxf& s, const DatiPlanimetria& dati, const ImpaginazionePia
             }
         }
         s.tratteggio(strati::inviluppo[livello], bordi, zona, m * TratteggioDellaZona(zona).passo / 3.175 * 1.0);
-        // Whole places of this zone type.
+        // Whole places of this zone type: the place's outline is the zone,
+        // on the zone's layer with its hatch, never a circle.
         std::vector<std::vector<ScrittoreDxf::Lato>> localiInteri;
         for (const SorgenteInPianta& so : dati.sorgenti) {
             if (!so.classificata || !so.posizione || !so.tuttoIlLocale || LivelloZona(so.zona) != livello) continue;
             const LocaleInPianta* l = LocaleDellaSorgente(dati, so);
             if (!l) continue;
-            s.polilinea(strati::tuttoIlLocale, l->contorno, true);
+            s.polilinea(strati::zona[livello], l->contorno, true);
             std::vector<ScrittoreDxf::Lato> lati;
             QPolygonF p = l->contorno;
             if (p.first() != p.last()) p << p.first();
             for (qsizetype i = 0; i + 1 < p.size(); ++i) lati.push_back({false, {}, p[i], p[i + 1]});
             localiInteri.push_back(std::move(lati));
         }
-        s.tratteggio(strati::tuttoIlLocale, localiInteri, zona, m * TratteggioDellaZona(zona).passo / 3.175);
+        s.tratteggio(strati::zona[livello], localiInteri, zona, m * TratteggioDellaZona(zona).passo / 3.175);
     }
 
     // Sources and their labels.

@@ -64,6 +64,9 @@ DatiPlanimetria ImpiantoDiProva(const QString& modello) {
 
     DatiPlanimetria dati = raccolta.dati();
     dati.locali.push_back({QStringLiteral("Locale K-701"), QPolygonF{{1, 24}, {10, 24}, {10, 30}, {1, 30}}, 4.0});
+    // A place of no whole-place zone, not a rectangle: drawn as an outline only.
+    dati.locali.push_back({QStringLiteral("Sala pompe"),
+                           QPolygonF{{16, 2}, {26.25, 2}, {26.25, 8}, {22, 8}, {22, 11.5}, {16, 11.5}}, 5.0});
     return dati;
 }
 

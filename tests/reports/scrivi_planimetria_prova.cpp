@@ -58,13 +58,27 @@ int main(int argc, char** argv) {
             o.insert("x", s.posizione->x);
             o.insert("y", s.posizione->y);
         }
+        if (const zepa::LocaleInPianta* l = zepa::LocaleDellaSorgente(dati, s)) o.insert("locale", l->area);
         sorgenti.append(o);
+    }
+    QJsonArray locali;
+    for (const zepa::LocaleInPianta& l : dati.locali) {
+        QJsonArray vertici;
+        for (const QPointF& v : l.contorno) vertici.append(QJsonArray{v.x(), v.y()});
+        locali.append(QJsonObject{{"area", l.area}, {"vertici", vertici}});
     }
     const auto imp = zepa::ImpaginaPlanimetria(dati, opzioni, nullptr);
     QJsonObject attesi{{"sorgenti", sorgenti},
                        {"note", QJsonArray::fromStringList(zepa::NotePlanimetria(dati))},
                        {"scala", imp ? imp->scala : 0},
-                       {"fogli", imp ? static_cast<int>(imp->fogli.size()) : 0}};
+                       {"fogli", imp ? static_cast<int>(imp->fogli.size()) : 0},
+                       {"locali", locali}};
+    if (imp) {
+        // Plant to SVG user units (0.1 mm) on the first sheet.
+        const QPointF origine = imp->carta(0, 0) * 10;
+        attesi.insert("carta",
+                      QJsonObject{{"x0", origine.x()}, {"y0", origine.y()}, {"passo", imp->mmPerMetro() * 10}});
+    }
     QFile f(cartella.filePath(QStringLiteral("attesi.json")));
     if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(attesi).toJson()) < 0) return 1;
     return 0;

@@ -78,8 +78,30 @@ def dxf(cartella, attesi):
             strato = "ZONA_%d_INVILUPPO" % livello
             verifica(len(msp.query('ARC CIRCLE[layer=="%s"]' % strato)) > 0, "inviluppo vuoto " + strato)
             verifica(len(msp.query('HATCH[layer=="%s"]' % strato)) >= 1, "nessun tratteggio su " + strato)
-    # The place whose zone fills it.
-    verifica(len(msp.query('LWPOLYLINE POLYLINE[layer=="ZONA_TUTTO_IL_LOCALE"]')) >= 1, "locale intero non disegnato")
+    # Every place's outline on LOCALI, vertex by vertex; a source whose zone
+    # fills its place drawn as that place (outline and hatch on its zone's
+    # layer), never as a circle.
+    def poligoni(strato):
+        return [[(p[0], p[1]) for p in e.get_points("xy")] for e in msp.query('LWPOLYLINE[layer=="%s"]' % strato)]
+
+    def stesso(a, b):
+        return len(a) == len(b) and all(abs(p[0] - q[0]) <= 1e-6 and abs(p[1] - q[1]) <= 1e-6 for p, q in zip(a, b))
+
+    locali = {l["area"]: [tuple(v) for v in l["vertici"]] for l in attesi["locali"]}
+    verifica(len(locali) >= 2, "meno di due locali nell'impianto di prova")
+    for area, vertici in locali.items():
+        trovati = [p for p in poligoni("LOCALI") if stesso(p, vertici)]
+        verifica(len(trovati) == 1, "%s: %d contorni su LOCALI con i vertici %r" % (area, len(trovati), vertici))
+    interi = [s for s in attesi["sorgenti"] if s["tuttoIlLocale"] and "locale" in s and "x" in s]
+    verifica(len(interi) >= 1, "nessuna sorgente estesa a tutto il locale con il contorno")
+    for s in interi:
+        strato = "ZONA_%d" % s["livello"]
+        verifica(any(stesso(p, locali[s["locale"]]) for p in poligoni(strato)),
+                 "%s: il locale %s non è disegnato su %s" % (s["sigla"], s["locale"], strato))
+        verifica(len(msp.query('HATCH[layer=="%s"]' % strato)) >= 1, "%s: nessun tratteggio su %s" % (s["sigla"], strato))
+        verifica(not any(abs(c[0] - s["x"]) <= 1e-6 and abs(c[1] - s["y"]) <= 1e-6
+                         for k, v in cerchi.items() if k.startswith("ZONA_") for c in v),
+                 "%s: cerchio di zona per una zona estesa a tutto il locale" % s["sigla"])
     testi = [t.dxf.text for t in msp.query("TEXT")]
     etichette = [t.dxf.text for t in msp.query('TEXT[layer=="ETICHETTE"]')]
     for s in attesi["sorgenti"]:
@@ -128,6 +150,18 @@ def svg(cartella, attesi):
                and abs(float(e.get("r", e.get("rx", "0"))) - 9) < 0.01]
     posizionate = sum(1 for s in attesi["sorgenti"] if "x" in s)
     verifica(len(simboli) == posizionate, "SVG: %d simboli, %d sorgenti posizionate" % (len(simboli), posizionate))
+    # Each place's outline, at its place on the first sheet (0.1 mm).
+    carta = attesi["carta"]
+    tracciati = []
+    for e in radice.iter():
+        if e.tag in (ns + "path", ns + "polygon"):
+            numeri = [float(n) for n in re.findall(r"-?\d+(?:\.\d+)?(?:e-?\d+)?", e.get("d", e.get("points", "")))]
+            tracciati.append(list(zip(numeri[0::2], numeri[1::2])))
+    for l in attesi["locali"]:
+        attesi_svg = [(carta["x0"] + x * carta["passo"], carta["y0"] - y * carta["passo"]) for x, y in l["vertici"]]
+        verifica(any(len(t) >= len(attesi_svg) and all(abs(p[0] - q[0]) < 0.05 and abs(p[1] - q[1]) < 0.05
+                                                       for p, q in zip(t, attesi_svg)) for t in tracciati),
+                 "SVG senza il contorno del locale " + l["area"])
 
 
 def main():
