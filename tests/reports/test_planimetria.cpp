@@ -16,7 +16,9 @@
 #include <random>
 #include <sstream>
 
+#include "AmbienteRegistrato.h"
 #include "DisegnoZona.h"
+#include "LocaliProgetto.h"
 #include "MemoriaSorgente.h"
 #include "PlanimetriaFoglio.h"
 #include "PlanimetriaProva.h"
@@ -213,6 +215,39 @@ TEST(Raccolta, TuttoIlLocaleSenzaContornoNonDiventaUnCerchio) {
     const DatiPlanimetria& d = r.dati();
     EXPECT_TRUE(CerchiDellaZona(d, 1).empty());
     EXPECT_TRUE(NotePlanimetria(d).join(' ').contains(QStringLiteral("contorno del locale non noto")));
+}
+
+// The outlines the project keeps reach the drawing exactly; one that is no
+// polygon is left out with a warning, never drawn wrong.
+TEST(Raccolta, ContorniDelProgetto) {
+    QTemporaryDir dir;
+    const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
+    QFile::setPermissions(progetto, QFile::ReadOwner | QFile::WriteOwner);
+    const LocaleProgetto sala{QStringLiteral("Sala pompe"), {{28.1, 7.3}, {35, 7.3}, {35, 12.7}, {28.1, 12.7}}, 3.5};
+    const LocaleProgetto cabina{QStringLiteral("Cabina K-301"), {{40, 19}, {44.5, 19}, {44.5, 23.25}, {41, 24}}, 4};
+    ASSERT_TRUE(ScriviLocale(progetto, sala));
+    ASSERT_TRUE(ScriviLocale(progetto, cabina));
+    {
+        const QString nome = QStringLiteral("guasto");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            db.setDatabaseName(progetto);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO LOCALI VALUES ('Piegato', '0;0 1;0', 3)")));
+        }
+        QSqlDatabase::removeDatabase(nome);
+    }
+    AmbienteRegistrato ambiente;
+    std::ostringstream err;
+    DatiPlanimetria d;
+    ASSERT_EQ(RaccogliPlanimetria(progetto, ambiente, ',', err, d), 0) << err.str();
+    ASSERT_EQ(d.locali.size(), 2u);
+    EXPECT_EQ(d.locali[0].area, sala.area);
+    EXPECT_EQ(d.locali[1].contorno, (QPolygonF{{40, 19}, {44.5, 19}, {44.5, 23.25}, {41, 24}}));
+    EXPECT_EQ(d.locali[1].altezza, 4);
+    EXPECT_NE(err.str().find("\"Piegato\" non è un poligono"), std::string::npos) << err.str();
 }
 
 TEST(Scrittura, CartellaCheNonSiPuoCreare) {
