@@ -15,12 +15,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "EditoreLocali.h"
 #include "ElencoSorgenti.h"
 #include "Elementi.h"
 #include "LetturaProgetto.h"
@@ -124,7 +126,16 @@ void FinestraElencoSorgenti::costruisci() {
                        "inverte l'ordine"));
     griglia_->setContextMenuPolicy(Qt::CustomContextMenu);
     griglia_->installEventFilter(this);
-    colonna->addWidget(griglia_, 1);
+    locali_ = new EditoreLocali([this] { return dipendenze_.progetto.T_FileDiProgetto(); }, dipendenze_.separatore,
+                                dipendenze_.ambiente, this);
+    auto* divisore = new QSplitter(Qt::Horizontal, this);
+    divisore->setObjectName(QStringLiteral("DivisoreLocali"));
+    divisore->addWidget(griglia_);
+    divisore->addWidget(locali_);
+    divisore->setStretchFactor(0, 4);
+    divisore->setStretchFactor(1, 1);
+    divisore->setChildrenCollapsible(false);
+    colonna->addWidget(divisore, 1);
 
     auto* legenda = new QLabel(
         QStringLiteral("Doppio click o Invio: carica la sorgente nella finestra principale.  Si modificano la "
@@ -147,6 +158,14 @@ void FinestraElencoSorgenti::costruisci() {
             [this](int i) { ImpostaFiltro(cerca_->text(), i <= 0 ? QString() : zona_->itemText(i)); });
     connect(modello_, &ModelloElenco::modificaRifiutata, this, [this](const QString& m) { avviso(m); });
     connect(modello_, &ModelloElenco::progettoModificato, this, &FinestraElencoSorgenti::modificato);
+    connect(locali_, &EditoreLocali::localiModificati, this, [this] { modificato(false); });
+    // The outline editor follows the current row's area, unless it already
+    // shows that area (what is being typed there stays).
+    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (!i.isValid()) return;
+        const QString area = modello_->testo(filtro_->mapToSource(i).row(), ModelloElenco::Area).trimmed();
+        if (!area.isEmpty() && locali_->area().compare(area, Qt::CaseInsensitive) != 0) locali_->MostraArea(area);
+    });
     connect(griglia_, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
         QMenu menu(this);
         QAction* carica = menu.addAction(QStringLiteral("Carica nella finestra principale"));
@@ -178,6 +197,36 @@ bool FinestraElencoSorgenti::ClassificaTutte() {
     }
     aggiornaZone();
     aggiornaConteggio();
+    QStringList aree;
+    for (int r = 0; r < modello_->rowCount(); ++r) {
+        const QString a = modello_->testo(r, ModelloElenco::Area).trimmed();
+        if (!a.isEmpty() && !aree.contains(a, Qt::CaseInsensitive)) aree << a;
+    }
+    aree.sort(Qt::CaseInsensitive);
+    locali_->ImpostaAree(aree);
+    locali_->Ricarica();
+    return true;
+}
+
+bool FinestraElencoSorgenti::MostraSorgente(const QString& descrizione) {
+    int riga = -1;
+    for (int r = 0; r < modello_->rowCount() && riga < 0; ++r)
+        if (QString::fromStdString(modello_->voce(r).descrizione) == descrizione) riga = r;
+    if (riga < 0) return false;
+    QModelIndex i = filtro_->mapFromSource(modello_->index(riga, ModelloElenco::Sorgente));
+    if (!i.isValid()) {
+        // Hidden by the filter: the whole list again, so the row can show.
+        cerca_->blockSignals(true);
+        cerca_->clear();
+        cerca_->blockSignals(false);
+        zona_->setCurrentIndex(0);
+        ImpostaFiltro(QString(), QString());
+        i = filtro_->mapFromSource(modello_->index(riga, ModelloElenco::Sorgente));
+    }
+    if (!i.isValid()) return false;
+    griglia_->setCurrentIndex(i);
+    griglia_->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    griglia_->scrollTo(i, QAbstractItemView::PositionAtCenter);
     return true;
 }
 

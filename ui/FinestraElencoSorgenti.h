@@ -8,7 +8,9 @@
 // Enter loads the source into the main window; Delete removes it after
 // "Cancellare la riga?". "Importa sorgenti…" and "Esporta sorgenti…" read
 // and write the list as CSV or xlsx. Every change goes to the working copy in
-// one transaction; the main window's list of stored sources follows.
+// one transaction; the main window's list of stored sources follows. Beside
+// the grid, the places' outlines (`EditoreLocali`), its area following the
+// current row's "Area".
 
 #include <QPointer>
 #include <QString>
@@ -26,6 +28,7 @@ class QTableView;
 
 namespace zepa {
 
+class EditoreLocali;
 class FiltroElenco;
 class ModelloElenco;
 class Progetto;
@@ -65,11 +68,15 @@ public:
     // Pastes the clipboard's text from the current cell.
     void Incolla(const QString& testo);
     void ImpostaFiltro(const QString& testo, const QString& zona);
+    // Selects and scrolls to the row of this stored source, clearing a
+    // filter that hides it (a click on the plan). False when there is none.
+    bool MostraSorgente(const QString& descrizione);
 
     ModelloElenco* modello() const { return modello_; }
     FiltroElenco* filtro() const { return filtro_; }
     QTableView* griglia() const { return griglia_; }
     DialoghiElenco& dialoghi() { return dialoghi_; }
+    EditoreLocali* locali() const { return locali_; }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -91,6 +98,7 @@ private:
     QLineEdit* cerca_ = nullptr;
     QComboBox* zona_ = nullptr;
     QLabel* conteggio_ = nullptr;
+    EditoreLocali* locali_ = nullptr;
 };
 
 }  // namespace zepa

@@ -20,7 +20,8 @@ namespace zepa {
 // "Visualizza" -> "Planimetria di classificazione": the first sheet of the
 // classification drawing of the open project, as the exports write it. Wheel
 // zooms, dragging pans, "Adatta" fits the sheet; a click on a source shows
-// its description and zone; the three buttons export PDF, SVG and DXF.
+// its description and zone, and `sorgenteScelta` lets the main window show
+// its row of the source list; the three buttons export PDF, SVG and DXF.
 class FinestraPlanimetria : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +43,8 @@ public:
     const SorgenteInPianta* ScegliIn(const QPointF& mm);
 
     QGraphicsView* vista() const { return vista_; }
+    const DatiPlanimetria& dati() const { return dati_; }
+    const std::optional<ImpaginazionePianta>& impaginazione() const { return imp_; }
     QString didascalia() const;
     void Adatta();
 

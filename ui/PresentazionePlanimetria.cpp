@@ -2,6 +2,7 @@
 #include <exception>
 #include <sstream>
 
+#include "FinestraElencoSorgenti.h"
 #include "FinestraPlanimetria.h"
 #include "FoglioDatiProgetto.h"
 #include "Planimetria.h"
@@ -32,7 +33,15 @@ void Presentazione::Planimetria_Click() {
         ambiente_.messaggio("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi.str(), Icona::Avviso);
         return;
     }
-    if (!planimetria_) planimetria_ = new FinestraPlanimetria(ambiente_, this);
+    if (!planimetria_) {
+        planimetria_ = new FinestraPlanimetria(ambiente_, this);
+        // A click on a source shows its row of the source list, the list
+        // opened if it is not.
+        connect(planimetria_, &FinestraPlanimetria::sorgenteScelta, this, [this](const QString& descrizione) {
+            ElencoSorgenti_Click();
+            if (elenco_) elenco_->MostraSorgente(descrizione);
+        });
+    }
     if (!planimetria_->Mostra(std::move(dati))) return;
     planimetria_->show();
     planimetria_->raise();
