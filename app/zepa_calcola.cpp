@@ -12,7 +12,8 @@ int main(int argc, char* argv[]) {
     // for scripts needs no display for them.
     bool disegna = false;
     for (int i = 1; i < argc; ++i)
-        disegna = disegna || std::string_view(argv[i]) == "--nota" || std::string_view(argv[i]) == "--schema";
+        disegna = disegna || std::string_view(argv[i]) == "--nota" || std::string_view(argv[i]) == "--schema" ||
+                  std::string_view(argv[i]) == "--planimetria";
     std::unique_ptr<QCoreApplication> app;
     if (disegna) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -387,6 +388,31 @@ TEST(RigaDiComando, PlanimetriaDelleSorgentiPosizionate) {
     EXPECT_EQ(v.stato, 1) << v.err;
     EXPECT_NE(v.err.find("senza posizione"), std::string::npos) << v.err;
 }
+
+#ifdef ZEPA_CALCOLA
+// The tool as a script runs it, with no display named: it makes its own
+// fonts' application and writes every format (it once aborted on the fonts).
+TEST(RigaDiComando, PlanimetriaDalloStrumento) {
+    QTemporaryDir dir;
+    const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
+    for (const char* formato : {"pdf", "svg", "dxf"}) {
+        const QString file = dir.filePath(QStringLiteral("pianta.") + QLatin1String(formato));
+        QProcess p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        ambiente.remove(QStringLiteral("DISPLAY"));
+        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        p.setProcessEnvironment(ambiente);
+        p.start(QStringLiteral(ZEPA_CALCOLA), {"--separatore", ",", "--progetto", progetto, "--planimetria", file});
+        ASSERT_TRUE(p.waitForFinished(120000)) << formato;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << formato << p.readAllStandardError().toStdString();
+        // The sources stand nowhere: drawn with their notes, status 1.
+        EXPECT_EQ(p.exitCode(), 1) << formato << p.readAllStandardError().toStdString();
+        EXPECT_GT(QFileInfo(file).size(), 0) << formato;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace zepa::test
