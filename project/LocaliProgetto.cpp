@@ -72,7 +72,8 @@ std::optional<std::vector<Vertice>> Poligono(std::vector<Vertice> v, QString* er
         if (p.empty() || !(p.back() == x)) p.push_back(x);
     while (p.size() > 1 && p.back() == p.front()) p.pop_back();
     if (p.size() < 3) {
-        Imposta(errore, QStringLiteral("il contorno deve avere almeno tre vertici distinti (%1 indicati)").arg(p.size()));
+        Imposta(errore,
+                QStringLiteral("il contorno deve avere almeno tre vertici distinti (%1 indicati)").arg(p.size()));
         return std::nullopt;
     }
     double lato = 0;
@@ -105,8 +106,8 @@ std::optional<LocaleProgetto> LeggiLocale(const QString& area, const QString& ve
     auto coppie = Coppie(vertici, separatore, &motivo);
     if (coppie && rettangolo) {
         if (coppie->size() != 2) {
-            Imposta(errore,
-                    QStringLiteral("il rettangolo si indica con due vertici opposti X;Y (%1 indicati)").arg(coppie->size()));
+            Imposta(errore, QStringLiteral("il rettangolo si indica con due vertici opposti X;Y (%1 indicati)")
+                                .arg(coppie->size()));
             return std::nullopt;
         }
         const Vertice a = (*coppie)[0], b = (*coppie)[1];
@@ -142,18 +143,18 @@ std::optional<std::vector<LocaleProgetto>> LeggiLocali(const QString& file, QStr
     }
     std::vector<LocaleProgetto> locali;
     if (!db.haTabella(QString::fromLatin1(tabellaLocali))) return locali;
-    const auto righe = db.Interroga(
-        QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
-            .arg(Identificatore(QStringLiteral("Area")), Identificatore(QStringLiteral("Contorno")),
-                 Identificatore(QStringLiteral("Altezza")), Tabella()),
-        {}, errore);
+    const auto righe =
+        db.Interroga(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
+                         .arg(Identificatore(QStringLiteral("Area")), Identificatore(QStringLiteral("Contorno")),
+                              Identificatore(QStringLiteral("Altezza")), Tabella()),
+                     {}, errore);
     if (!righe) return std::nullopt;
     for (const auto& r : righe->righe) {
         const QString area = QString::fromStdString(r[0].testo);
         // Stored by this program with a decimal point; read as the editor
         // reads, so that no stored row is taken that the editor would refuse.
-        const auto l = LeggiLocale(area, QString::fromStdString(r[1].testo), false,
-                                   QString::fromStdString(r[2].testo), '.');
+        const auto l =
+            LeggiLocale(area, QString::fromStdString(r[1].testo), false, QString::fromStdString(r[2].testo), '.');
         if (l)
             locali.push_back(*l);
         else if (scartati)
@@ -168,15 +169,17 @@ bool ScriviLocale(const QString& file, const LocaleProgetto& locale, QString* er
         Imposta(errore, db.errore());
         return false;
     }
-    const QString crea = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 TEXT NOT NULL, %3 TEXT NOT NULL, %4 REAL NOT NULL)")
-                             .arg(Tabella(), Identificatore(QStringLiteral("Area")),
-                                  Identificatore(QStringLiteral("Contorno")), Identificatore(QStringLiteral("Altezza")));
-    const QString togli = QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE %3")
-                              .arg(Tabella(), Identificatore(QStringLiteral("Area")),
-                                   QString::fromLatin1(collazioneSenzaMaiuscole));
-    const QString metti = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
-                              .arg(Tabella(), Identificatore(QStringLiteral("Area")),
-                                   Identificatore(QStringLiteral("Contorno")), Identificatore(QStringLiteral("Altezza")));
+    const QString crea =
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 TEXT NOT NULL, %3 TEXT NOT NULL, %4 REAL NOT NULL)")
+            .arg(Tabella(), Identificatore(QStringLiteral("Area")), Identificatore(QStringLiteral("Contorno")),
+                 Identificatore(QStringLiteral("Altezza")));
+    const QString togli =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE %3")
+            .arg(Tabella(), Identificatore(QStringLiteral("Area")), QString::fromLatin1(collazioneSenzaMaiuscole));
+    const QString metti =
+        QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
+            .arg(Tabella(), Identificatore(QStringLiteral("Area")), Identificatore(QStringLiteral("Contorno")),
+                 Identificatore(QStringLiteral("Altezza")));
     return db.Interroga(crea, {}, errore) && db.Interroga(togli, {locale.area.trimmed()}, errore) &&
            db.Interroga(metti, {locale.area.trimmed(), TestoMemorizzato(locale.contorno), locale.altezza}, errore) &&
            db.Conferma(errore);
@@ -188,9 +191,9 @@ bool EliminaLocale(const QString& file, const QString& area, QString* errore) {
         Imposta(errore, db.errore());
         return false;
     }
-    const auto c = db.Interroga(
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-        {QString::fromLatin1(tabellaLocali)}, errore);
+    const auto c =
+        db.Interroga(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                     {QString::fromLatin1(tabellaLocali)}, errore);
     if (!c) return false;
     if (c->righe.empty()) return true;
     return db.Interroga(QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE %3")

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -20,7 +21,29 @@
 
 namespace zepa {
 
+namespace {
+
+double AreaConSegno(const QPolygonF& p) {
+    double a = 0;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QPointF& u = p[i];
+        const QPointF& v = p[(i + 1) % p.size()];
+        a += u.x() * v.y() - v.x() * u.y();
+    }
+    return a / 2;
+}
+
+// The way QPainterPath::addEllipse turns, as a polygon's signed area shows it.
+bool CerchiInSensoPositivo() {
+    QPainterPath cerchio;
+    cerchio.addEllipse(QRectF(0, 0, 2, 2));
+    return AreaConSegno(cerchio.toSubpathPolygons().value(0)) > 0;
+}
+
+}  // namespace
+
 void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const ImpaginazionePianta& imp) {
+    static const bool versoDeiCerchi = CerchiInSensoPositivo();
     const auto pt = [&](double x, double y) { return imp.carta(x, y) * u; };
     const auto ptq = [&](const QPointF& q) { return pt(q.x(), q.y()); };
     const double s = imp.mmPerMetro() * u;  // device units per metre
@@ -59,20 +82,6 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
         }
     }
 
-    // Places.
-    p.setPen(QPen(QColor(60, 60, 60), 0.35 * u, Qt::DashDotLine));
-    p.setBrush(Qt::NoBrush);
-    QFont nomeLocale = CarattereProgramma(6.5);
-    nomeLocale.setItalic(true);
-    for (const LocaleInPianta& l : dati.locali) {
-        if (l.contorno.size() < 3) continue;
-        QPolygonF carta;
-        for (const QPointF& q : l.contorno) carta << ptq(q);
-        p.drawPolygon(carta);
-        p.setFont(nomeLocale);
-        p.drawText(carta.boundingRect().topLeft() + QPointF(1.5 * u, 3.5 * u), l.area);
-    }
-
     // Zones, the less severe first: each type filled and hatched once over
     // the union of its shapes, then its envelope's outline.
     for (int livello : {2, 1, 0}) {
@@ -87,6 +96,10 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
             if (const LocaleInPianta* l = LocaleDellaSorgente(dati, so)) {
                 QPolygonF carta;
                 for (const QPointF& q : l->contorno) carta << ptq(q);
+                // Turning as the circles turn: under the winding rule a
+                // place turning the other way inside a circle of its own
+                // zone type would cancel it and show as a hole.
+                if ((AreaConSegno(carta) > 0) != versoDeiCerchi) std::reverse(carta.begin(), carta.end());
                 area.addPolygon(carta);
                 area.closeSubpath();
                 localiInteri.push_back(carta);
@@ -105,6 +118,20 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
         p.drawPath(contorno);
         p.setPen(QPen(ColoreZona(zona).darker(170), 0.45 * u, Qt::DashLine));
         for (const QPolygonF& l : localiInteri) p.drawPolygon(l);
+    }
+
+    // Places, over the zones so that outline and name stay readable.
+    p.setPen(QPen(QColor(60, 60, 60), 0.35 * u, Qt::DashDotLine));
+    p.setBrush(Qt::NoBrush);
+    QFont nomeLocale = CarattereProgramma(6.5);
+    nomeLocale.setItalic(true);
+    for (const LocaleInPianta& l : dati.locali) {
+        if (l.contorno.size() < 3) continue;
+        QPolygonF carta;
+        for (const QPointF& q : l.contorno) carta << ptq(q);
+        p.drawPolygon(carta);
+        p.setFont(nomeLocale);
+        p.drawText(carta.boundingRect().topLeft() + QPointF(1.5 * u, 3.5 * u), l.area);
     }
 
     // Sources: a circle with a cross, the label beside it.

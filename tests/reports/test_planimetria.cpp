@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -249,6 +252,43 @@ TEST(Raccolta, ContorniDelProgetto) {
     EXPECT_EQ(d.locali[1].contorno, (QPolygonF{{40, 19}, {44.5, 19}, {44.5, 23.25}, {41, 24}}));
     EXPECT_EQ(d.locali[1].altezza, 4);
     EXPECT_NE(err.str().find("\"Piegato\" non è un poligono"), std::string::npos) << err.str();
+}
+
+// A place whose zone fills it, inside a circle of the same zone type, is
+// filled as the zone whichever way its vertices turn: never a hole.
+TEST(Disegno, LocaleInteroDentroUnCerchioDellaStessaZona) {
+    for (const bool orario : {false, true}) {
+        SCOPED_TRACE(orario);
+        RaccoltaPlanimetria r(
+            [](const SorgenteClassificata& s) {
+                return s.caso.T_area == "Cabina" ? Posizione{1, 1, 0.0} : Posizione{0, 0, 0.0};
+            },
+            ',');
+        r(Classificata("Flangia", "zona 2", "20,00"));
+        r(Classificata("Valvola in cabina", "zona 2", "1,00", "Cabina", true));
+        DatiPlanimetria d = r.dati();
+        QPolygonF cabina{{-3, -3}, {5, -3}, {5, 5}, {-3, 5}};
+        if (orario) std::reverse(cabina.begin(), cabina.end());
+        d.locali.push_back({QStringLiteral("Cabina"), cabina, 3});
+        const auto imp = ImpaginaPlanimetria(d, {}, nullptr);
+        ASSERT_TRUE(imp);
+        constexpr double u = 4;
+        QImage img((imp->foglio * u).toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            DisegnaPianta(p, u, d, *imp);
+        }
+        // The share of white pixels round the place's centre (clear of its
+        // outline, the symbol and the names): none where the zone is filled.
+        const QPointF centro = imp->carta(1, -1.5) * u;
+        int bianchi = 0, tutti = 0;
+        for (int dx = -6; dx <= 6; ++dx)
+            for (int dy = -6; dy <= 6; ++dy, ++tutti)
+                bianchi += img.pixelColor(static_cast<int>(centro.x()) + dx, static_cast<int>(centro.y()) + dy) ==
+                           QColor(Qt::white);
+        EXPECT_LT(bianchi, tutti / 10) << bianchi << " di " << tutti;
+    }
 }
 
 TEST(Scrittura, CartellaCheNonSiPuoCreare) {
