@@ -54,7 +54,7 @@ EditoreLocali::EditoreLocali(std::function<QString()> file, char separatore, Amb
     altezza_ = new QLineEdit(this);
     altezza_->setObjectName(QStringLiteral("T_AltezzaLocale"));
     modulo->addRow(QStringLiteral("&Area:"), area_);
-    modulo->addRow(QStringLiteral("&Forma:"), forma_);
+    modulo->addRow(QStringLiteral("F&orma:"), forma_);
     modulo->addRow(QStringLiteral("&Vertici X;Y [m]:"), vertici_);
     modulo->addRow(QStringLiteral("Al&tezza [m]:"), altezza_);
     colonna->addLayout(modulo, 2);
@@ -62,7 +62,7 @@ EditoreLocali::EditoreLocali(std::function<QString()> file, char separatore, Amb
     auto* pulsanti = new QHBoxLayout;
     auto* memorizza = new QPushButton(QStringLiteral("&Memorizza contorno"), this);
     memorizza->setObjectName(QStringLiteral("C_MemorizzaLocale"));
-    auto* elimina = new QPushButton(QStringLiteral("Eli&mina contorno"), this);
+    auto* elimina = new QPushButton(QStringLiteral("Elimi&na contorno"), this);
     elimina->setObjectName(QStringLiteral("C_EliminaLocale"));
     for (QPushButton* p : {memorizza, elimina}) {
         p->setAutoDefault(false);

@@ -12,10 +12,13 @@
 #include <cstdio>
 
 #include "AmbienteRegistrato.h"
+#include "EditoreLocali.h"
 #include "FinestraElencoSorgenti.h"
 #include "Fotografia.h"
+#include "LocaliProgetto.h"
 #include "ModelloElenco.h"
 #include "Presentazione.h"
+#include "Progetto.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -63,7 +66,14 @@ int main(int argc, char* argv[]) {
     e->ImportaSorgenti();
     e->ClassificaTutte();
     e->griglia()->sortByColumn(zepa::ModelloElenco::Zona, Qt::AscendingOrder);
-    e->griglia()->setCurrentIndex(e->filtro()->index(0, zepa::ModelloElenco::Sorgente));
+    // One place's outline stored; the row of a source in it shows it beside
+    // the grid.
+    zepa::ScriviLocale(f.progetto().T_FileDiProgetto(),
+                       {QStringLiteral("Sala pompe"), {{205, -18}, {218.5, -18}, {218.5, -6}, {205, -6}}, 4.5});
+    e->locali()->Ricarica();
+    for (int r = 0; r < e->filtro()->rowCount(); ++r)
+        if (e->filtro()->index(r, zepa::ModelloElenco::Area).data().toString() == QStringLiteral("Sala pompe"))
+            e->griglia()->setCurrentIndex(e->filtro()->index(r, zepa::ModelloElenco::Sorgente));
     for (const std::string& m : ambiente.messaggi()) std::printf("messaggio: %s\n", m.c_str());
     QApplication::processEvents();
     bool ok = zepa::test::Salva(e, uscita, "elenco_sorgenti.png");
