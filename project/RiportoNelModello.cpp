@@ -126,7 +126,7 @@ bool TabelleDelModello(const QString& appoggio, const QString& modello, QString*
 }  // namespace
 
 bool SorgentiNuove(const QString& copia, const QString& modello) {
-    return !StesseRighe(copia, modello, QStringLiteral("PROGETTO"));
+    return !StesseRighe(copia, modello, QStringLiteral("PROGETTO")) || !StessiLocali(copia, modello);
 }
 
 bool RiportaNelModello(const QString& copia, const QString& modello, const QString& appoggio, QString* motivo) {

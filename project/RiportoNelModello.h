@@ -20,8 +20,9 @@ namespace zepa {
 bool RiportaNelModello(const QString& copia, const QString& modello, const QString& appoggio,
                        QString* motivo = nullptr);
 
-// True when the copy's PROGETTO holds other rows than the template's: sources
-// stored in the copy, which the template never receives.
+// True when the copy's PROGETTO holds other rows than the template's, or its
+// places' outlines differ: what the copy alone holds, which the template
+// never receives (and which is lost unless saved to a project file).
 bool SorgentiNuove(const QString& copia, const QString& modello);
 
 }  // namespace zepa

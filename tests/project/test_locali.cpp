@@ -154,11 +154,22 @@ TEST_F(Locali, UnFileCheNonSiScriveVieneRifiutatoSenzaCambiare) {
     EXPECT_EQ(Contenuto(FileProgetto()), prima);
 }
 
+TEST_F(Locali, UnNuovoProgettoConSoloContorniVaSalvato) {
+    progetto().NuovoProgetto();
+    ASSERT_FALSE(progetto().T_FileDiProgetto().isEmpty());
+    EXPECT_FALSE(progetto().ModificheDaSalvare());
+    ASSERT_TRUE(ScriviLocale(progetto().T_FileDiProgetto(), Locale("Cabina")));
+    EXPECT_TRUE(progetto().ModificheDaSalvare());
+}
+
 TEST_F(Locali, IlModelloNonRiceveMaiIContorni) {
     const QString copia = dir.filePath("copia.zpr"), appoggio = dir.filePath("appoggio.zpr");
     // Only outlines differ: the copy would otherwise simply become the template.
     ASSERT_TRUE(QFile::copy(inst.Modello(), copia));
+    EXPECT_FALSE(SorgentiNuove(copia, inst.Modello()));
     ASSERT_TRUE(ScriviLocale(copia, Locale("Cabina")));
+    // Held by the copy alone: a new project with only outlines asks to be saved.
+    EXPECT_TRUE(SorgentiNuove(copia, inst.Modello()));
     QString motivo;
     ASSERT_TRUE(RiportaNelModello(copia, inst.Modello(), appoggio, &motivo)) << motivo.toStdString();
     EXPECT_TRUE(LeggiLocali(inst.Modello())->empty());
