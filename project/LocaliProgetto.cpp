@@ -17,6 +17,18 @@ void Imposta(QString* destinazione, const QString& testo) {
 
 QString Tabella() { return Identificatore(QString::fromLatin1(tabellaLocali)); }
 
+// The row of an area, letter case aside, as the stored outline is found.
+QString TogliArea() {
+    return QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE %3")
+        .arg(Tabella(), Identificatore(QStringLiteral("Area")), QString::fromLatin1(collazioneSenzaMaiuscole));
+}
+
+// A writing connection, or false with the reason.
+bool Aperta(const ScritturaBancaDati& db, QString* errore) {
+    if (!db.aperta()) Imposta(errore, db.errore());
+    return db.aperta();
+}
+
 // The stored outline: "x;y" pairs separated by a blank, with a decimal point
 // and every digit, so that what is read back is the very vertex stored
 // whatever the regional settings.
@@ -165,42 +177,29 @@ std::optional<std::vector<LocaleProgetto>> LeggiLocali(const QString& file, QStr
 
 bool ScriviLocale(const QString& file, const LocaleProgetto& locale, QString* errore) {
     ScritturaBancaDati db(file, '.');
-    if (!db.aperta()) {
-        Imposta(errore, db.errore());
-        return false;
-    }
+    if (!Aperta(db, errore)) return false;
     const QString crea =
         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 TEXT NOT NULL, %3 TEXT NOT NULL, %4 REAL NOT NULL)")
             .arg(Tabella(), Identificatore(QStringLiteral("Area")), Identificatore(QStringLiteral("Contorno")),
                  Identificatore(QStringLiteral("Altezza")));
-    const QString togli =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE %3")
-            .arg(Tabella(), Identificatore(QStringLiteral("Area")), QString::fromLatin1(collazioneSenzaMaiuscole));
     const QString metti =
         QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
             .arg(Tabella(), Identificatore(QStringLiteral("Area")), Identificatore(QStringLiteral("Contorno")),
                  Identificatore(QStringLiteral("Altezza")));
-    return db.Interroga(crea, {}, errore) && db.Interroga(togli, {locale.area.trimmed()}, errore) &&
+    return db.Interroga(crea, {}, errore) && db.Interroga(TogliArea(), {locale.area.trimmed()}, errore) &&
            db.Interroga(metti, {locale.area.trimmed(), TestoMemorizzato(locale.contorno), locale.altezza}, errore) &&
            db.Conferma(errore);
 }
 
 bool EliminaLocale(const QString& file, const QString& area, QString* errore) {
     ScritturaBancaDati db(file, '.');
-    if (!db.aperta()) {
-        Imposta(errore, db.errore());
-        return false;
-    }
+    if (!Aperta(db, errore)) return false;
     const auto c =
         db.Interroga(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                      {QString::fromLatin1(tabellaLocali)}, errore);
     if (!c) return false;
     if (c->righe.empty()) return true;
-    return db.Interroga(QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE %3")
-                            .arg(Tabella(), Identificatore(QStringLiteral("Area")),
-                                 QString::fromLatin1(collazioneSenzaMaiuscole)),
-                        {area.trimmed()}, errore) &&
-           db.Conferma(errore);
+    return db.Interroga(TogliArea(), {area.trimmed()}, errore) && db.Conferma(errore);
 }
 
 QString DifettoDeiLocali(const QString& file) {

@@ -128,7 +128,7 @@ TEST_F(Locali, UnaTabellaGuastaVieneSegnalataEUnaRigaIlleggibileScartata) {
     EXPECT_EQ(DifettoDelProgetto(FileProgetto()), "nella tabella LOCALI manca la colonna \"Contorno\"");
 }
 
-TEST_F(Locali, UnFileCheNonSiScriveVieneRifiutatoSenzaCambiare) {
+TEST_F(Locali, UnFileTenutoDaUnAltroScrittoreVieneRifiutatoSenzaCambiare) {
     CreaModello(FileProgetto());
     ASSERT_TRUE(ScriviLocale(FileProgetto(), Locale("Cabina")));
     const QByteArray prima = Contenuto(FileProgetto());
@@ -144,8 +144,13 @@ TEST_F(Locali, UnFileCheNonSiScriveVieneRifiutatoSenzaCambiare) {
     EXPECT_EQ(Contenuto(FileProgetto()), prima);
     EXPECT_FALSE(ScriviLocale(dir.filePath("manca.zpr"), Locale("Cabina")));
     EXPECT_FALSE(QFile::exists(dir.filePath("manca.zpr")));
+}
 
+TEST_F(Locali, UnFileInSolaLetturaVieneRifiutatoSenzaCambiare) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+    CreaModello(FileProgetto());
+    ASSERT_TRUE(ScriviLocale(FileProgetto(), Locale("Cabina")));
+    const QByteArray prima = Contenuto(FileProgetto());
     QFile::setPermissions(FileProgetto(), QFileDevice::ReadOwner);
     QString errore;
     EXPECT_FALSE(ScriviLocale(FileProgetto(), Locale("Sala pompe"), &errore));

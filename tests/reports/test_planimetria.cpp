@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "AmbienteRegistrato.h"
+#include "BancaDati.h"
 #include "DisegnoZona.h"
 #include "LocaliProgetto.h"
 #include "MemoriaSorgente.h"
@@ -233,15 +234,9 @@ TEST(Raccolta, ContorniDelProgetto) {
     ASSERT_TRUE(ScriviLocale(progetto, sala));
     ASSERT_TRUE(ScriviLocale(progetto, cabina));
     {
-        const QString nome = QStringLiteral("guasto");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-            db.setDatabaseName(progetto);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO LOCALI VALUES ('Piegato', '0;0 1;0', 3)")));
-        }
-        QSqlDatabase::removeDatabase(nome);
+        ScritturaBancaDati db(progetto, ',');
+        ASSERT_TRUE(db.Interroga(QStringLiteral("INSERT INTO LOCALI VALUES ('Piegato', '0;0 1;0', 3)")));
+        ASSERT_TRUE(db.Conferma());
     }
     AmbienteRegistrato ambiente;
     std::ostringstream err;
