@@ -48,14 +48,14 @@ QString sostituisci(const DefGrandezza& d, char sep, const std::function<QString
     return r;
 }
 
-constexpr double resolution = 300;                                        // dpi of the PDF
-constexpr double u = resolution / 25.4;                                   // device units per millimetre
+constexpr double u = NotaDiCalcolo::risoluzione / 25.4;                   // device units per millimetre
 constexpr double sinistra = 20, larghezza = 170, alto = 27, basso = 280;  // page frame, mm
 
 // Lays out lines top to bottom and starts a new page when one is full.
 class Impaginazione {
 public:
-    Impaginazione(QPdfWriter& w, const QString& testata) : w_(w), p_(&w), testata_(testata) {
+    Impaginazione(QPainter& p, QPagedPaintDevice& w, const QString& testata, PagineNota pagine)
+        : w_(w), p_(p), testata_(testata), pagina_(pagine.prima), totale_(pagine.totale) {
         normale_ = CarattereProgramma(9);
         piccolo_ = CarattereProgramma(7.5);
         grassetto_ = normale_;
@@ -135,7 +135,8 @@ private:
         p_.setFont(piccolo_);
         p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignLeft | Qt::AlignBottom, testata_);
         p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignRight | Qt::AlignBottom,
-                    QStringLiteral("pagina %1").arg(pagina_));
+                    totale_ > 0 ? QStringLiteral("pagina %1 di %2").arg(pagina_).arg(totale_)
+                                : QStringLiteral("pagina %1").arg(pagina_));
         p_.setPen(QPen(QColor(150, 150, 150), 0.2 * u));
         p_.drawLine(QPointF(sinistra * u, 19 * u), QPointF((sinistra + larghezza) * u, 19 * u));
         p_.drawLine(QPointF(sinistra * u, 286 * u), QPointF((sinistra + larghezza) * u, 286 * u));
@@ -144,12 +145,16 @@ private:
                         QStringLiteral(" - nota di calcolo secondo CEI EN 60079-10 / CEI 31-35:1999"));
     }
 
-    QPdfWriter& w_;
-    QPainter p_;
+    QPagedPaintDevice& w_;
+    QPainter& p_;
     QString testata_;
     QFont normale_, piccolo_, grassetto_, titolo_, sezione_;
     double y_ = alto;
     int pagina_ = 1;
+    int totale_ = 0;
+
+public:
+    int pagina() const { return pagina_; }
 };
 
 // A caption and the field of the case it shows. The note is for the engineer
@@ -436,29 +441,39 @@ QString ValoreVoce(const Voce& v, char sep) {
     return numero(v.valore, sep) + (v.def && !v.def->unita.empty() ? QStringLiteral(" ") + q(v.def->unita) : QString());
 }
 
+int NotaDiCalcolo::Disegna(QPainter& p, QPagedPaintDevice& w, PagineNota pagine) const {
+    QStringList testata{QStringLiteral("Nota di calcolo")};
+    for (const std::string* parte : {&caso.T_Impianto, &caso.T_area, &caso.T_DescrizioneSorgente})
+        if (!parte->empty()) testata << q(*parte);
+    Impaginazione im(p, w, testata.join(QStringLiteral(" - ")), pagine);
+    intestazione(im, *this);
+    ingressi(im, caso);
+    passi(im, *this);
+    fallimento(im, *this);
+    if (esito != EsitoCalcolo::SostanzaIncompleta) risultati(im, *this);
+    disegno(im, *this);
+    return im.pagina() - pagine.prima + 1;
+}
+
+void PreparaPdfNota(QPdfWriter& w) {
+    w.setResolution(static_cast<int>(NotaDiCalcolo::risoluzione));
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    w.setCreator(QStringLiteral("ZEPA ") + VersioneProgramma());
+}
+
 bool NotaDiCalcolo::Scrivi(const QString& percorso, QString* errore) const {
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
         QPdfWriter w(&memoria);
-        w.setResolution(static_cast<int>(resolution));
-        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        PreparaPdfNota(w);
         w.setTitle(QStringLiteral("Nota di calcolo - ") + q(caso.T_DescrizioneSorgente));
-        w.setCreator(QStringLiteral("ZEPA ") + VersioneProgramma());
-        QStringList testata{QStringLiteral("Nota di calcolo")};
-        for (const std::string* parte : {&caso.T_Impianto, &caso.T_area, &caso.T_DescrizioneSorgente})
-            if (!parte->empty()) testata << q(*parte);
-        Impaginazione im(w, testata.join(QStringLiteral(" - ")));
-        if (!im.attiva()) {
+        QPainter p(&w);
+        if (!p.isActive()) {
             if (errore) *errore = QStringLiteral("impossibile preparare il PDF");
             return false;
         }
-        intestazione(im, *this);
-        ingressi(im, caso);
-        passi(im, *this);
-        fallimento(im, *this);
-        if (esito != EsitoCalcolo::SostanzaIncompleta) risultati(im, *this);
-        disegno(im, *this);
+        Disegna(p, w, {});
     }
     std::string motivo;
     if (!ScriviFileAtomico(percorso, memoria.data(), motivo)) {

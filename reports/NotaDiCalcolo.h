@@ -7,7 +7,18 @@
 #include "Esegui.h"
 #include "Traccia.h"
 
+class QPainter;
+class QPagedPaintDevice;
+class QPdfWriter;
+
 namespace zepa {
+
+// Where a note's pages stand in a longer document (the project's report):
+// numbered from `prima`, "di `totale`" when the whole is known (0: not said).
+struct PagineNota {
+    int prima = 1;
+    int totale = 0;
+};
 
 // The calculation note: a PDF (A4, Italian) that lets a checking engineer
 // follow every figure by hand. Header of the project; method and edition;
@@ -22,9 +33,21 @@ struct NotaDiCalcolo {
     char separatore;
     QDateTime prodotta = QDateTime::currentDateTime();
 
+    // The resolution every page of a note is drawn at, dots per inch.
+    static constexpr double risoluzione = 300;
+
     // Writes the PDF; false (errore set) when the file cannot be written.
     bool Scrivi(const QString& percorso, QString* errore = nullptr) const;
+
+    // Draws the note with a painter already on its first page (A4 portrait,
+    // `risoluzione`), starting new pages on w as it fills them; the number of
+    // pages it took.
+    int Disegna(QPainter& p, QPagedPaintDevice& w, PagineNota pagine) const;
 };
+
+// A PDF writer set up for the note's pages: A4 portrait, no margins, the
+// note's resolution.
+void PreparaPdfNota(QPdfWriter& w);
 
 // The program's version as the note prints it.
 QString VersioneProgramma();
