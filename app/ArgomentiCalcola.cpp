@@ -210,9 +210,9 @@ std::vector<FileEsecuzione> IngressiDellEsecuzione(const Argomenti& a) {
 
 bool UsciteAccettabili(const Argomenti& a, std::ostream& err) {
     const std::vector<FileEsecuzione> uscite{
-        {"--foglio-dati", a.foglioDati},  {"--report", a.report},   {"--nota", a.nota},         {"--schema", a.schema},
-        {"--planimetria", a.planimetria}, {"--esporta", a.esporta}, {"--errori", a.fileErrori},
-        {"--relazione", a.relazione},
+        {"--foglio-dati", a.foglioDati}, {"--report", a.report},           {"--nota", a.nota},
+        {"--schema", a.schema},          {"--planimetria", a.planimetria}, {"--esporta", a.esporta},
+        {"--errori", a.fileErrori},      {"--relazione", a.relazione},
     };
     if (const std::string c = ConflittoUscite(uscite, IngressiDellEsecuzione(a)); !c.empty()) {
         err << "zepa-calcola: " << c << "; nessun calcolo eseguito, nessun file scritto\n";

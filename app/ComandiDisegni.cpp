@@ -61,8 +61,7 @@ int planimetria(const Argomenti& a, std::ostream& out, std::ostream& err, bool c
         sfondo = std::move(*letto);
     }
     DatiPlanimetria dati;
-    const int esito =
-        RaccogliPlanimetria(a.progetto, lettura.ambiente, separatore, messaggi, dati, lettura.mostra);
+    const int esito = RaccogliPlanimetria(a.progetto, lettura.ambiente, separatore, messaggi, dati, lettura.mostra);
     if (esito == 2) return nonScritta("il progetto non si legge");
     dati.sfondo = std::move(sfondo);
     OpzioniPlanimetria opzioni;
@@ -106,8 +105,7 @@ int relazione(const Argomenti& a, std::ostream& out, std::ostream& err, bool con
             continue;
         }
         messaggi << "zepa-calcola: relazione: " << s.sigla.toStdString() << " \"" << s.descrizione.toStdString()
-                 << "\" non classificata: "
-                 << MotivoNonClassificata(dati, i).toStdString() << '\n';
+                 << "\" non classificata: " << MotivoNonClassificata(dati, i).toStdString() << '\n';
     }
     out << "relazione=" << a.relazione.toStdString() << '\n'
         << "pagine=" << indice.pagine << '\n'

@@ -101,8 +101,8 @@ private:
         p_.drawLine(QPointF(sinistra * u, 19 * u), QPointF((sinistra + larghezza) * u, 19 * u));
         p_.drawLine(QPointF(sinistra * u, 286 * u), QPointF((sinistra + larghezza) * u, 286 * u));
         p_.drawText(QRectF(sinistra * u, 287 * u, larghezza * u, 5 * u), Qt::AlignLeft | Qt::AlignTop,
-                    QStringLiteral("ZEPA ") + VersioneProgramma() +
-                        QStringLiteral(" - relazione di calcolo secondo ") + EdizioneMetodo());
+                    QStringLiteral("ZEPA ") + VersioneProgramma() + QStringLiteral(" - relazione di calcolo secondo ") +
+                        EdizioneMetodo());
     }
 
     double altezza(const QString& t, const QFont& f, double w) const {
@@ -191,9 +191,8 @@ private:
         // same rows, only the numbers of the second are filled in.
         const QStringList titoli = titoliIndice();
         for (qsizetype i = 0; i < titoli.size(); ++i) {
-            const int numero = i < static_cast<qsizetype>(noto_.voci.size())
-                                   ? noto_.voci[static_cast<std::size_t>(i)].pagina
-                                   : 0;
+            const int numero =
+                i < static_cast<qsizetype>(noto_.voci.size()) ? noto_.voci[static_cast<std::size_t>(i)].pagina : 0;
             const double h = altezza(titoli[i], normale_, larghezza - 20);
             assicura(h + 0.8);
             p_.setFont(normale_);
@@ -230,10 +229,11 @@ private:
              colonne, intestazione, true);
         for (const SorgenteInPianta& s : d_.pianta.sorgenti) {
             const QString zona = s.classificata ? s.zona : QStringLiteral("non classificata");
-            const QString orizzontale = !s.classificata ? QString()
+            const QString orizzontale = !s.classificata   ? QString()
                                         : s.tuttoIlLocale ? QStringLiteral("tutto il locale")
                                                           : s.estensione;
-            riga({s.sigla, s.descrizione, s.sostanza, s.grado, zona, orizzontale, s.classificata ? s.altezza : QString()},
+            riga({s.sigla, s.descrizione, s.sostanza, s.grado, zona, orizzontale,
+                  s.classificata ? s.altezza : QString()},
                  colonne, piccolo_, true);
         }
         y_ += 4;
@@ -270,8 +270,7 @@ private:
             // The sheet's own margin carries the report's page number.
             p_.setPen(QColor(90, 90, 90));
             p_.setFont(piccolo_);
-            p_.drawText(QRectF(10 * u, 2 * u, (imp->foglio.width() - 20) * u, 7 * u),
-                        Qt::AlignRight | Qt::AlignVCenter,
+            p_.drawText(QRectF(10 * u, 2 * u, (imp->foglio.width() - 20) * u, 7 * u), Qt::AlignRight | Qt::AlignVCenter,
                         QStringLiteral("Relazione di calcolo - ") + numeroPagina(pagina_));
         }
     }
@@ -314,21 +313,20 @@ QString MotivoNonClassificata(const DatiRelazione& dati, std::size_t indice) {
     return motivo;
 }
 
-int RaccogliRelazione(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
-                      DatiRelazione& dati, const AvanzamentoClassifica& avanzamento) {
+int RaccogliRelazione(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err, DatiRelazione& dati,
+                      const AvanzamentoClassifica& avanzamento) {
     dati.calcoli.clear();
-    return RaccogliPlanimetria(file, ambiente, separatore, err, dati.pianta, avanzamento,
-                               [&dati](const SorgenteClassificata& s) {
-                                   if (s.esito == SorgenteClassificata::Esito::NonCaricata) {
-                                       dati.calcoli.emplace_back();
-                                       return;
-                                   }
-                                   dati.calcoli.push_back(CalcoloInRelazione{
-                                       s.caso, s.traccia,
-                                       s.esito == SorgenteClassificata::Esito::Classificata
-                                           ? EsitoCalcolo::Completato
-                                           : EsitoCalcolo::Fallito});
-                               });
+    return RaccogliPlanimetria(
+        file, ambiente, separatore, err, dati.pianta, avanzamento, [&dati](const SorgenteClassificata& s) {
+            if (s.esito == SorgenteClassificata::Esito::NonCaricata) {
+                dati.calcoli.emplace_back();
+                return;
+            }
+            dati.calcoli.push_back(CalcoloInRelazione{s.caso, s.traccia,
+                                                      s.esito == SorgenteClassificata::Esito::Classificata
+                                                          ? EsitoCalcolo::Completato
+                                                          : EsitoCalcolo::Fallito});
+        });
 }
 
 bool ScriviRelazione(const QString& percorso, const DatiRelazione& dati, char separatore, QString* errore,

@@ -44,8 +44,8 @@ struct DatiRelazione {
 // Every stored source classified once (`RaccogliPlanimetria`, its messages on
 // err), kept for the report. Returns as ClassificaSorgenti: 2 when the file
 // is no project, 1 when a source did not classify.
-int RaccogliRelazione(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
-                      DatiRelazione& dati, const AvanzamentoClassifica& avanzamento = {});
+int RaccogliRelazione(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err, DatiRelazione& dati,
+                      const AvanzamentoClassifica& avanzamento = {});
 
 // One entry of the table of contents: the section's title and its first page.
 struct VoceIndice {
