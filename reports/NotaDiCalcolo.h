@@ -5,6 +5,7 @@
 
 #include "CasoCalcolo.h"
 #include "Esegui.h"
+#include "PagineA4.h"
 #include "Traccia.h"
 
 class QPainter;
@@ -13,19 +14,6 @@ class QPdfWriter;
 
 namespace zepa {
 
-// Where a note's pages stand in a longer document (the project's report):
-// numbered from `prima`, "di `totale`" when the whole is known (0: not said).
-struct PagineNota {
-    int prima = 1;
-    int totale = 0;
-};
-
-// The calculation note: a PDF (A4, Italian) that lets a checking engineer
-// follow every figure by hand. Header of the project; method and edition;
-// constants; inputs with units; the substance's data; each formula as written,
-// with the numbers put in, and its result, in the order computed (from the
-// record of the run, never recomputed); the zone with its sentences; the
-// extent; a drawing of the zone to scale; a failure explained.
 struct NotaDiCalcolo {
     const CasoCalcolo& caso;  // after the run
     const Traccia& traccia;   // the record of that run
@@ -34,7 +22,7 @@ struct NotaDiCalcolo {
     QDateTime prodotta = QDateTime::currentDateTime();
 
     // The resolution every page of a note is drawn at, dots per inch.
-    static constexpr double risoluzione = 300;
+    static constexpr double risoluzione = PagineA4::risoluzione;
 
     // Writes the PDF; false (errore set) when the file cannot be written.
     bool Scrivi(const QString& percorso, QString* errore = nullptr) const;

@@ -1,7 +1,6 @@
 #include "RelazioneProgetto.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include "Caratteri.h"
 #include "FileUscita.h"
 #include "NotaDiCalcolo.h"
+#include "PagineA4.h"
 #include "PlanimetriaFoglio.h"
 
 namespace zepa {
@@ -20,10 +20,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr double u = NotaDiCalcolo::risoluzione / 25.4;  // device units per millimetre
-// The A4 page's frame, mm: the note's, so that the report reads as one.
-constexpr double sinistra = 20, larghezza = 170, alto = 27, basso = 280;
-const QColor coloreSezione(0, 90, 110);
+constexpr double u = PagineA4::u;
+constexpr double larghezza = PagineA4::larghezza;
 
 QString titoloNota(const SorgenteInPianta& s) {
     return QStringLiteral("Nota di calcolo %1 «%2»").arg(s.sigla, s.descrizione);
@@ -36,31 +34,28 @@ class Stesura {
 public:
     Stesura(QPdfWriter& w, QPainter& p, const DatiRelazione& d, char sep, const IndiceRelazione& noto,
             const QDateTime& prodotta)
-        : w_(w), p_(p), d_(d), sep_(sep), noto_(noto), prodotta_(prodotta) {
-        normale_ = CarattereProgramma(9);
-        piccolo_ = CarattereProgramma(7.5);
-        grassetto_ = normale_;
-        grassetto_.setBold(true);
-        sezione_ = CarattereProgramma(11.5);
-        sezione_.setBold(true);
-        titolo_ = CarattereProgramma(18);
-        titolo_.setBold(true);
-    }
+        : w_(w), p_(p), d_(d), sep_(sep), noto_(noto), prodotta_(prodotta) {}
 
     IndiceRelazione Scrivi() {
-        cornice();
-        copertina();
-        nuovaPagina();
-        elenco();
+        QString testata = QStringLiteral("Relazione di calcolo");
+        if (!d_.pianta.testata.impianto.isEmpty()) testata += QStringLiteral(" - ") + d_.pianta.testata.impianto;
+        {
+            PagineA4 im(p_, w_, testata,
+                        QStringLiteral("ZEPA ") + VersioneProgramma() +
+                            QStringLiteral(" - relazione di calcolo secondo ") + EdizioneMetodo(),
+                        {1, noto_.pagine});
+            copertina(im);
+            im.nuovaPagina();
+            elenco(im);
+            pagina_ = im.pagina();
+        }
         planimetria();
         for (std::size_t i = 0; i < d_.pianta.sorgenti.size(); ++i) {
             if (!conNota(i)) continue;
-            const SorgenteInPianta& s = d_.pianta.sorgenti[i];
             const CalcoloInRelazione& c = *d_.calcoli[i];
-            formatoA4();
-            w_.newPage();
+            PagineA4::NuovaPagina(w_);
             ++pagina_;
-            inizia(titoloNota(s));
+            inizia(titoloNota(d_.pianta.sorgenti[i]));
             const NotaDiCalcolo nota{c.caso, c.traccia, c.esito, sep_, prodotta_};
             pagina_ += nota.Disegna(p_, w_, {pagina_, noto_.pagine}) - 1;
         }
@@ -69,139 +64,78 @@ public:
     }
 
 private:
-    // The section begins here; the table of contents gives this page.
+    // The section begins on this page; the table of contents gives it.
     void inizia(const QString& titolo) { misurato_.voci.push_back({titolo, pagina_}); }
 
-    QString numeroPagina(int n) const {
-        return noto_.pagine > 0 ? QStringLiteral("pagina %1 di %2").arg(n).arg(noto_.pagine)
-                                : QStringLiteral("pagina %1").arg(n);
-    }
-
-    void formatoA4() {
-        w_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    }
-
-    void nuovaPagina() {
-        formatoA4();
-        w_.newPage();
-        ++pagina_;
-        cornice();
-    }
-
-    void cornice() {
-        y_ = alto;
-        QString testata = QStringLiteral("Relazione di calcolo");
-        if (!d_.pianta.testata.impianto.isEmpty()) testata += QStringLiteral(" - ") + d_.pianta.testata.impianto;
-        p_.setPen(QColor(90, 90, 90));
-        p_.setFont(piccolo_);
-        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignLeft | Qt::AlignBottom, testata);
-        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignRight | Qt::AlignBottom,
-                    numeroPagina(pagina_));
-        p_.setPen(QPen(QColor(150, 150, 150), 0.2 * u));
-        p_.drawLine(QPointF(sinistra * u, 19 * u), QPointF((sinistra + larghezza) * u, 19 * u));
-        p_.drawLine(QPointF(sinistra * u, 286 * u), QPointF((sinistra + larghezza) * u, 286 * u));
-        p_.drawText(QRectF(sinistra * u, 287 * u, larghezza * u, 5 * u), Qt::AlignLeft | Qt::AlignTop,
-                    QStringLiteral("ZEPA ") + VersioneProgramma() + QStringLiteral(" - relazione di calcolo secondo ") +
-                        EdizioneMetodo());
-    }
-
-    double altezza(const QString& t, const QFont& f, double w) const {
-        const QFontMetricsF m(f, &w_);
-        return m.boundingRect(QRectF(0, 0, w * u, 1e6), Qt::TextWordWrap, t).height() / u;
-    }
-
-    void assicura(double mm) {
-        if (y_ + mm > basso) nuovaPagina();
-    }
-
-    void testo(const QString& t, const QFont& f, double rientro = 0, const QColor& colore = Qt::black) {
-        const double w = larghezza - rientro;
-        const double h = altezza(t, f, w);
-        assicura(h);
-        p_.setFont(f);
-        p_.setPen(colore);
-        p_.drawText(QRectF((sinistra + rientro) * u, y_ * u, w * u, (h + 1) * u), Qt::TextWordWrap, t);
-        y_ += h;
-    }
-
-    void sezione(const QString& t) {
-        assicura(22);
-        y_ += 3;
+    void sezione(PagineA4& im, const QString& t) {
+        // The heading with a few lines under it, on the page it is counted on.
+        im.assicura(24);
+        pagina_ = im.pagina();
         inizia(t);
-        testo(t, sezione_, 0, coloreSezione);
-        p_.setPen(QPen(coloreSezione, 0.3 * u));
-        p_.drawLine(QPointF(sinistra * u, (y_ + 0.5) * u), QPointF((sinistra + larghezza) * u, (y_ + 0.5) * u));
-        y_ += 2.5;
+        im.sezione(t);
     }
 
     // A row of cells, each wrapped in its column; the row as tall as its
     // tallest cell.
-    void riga(const QStringList& celle, const std::vector<double>& colonne, const QFont& f, bool filetto) {
+    // numeri: the last cell at the right of its column (the contents' pages).
+    static void riga(PagineA4& im, const QStringList& celle, const std::vector<double>& colonne, const QFont& f,
+                     bool filetto, bool numeri = false) {
         double h = 0;
         for (qsizetype i = 0; i < celle.size(); ++i)
-            h = std::max(h, altezza(celle[i], f, colonne[static_cast<std::size_t>(i)] - 1.5));
-        assicura(h + 1);
-        p_.setFont(f);
-        p_.setPen(Qt::black);
-        double x = sinistra;
+            h = std::max(h, im.altezza(celle[i], f, colonne[static_cast<std::size_t>(i)] - 1.5));
+        im.assicura(h + 1);
+        QPainter& p = im.painter();
+        p.setFont(f);
+        p.setPen(Qt::black);
+        double x = PagineA4::sinistra;
         for (qsizetype i = 0; i < celle.size(); ++i) {
             const double w = colonne[static_cast<std::size_t>(i)];
-            p_.drawText(QRectF(x * u, y_ * u, (w - 1.5) * u, (h + 1) * u), Qt::TextWordWrap, celle[i]);
+            const bool aDestra = numeri && i + 1 == celle.size();
+            p.drawText(QRectF(x * u, im.y() * u, (w - 1.5) * u, (h + 1) * u),
+                       aDestra ? int{Qt::AlignRight | Qt::AlignTop} : int{Qt::TextWordWrap}, celle[i]);
             x += w;
         }
-        y_ += h + 0.6;
+        im.spazio(h + 0.6);
         if (filetto) {
-            p_.setPen(QPen(QColor(190, 190, 190), 0.15 * u));
-            p_.drawLine(QPointF(sinistra * u, y_ * u), QPointF((sinistra + larghezza) * u, y_ * u));
-            y_ += 0.6;
+            p.setPen(QPen(QColor(190, 190, 190), 0.15 * u));
+            p.drawLine(QPointF(PagineA4::sinistra * u, im.y() * u),
+                       QPointF((PagineA4::sinistra + larghezza) * u, im.y() * u));
+            im.spazio(0.6);
         }
     }
 
-    void copertina() {
+    void copertina(PagineA4& im) {
         inizia(QStringLiteral("Copertina e indice"));
         const TestataPianta& t = d_.pianta.testata;
-        y_ = 45;
-        testo(QStringLiteral("Relazione di calcolo della classificazione dei luoghi"), titolo_);
-        y_ += 2;
-        testo(QStringLiteral("Luoghi con pericolo di esplosione per la presenza di gas secondo ") + EdizioneMetodo(),
-              normale_);
-        y_ += 8;
-        const std::vector<double> colonne{60, larghezza - 60};
-        const auto coppia = [&](const QString& etichetta, const QString& valore) {
-            riga({etichetta, valore.isEmpty() ? QStringLiteral("—") : valore}, colonne, normale_, false);
-        };
-        coppia(QStringLiteral("Società"), t.societa);
-        coppia(QStringLiteral("Impianto"), t.impianto);
-        coppia(QStringLiteral("Disegno di riferimento"), t.disegno);
-        coppia(QStringLiteral("Data"), t.data);
-        coppia(QStringLiteral("Revisione"), t.revisione);
-        coppia(QStringLiteral("Esecutore"), t.esecutore);
-        coppia(QStringLiteral("Programma"), QStringLiteral("ZEPA, versione ") + VersioneProgramma());
-        coppia(QStringLiteral("Relazione prodotta il"),
-               QLocale(QLocale::Italian).toString(prodotta_, QStringLiteral("d MMMM yyyy, HH:mm")));
+        im.vai(45);
+        im.titolo(QStringLiteral("Relazione di calcolo della classificazione dei luoghi"));
+        im.testo(QStringLiteral("Luoghi con pericolo di esplosione per la presenza di gas secondo ") + EdizioneMetodo(),
+                 im.normale());
+        im.spazio(8);
+        im.coppia(QStringLiteral("Società"), t.societa);
+        im.coppia(QStringLiteral("Impianto"), t.impianto);
+        im.coppia(QStringLiteral("Disegno di riferimento"), t.disegno);
+        im.coppia(QStringLiteral("Data"), t.data);
+        im.coppia(QStringLiteral("Revisione"), t.revisione);
+        im.coppia(QStringLiteral("Esecutore"), t.esecutore);
+        im.coppia(QStringLiteral("Programma"), QStringLiteral("ZEPA, versione ") + VersioneProgramma());
+        im.coppia(QStringLiteral("Relazione prodotta il"),
+                  QLocale(QLocale::Italian).toString(prodotta_, QStringLiteral("d MMMM yyyy, HH:mm")));
         const auto classificate = std::count_if(d_.pianta.sorgenti.begin(), d_.pianta.sorgenti.end(),
                                                 [](const SorgenteInPianta& s) { return s.classificata; });
-        coppia(QStringLiteral("Sorgenti di emissione"),
-               QStringLiteral("%1, di cui classificate %2").arg(d_.pianta.sorgenti.size()).arg(classificate));
+        im.coppia(QStringLiteral("Sorgenti di emissione"),
+                  QStringLiteral("%1, di cui classificate %2").arg(d_.pianta.sorgenti.size()).arg(classificate));
 
-        y_ += 8;
-        testo(QStringLiteral("Indice"), sezione_, 0, coloreSezione);
-        y_ += 2;
+        im.spazio(5);
+        im.sezione(QStringLiteral("Indice"));
         // The titles are known before the pages: both passes lay out the
         // same rows, only the numbers of the second are filled in.
         const QStringList titoli = titoliIndice();
         for (qsizetype i = 0; i < titoli.size(); ++i) {
-            const int numero =
-                i < static_cast<qsizetype>(noto_.voci.size()) ? noto_.voci[static_cast<std::size_t>(i)].pagina : 0;
-            const double h = altezza(titoli[i], normale_, larghezza - 20);
-            assicura(h + 0.8);
-            p_.setFont(normale_);
-            p_.setPen(Qt::black);
-            p_.drawText(QRectF(sinistra * u, y_ * u, (larghezza - 20) * u, (h + 1) * u), Qt::TextWordWrap, titoli[i]);
-            if (numero > 0)
-                p_.drawText(QRectF((sinistra + larghezza - 20) * u, y_ * u, 20 * u, (h + 1) * u),
-                            Qt::AlignRight | Qt::AlignTop, QString::number(numero));
-            y_ += h + 0.8;
+            const auto k = static_cast<std::size_t>(i);
+            const int numero = k < noto_.voci.size() ? noto_.voci[k].pagina : 0;
+            riga(im, {titoli[i], numero > 0 ? QString::number(numero) : QString()}, {larghezza - 20, 20}, im.normale(),
+                 false, true);
         }
     }
 
@@ -218,12 +152,13 @@ private:
         return d_.pianta.sorgenti[i].classificata && i < d_.calcoli.size() && d_.calcoli[i].has_value();
     }
 
-    void elenco() {
-        sezione(QStringLiteral("Elenco delle sorgenti e delle zone"));
+    void elenco(PagineA4& im) {
+        sezione(im, QStringLiteral("Elenco delle sorgenti e delle zone"));
         const std::vector<double> colonne{11, 47, 27, 17, 20, 24, 24};
-        QFont intestazione = piccolo_;
+        QFont intestazione = im.piccolo();
         intestazione.setBold(true);
-        riga({QStringLiteral("Sigla"), QStringLiteral("Descrizione"), QStringLiteral("Sostanza"),
+        riga(im,
+             {QStringLiteral("Sigla"), QStringLiteral("Descrizione"), QStringLiteral("Sostanza"),
               QStringLiteral("Grado"), QStringLiteral("Zona"), QStringLiteral("Estensione orizz. [m]"),
               QStringLiteral("Estensione vert. [m]")},
              colonne, intestazione, true);
@@ -232,35 +167,40 @@ private:
             const QString orizzontale = !s.classificata   ? QString()
                                         : s.tuttoIlLocale ? QStringLiteral("tutto il locale")
                                                           : s.estensione;
-            riga({s.sigla, s.descrizione, s.sostanza, s.grado, zona, orizzontale,
+            riga(im,
+                 {s.sigla, s.descrizione, s.sostanza, s.grado, zona, orizzontale,
                   s.classificata ? s.altezza : QString()},
-                 colonne, piccolo_, true);
+                 colonne, im.piccolo(), true);
         }
-        y_ += 4;
-        sezione(QStringLiteral("Sorgenti non classificate"));
+        im.spazio(4);
+        sezione(im, QStringLiteral("Sorgenti non classificate"));
         bool nessuna = true;
         for (std::size_t i = 0; i < d_.pianta.sorgenti.size(); ++i) {
             const SorgenteInPianta& s = d_.pianta.sorgenti[i];
             if (s.classificata) continue;
             nessuna = false;
-            testo(QStringLiteral("•  %1 «%2»: %3").arg(s.sigla, s.descrizione, MotivoNonClassificata(d_, i)), normale_,
-                  4);
-            y_ += 0.8;
+            im.testo(QStringLiteral("•  %1 «%2»: %3").arg(s.sigla, s.descrizione, MotivoNonClassificata(d_, i)),
+                     im.normale(), 4);
+            im.spazio(0.8);
         }
-        if (nessuna) testo(QStringLiteral("Ogni sorgente del progetto è classificata."), normale_);
+        if (nessuna) im.testo(QStringLiteral("Ogni sorgente del progetto è classificata."), im.normale());
     }
 
     void planimetria() {
-        OpzioniPlanimetria opzioni;
+        const OpzioniPlanimetria opzioni;
         QString errore;
-        auto imp = ImpaginaPlanimetria(d_.pianta, opzioni, &errore);
+        const auto imp = ImpaginaPlanimetria(d_.pianta, opzioni, &errore);
         if (!imp) {
-            nuovaPagina();
-            sezione(QStringLiteral("Planimetria di classificazione"));
-            testo(QStringLiteral("La planimetria non è stata disegnata: ") + errore, grassetto_, 0, Qt::red);
+            // Said on a page of its own rather than left out.
+            PagineA4::NuovaPagina(w_);
+            ++pagina_;
+            PagineA4 im(p_, w_, QStringLiteral("Relazione di calcolo"), QString(), {pagina_, noto_.pagine});
+            sezione(im, QStringLiteral("Planimetria di classificazione"));
+            im.testo(QStringLiteral("La planimetria non è stata disegnata: ") + errore, im.grassetto(), 0, Qt::red);
             return;
         }
         const QPageSize foglio(imp->foglio, QPageSize::Millimeter);
+        QFont piccolo = CarattereProgramma(7.5);
         for (std::size_t i = 0; i < imp->fogli.size(); ++i) {
             w_.setPageLayout(QPageLayout(foglio, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
             w_.newPage();
@@ -269,9 +209,9 @@ private:
             DisegnaFoglioPianta(p_, u, d_.pianta, *imp, i);
             // The sheet's own margin carries the report's page number.
             p_.setPen(QColor(90, 90, 90));
-            p_.setFont(piccolo_);
+            p_.setFont(piccolo);
             p_.drawText(QRectF(10 * u, 2 * u, (imp->foglio.width() - 20) * u, 7 * u), Qt::AlignRight | Qt::AlignVCenter,
-                        QStringLiteral("Relazione di calcolo - ") + numeroPagina(pagina_));
+                        QStringLiteral("Relazione di calcolo - pagina %1 di %2").arg(pagina_).arg(noto_.pagine));
         }
     }
 
@@ -281,8 +221,6 @@ private:
     char sep_;
     const IndiceRelazione& noto_;
     QDateTime prodotta_;
-    QFont normale_, piccolo_, grassetto_, sezione_, titolo_;
-    double y_ = alto;
     int pagina_ = 1;
     IndiceRelazione misurato_;
 };
