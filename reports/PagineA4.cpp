@@ -11,8 +11,7 @@
 
 namespace zepa {
 
-PagineA4::PagineA4(QPainter& p, QPagedPaintDevice& w, const QString& testata, const QString& piede,
-                   PagineNota pagine)
+PagineA4::PagineA4(QPainter& p, QPagedPaintDevice& w, const QString& testata, const QString& piede, PagineNota pagine)
     : w_(w), p_(p), testata_(testata), piede_(piede), pagina_(pagine.prima), totale_(pagine.totale) {
     normale_ = CarattereProgramma(9);
     piccolo_ = CarattereProgramma(7.5);

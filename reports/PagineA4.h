@@ -23,8 +23,8 @@ struct PagineNota {
 
 class PagineA4 {
 public:
-    static constexpr double risoluzione = 300;             // dots per inch
-    static constexpr double u = risoluzione / 25.4;        // device units per millimetre
+    static constexpr double risoluzione = 300;               // dots per inch
+    static constexpr double u = risoluzione / 25.4;          // device units per millimetre
     static constexpr double sinistra = 20, larghezza = 170;  // text column, mm
     static constexpr double alto = 27, basso = 280;          // first and last line, mm
 
