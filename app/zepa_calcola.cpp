@@ -8,12 +8,13 @@
 #include "StrumentoCalcola.h"
 
 int main(int argc, char* argv[]) {
-    // The note and the drawing need fonts, hence a GUI application; a tool
-    // for scripts needs no display for them.
+    // The note, the drawings and the report need fonts, hence a GUI
+    // application; a tool for scripts needs no display for them.
     bool disegna = false;
-    for (int i = 1; i < argc; ++i)
-        disegna = disegna || std::string_view(argv[i]) == "--nota" || std::string_view(argv[i]) == "--schema" ||
-                  std::string_view(argv[i]) == "--planimetria";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view x(argv[i]);
+        disegna = disegna || x == "--nota" || x == "--schema" || x == "--planimetria" || x == "--relazione";
+    }
     std::unique_ptr<QCoreApplication> app;
     if (disegna) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

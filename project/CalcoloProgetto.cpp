@@ -46,7 +46,7 @@ std::optional<CasoCalcolo> CasoDaProgetto(const QString& file, const std::string
 
 int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
                        const std::function<void(const SorgenteClassificata&)>& perSorgente,
-                       const AvanzamentoClassifica& avanzamento) {
+                       const AvanzamentoClassifica& avanzamento, bool conTraccia) {
     LetturaProgetto progetto(file, separatore);
     if (!progetto.pronta()) {
         err << "zepa-calcola: " << progetto.errore() << '\n';
@@ -76,13 +76,14 @@ int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore,
         viste.insert(chiave, s.riga);
 
         s.motivo.clear();
+        s.traccia.svuota();
         if (!progetto.Caso(i, s.caso, &s.motivo)) {
             err << "zepa-calcola: " << Riga(s.riga) << ": la sorgente \"" << descrizione.testo
                 << "\" non si carica: " << s.motivo << '\n';
             s.esito = SorgenteClassificata::Esito::NonCaricata;
             esito = 1;
         } else {
-            Contesto ctx{s.caso, ambiente, separatore};
+            Contesto ctx{s.caso, ambiente, separatore, conTraccia ? &s.traccia : nullptr};
             if (Esegui_Click(ctx) == EsitoCalcolo::Completato) {
                 s.esito = SorgenteClassificata::Esito::Classificata;
             } else {

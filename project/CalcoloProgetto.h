@@ -18,6 +18,7 @@
 #include "Ambiente.h"
 #include "CasoCalcolo.h"
 #include "LetturaProgetto.h"
+#include "Traccia.h"
 
 namespace zepa {
 
@@ -41,6 +42,10 @@ struct SorgenteClassificata {
     // The case after the calculation; as far as it was loaded when the row
     // did not load. Only a classified source's results are results.
     CasoCalcolo caso;
+    // The record of the calculation's steps, when the caller asked for it
+    // (the project's report prints each source's note from it); empty
+    // otherwise and for a row that did not load.
+    Traccia traccia;
 };
 
 // After each stored row: how many rows are done, out of how many.
@@ -54,9 +59,10 @@ using AvanzamentoClassifica = std::function<void(std::size_t fatte, std::size_t 
 // every distinct source was classified, 1 when one was not (no description,
 // not loaded, or the calculation did not complete), 2 when the file does not
 // open as a project (message on err naming what is wrong, nothing classified).
+// conTraccia: each calculation records its steps in the source's traccia.
 int ClassificaSorgenti(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
                        const std::function<void(const SorgenteClassificata&)>& perSorgente,
-                       const AvanzamentoClassifica& avanzamento = {});
+                       const AvanzamentoClassifica& avanzamento = {}, bool conTraccia = false);
 
 // As ClassificaSorgenti, writing one ";"-separated row per source after a
 // header row: description, substance, state, grade, then the results. A

@@ -14,6 +14,7 @@
 #include "Caratteri.h"
 #include "ClassificaZona.h"
 #include "FileUscita.h"
+#include "PagineA4.h"
 #include "DisegnoZona.h"
 #include "Versione.h"
 
@@ -48,109 +49,9 @@ QString sostituisci(const DefGrandezza& d, char sep, const std::function<QString
     return r;
 }
 
-constexpr double resolution = 300;                                        // dpi of the PDF
-constexpr double u = resolution / 25.4;                                   // device units per millimetre
-constexpr double sinistra = 20, larghezza = 170, alto = 27, basso = 280;  // page frame, mm
-
-// Lays out lines top to bottom and starts a new page when one is full.
-class Impaginazione {
-public:
-    Impaginazione(QPdfWriter& w, const QString& testata) : w_(w), p_(&w), testata_(testata) {
-        normale_ = CarattereProgramma(9);
-        piccolo_ = CarattereProgramma(7.5);
-        grassetto_ = normale_;
-        grassetto_.setBold(true);
-        titolo_ = CarattereProgramma(15);
-        titolo_.setBold(true);
-        sezione_ = CarattereProgramma(11.5);
-        sezione_.setBold(true);
-        cornice();
-    }
-
-    QPainter& painter() { return p_; }
-    bool attiva() const { return p_.isActive(); }
-    const QFont& normale() const { return normale_; }
-    const QFont& grassetto() const { return grassetto_; }
-    const QFont& piccolo() const { return piccolo_; }
-    double y() const { return y_; }
-    void vai(double y) { y_ = y; }
-
-    void nuovaPagina() {
-        w_.newPage();
-        ++pagina_;
-        cornice();
-    }
-    void assicura(double mm) {
-        if (y_ + mm > basso) nuovaPagina();
-    }
-    void spazio(double mm) { y_ += mm; }
-
-    double altezza(const QString& t, const QFont& f, double w) {
-        const QFontMetricsF m(f, &w_);
-        return m.boundingRect(QRectF(0, 0, w * u, 1e6), Qt::TextWordWrap, t).height() / u;
-    }
-
-    void testo(const QString& t, const QFont& f, double rientro = 0, const QColor& colore = Qt::black) {
-        const double w = larghezza - rientro;
-        const double h = altezza(t, f, w);
-        assicura(h);
-        p_.setFont(f);
-        p_.setPen(colore);
-        p_.drawText(QRectF((sinistra + rientro) * u, y_ * u, w * u, (h + 1) * u), Qt::TextWordWrap, t);
-        y_ += h;
-    }
-
-    void titolo(const QString& t) {
-        testo(t, titolo_);
-        spazio(2);
-    }
-    void sezione(const QString& t) {
-        assicura(16);
-        spazio(3);
-        testo(t, sezione_, 0, QColor(0, 90, 110));
-        p_.setPen(QPen(QColor(0, 90, 110), 0.3 * u));
-        p_.drawLine(QPointF(sinistra * u, (y_ + 0.5) * u), QPointF((sinistra + larghezza) * u, (y_ + 0.5) * u));
-        spazio(2.5);
-    }
-
-    // A row of a two-column table: caption on the left, value on the right.
-    void coppia(const QString& etichetta, const QString& valore) {
-        constexpr double colonna = 68;
-        const QString v = valore.isEmpty() ? QStringLiteral("—") : valore;
-        const double h = std::max(altezza(etichetta, normale_, colonna - 2), altezza(v, normale_, larghezza - colonna));
-        assicura(h);
-        p_.setPen(Qt::black);
-        p_.setFont(normale_);
-        p_.drawText(QRectF(sinistra * u, y_ * u, (colonna - 2) * u, (h + 1) * u), Qt::TextWordWrap, etichetta);
-        p_.setFont(grassetto_);
-        p_.drawText(QRectF((sinistra + colonna) * u, y_ * u, (larghezza - colonna) * u, (h + 1) * u), Qt::TextWordWrap,
-                    v);
-        y_ += h + 0.8;
-    }
-
-private:
-    void cornice() {
-        y_ = alto;
-        p_.setPen(QColor(90, 90, 90));
-        p_.setFont(piccolo_);
-        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignLeft | Qt::AlignBottom, testata_);
-        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignRight | Qt::AlignBottom,
-                    QStringLiteral("pagina %1").arg(pagina_));
-        p_.setPen(QPen(QColor(150, 150, 150), 0.2 * u));
-        p_.drawLine(QPointF(sinistra * u, 19 * u), QPointF((sinistra + larghezza) * u, 19 * u));
-        p_.drawLine(QPointF(sinistra * u, 286 * u), QPointF((sinistra + larghezza) * u, 286 * u));
-        p_.drawText(QRectF(sinistra * u, 287 * u, larghezza * u, 5 * u), Qt::AlignLeft | Qt::AlignTop,
-                    QStringLiteral("ZEPA ") + VersioneProgramma() +
-                        QStringLiteral(" - nota di calcolo secondo CEI EN 60079-10 / CEI 31-35:1999"));
-    }
-
-    QPdfWriter& w_;
-    QPainter p_;
-    QString testata_;
-    QFont normale_, piccolo_, grassetto_, titolo_, sezione_;
-    double y_ = alto;
-    int pagina_ = 1;
-};
+using Impaginazione = PagineA4;
+constexpr double u = PagineA4::u;
+constexpr double sinistra = PagineA4::sinistra, larghezza = PagineA4::larghezza;
 
 // A caption and the field of the case it shows. The note is for the engineer
 // who checks and signs it: captions only, never the program's field names.
@@ -436,29 +337,42 @@ QString ValoreVoce(const Voce& v, char sep) {
     return numero(v.valore, sep) + (v.def && !v.def->unita.empty() ? QStringLiteral(" ") + q(v.def->unita) : QString());
 }
 
+int NotaDiCalcolo::Disegna(QPainter& p, QPagedPaintDevice& w, PagineNota pagine) const {
+    QStringList testata{QStringLiteral("Nota di calcolo")};
+    for (const std::string* parte : {&caso.T_Impianto, &caso.T_area, &caso.T_DescrizioneSorgente})
+        if (!parte->empty()) testata << q(*parte);
+    Impaginazione im(p, w, testata.join(QStringLiteral(" - ")),
+                     QStringLiteral("ZEPA ") + VersioneProgramma() +
+                         QStringLiteral(" - nota di calcolo secondo CEI EN 60079-10 / CEI 31-35:1999"),
+                     pagine);
+    intestazione(im, *this);
+    ingressi(im, caso);
+    passi(im, *this);
+    fallimento(im, *this);
+    if (esito != EsitoCalcolo::SostanzaIncompleta) risultati(im, *this);
+    disegno(im, *this);
+    return im.pagina() - pagine.prima + 1;
+}
+
+void PreparaPdfNota(QPdfWriter& w) {
+    w.setResolution(static_cast<int>(NotaDiCalcolo::risoluzione));
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    w.setCreator(QStringLiteral("ZEPA ") + VersioneProgramma());
+}
+
 bool NotaDiCalcolo::Scrivi(const QString& percorso, QString* errore) const {
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
         QPdfWriter w(&memoria);
-        w.setResolution(static_cast<int>(resolution));
-        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        PreparaPdfNota(w);
         w.setTitle(QStringLiteral("Nota di calcolo - ") + q(caso.T_DescrizioneSorgente));
-        w.setCreator(QStringLiteral("ZEPA ") + VersioneProgramma());
-        QStringList testata{QStringLiteral("Nota di calcolo")};
-        for (const std::string* parte : {&caso.T_Impianto, &caso.T_area, &caso.T_DescrizioneSorgente})
-            if (!parte->empty()) testata << q(*parte);
-        Impaginazione im(w, testata.join(QStringLiteral(" - ")));
-        if (!im.attiva()) {
+        QPainter p(&w);
+        if (!p.isActive()) {
             if (errore) *errore = QStringLiteral("impossibile preparare il PDF");
             return false;
         }
-        intestazione(im, *this);
-        ingressi(im, caso);
-        passi(im, *this);
-        fallimento(im, *this);
-        if (esito != EsitoCalcolo::SostanzaIncompleta) risultati(im, *this);
-        disegno(im, *this);
+        Disegna(p, w, {});
     }
     std::string motivo;
     if (!ScriviFileAtomico(percorso, memoria.data(), motivo)) {

@@ -5,16 +5,15 @@
 
 #include "CasoCalcolo.h"
 #include "Esegui.h"
+#include "PagineA4.h"
 #include "Traccia.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace zepa {
 
-// The calculation note: a PDF (A4, Italian) that lets a checking engineer
-// follow every figure by hand. Header of the project; method and edition;
-// constants; inputs with units; the substance's data; each formula as written,
-// with the numbers put in, and its result, in the order computed (from the
-// record of the run, never recomputed); the zone with its sentences; the
-// extent; a drawing of the zone to scale; a failure explained.
 struct NotaDiCalcolo {
     const CasoCalcolo& caso;  // after the run
     const Traccia& traccia;   // the record of that run
@@ -22,9 +21,21 @@ struct NotaDiCalcolo {
     char separatore;
     QDateTime prodotta = QDateTime::currentDateTime();
 
+    // The resolution every page of a note is drawn at, dots per inch.
+    static constexpr double risoluzione = PagineA4::risoluzione;
+
     // Writes the PDF; false (errore set) when the file cannot be written.
     bool Scrivi(const QString& percorso, QString* errore = nullptr) const;
+
+    // Draws the note with a painter already on its first page (A4 portrait,
+    // `risoluzione`), starting new pages on w as it fills them; the number of
+    // pages it took.
+    int Disegna(QPainter& p, QPagedPaintDevice& w, PagineNota pagine) const;
 };
+
+// A PDF writer set up for the note's pages: A4 portrait, no margins, the
+// note's resolution.
+void PreparaPdfNota(QPdfWriter& w);
 
 // The program's version as the note prints it.
 QString VersioneProgramma();

@@ -243,11 +243,17 @@ std::vector<LocaleInPianta> LocaliInPianta(const std::vector<LocaleProgetto>& lo
 }
 
 int RaccogliPlanimetria(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
-                        DatiPlanimetria& dati, const AvanzamentoClassifica& avanzamento) {
+                        DatiPlanimetria& dati, const AvanzamentoClassifica& avanzamento,
+                        const std::function<void(const SorgenteClassificata&)>& ancheA) {
     RaccoltaPlanimetria raccolta(
         [separatore](const SorgenteClassificata& s) { return PosizioneDelProgetto(s, separatore); }, separatore);
     const int esito = ClassificaSorgenti(
-        file, ambiente, separatore, err, [&raccolta](const SorgenteClassificata& s) { raccolta(s); }, avanzamento);
+        file, ambiente, separatore, err,
+        [&raccolta, &ancheA](const SorgenteClassificata& s) {
+            raccolta(s);
+            if (ancheA) ancheA(s);
+        },
+        avanzamento, static_cast<bool>(ancheA));
     dati = std::move(raccolta.dati());
     if (esito == 2) return esito;
     QString errore;

@@ -147,8 +147,11 @@ std::vector<LocaleInPianta> LocaliInPianta(const std::vector<LocaleProgetto>& lo
 // its messages on err) and collected for the drawing with its stored
 // position, and the places' outlines the file keeps (table LOCALI; a warning
 // on err for those that cannot be drawn). Returns as ClassificaSorgenti: 2 when the file is no project.
+// ancheA, when given, receives each source after the drawing took it (the
+// project's report keeps the rest of it), with the record of its steps.
 int RaccogliPlanimetria(const QString& file, Ambiente& ambiente, char separatore, std::ostream& err,
-                        DatiPlanimetria& dati, const AvanzamentoClassifica& avanzamento = {});
+                        DatiPlanimetria& dati, const AvanzamentoClassifica& avanzamento = {},
+                        const std::function<void(const SorgenteClassificata&)>& ancheA = {});
 
 // Writes the drawing; the format follows the file's suffix (.pdf, .svg, .dxf).
 // Atomic: the file is either the whole new drawing or left as it was. False,

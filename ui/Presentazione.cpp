@@ -135,8 +135,6 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
         attendi_->winId();
     });
 
-    // Never enabled: these commands have no operation behind them.
-    for (QAction* a : {comandi_.Stampa_RelazioneCalcoloCompleto, comandi_.C_menu_PrgRelCalc}) a->setEnabled(false);
     sceltaFile_ = [this](DialogoFileProgetto d) { return ScegliFileProgetto(d); };
     sceltaUscita_ = [this](const QString& titolo, const QString& filtro, const QString& proposto) {
         return ScegliFileUscita(titolo, filtro, proposto);

@@ -150,6 +150,11 @@ public:
     void Planimetria_Click();
     // That window, nullptr until first shown.
     FinestraPlanimetria* planimetria() const;
+    // "Salva e visualizza la relazione di calcolo per il progetto corrente":
+    // every stored source of the working copy classified once, the project's
+    // report written where the user chooses and opened (aperturaNota, the
+    // PDF opener). True when it was written and opened.
+    bool RelazioneProgetto_Click();
 
     // "Salva ... con nome…": the data sheet, the calculation report, the
     // calculation note of the current calculation and the project's data

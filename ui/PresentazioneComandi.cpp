@@ -75,6 +75,7 @@ void Presentazione::collegaComandi() {
     coppia(c.PrgEsistente, c.C_menu_PrgApriEsistente, [this] { ApriProgettoEsistente_Click(); });
     coppia(c.PrgSalva, c.C_menu_PrgSalva, [this] { SalvaProgetto_Click(); });
     coppia(c.Stampa_reportCEICompleto, c.C_menu_PrgCEIExcel, [this] { FoglioDatiProgetto_Click(); });
+    coppia(c.Stampa_RelazioneCalcoloCompleto, c.C_menu_PrgRelCalc, [this] { RelazioneProgetto_Click(); });
     coppia(c.Fine, nullptr, [this] { Fine(); });
     coppia(c.Modifica_Sostanze, c.C_menu_ModificaSostanze, [this] { Esegui(esterni_.editoreSostanze); });
     coppia(c.Modifica_Sorgenti, c.C_menu_ModificaSorgenti, [this] { Esegui(esterni_.editoreSorgenti); });

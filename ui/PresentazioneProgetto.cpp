@@ -82,6 +82,9 @@ void Presentazione::AbilitaFoglioDatiProgetto(bool sorgentiMemorizzate) {
     comandi_.Stampa_reportCEICompleto->setEnabled(sorgentiMemorizzate);
     comandi_.C_menu_PrgCEIExcel->setEnabled(sorgentiMemorizzate);
     comandi_.SalvaFoglioDatiProgetto->setEnabled(sorgentiMemorizzate);
+    // The project's report is made of the same stored sources.
+    comandi_.Stampa_RelazioneCalcoloCompleto->setEnabled(sorgentiMemorizzate);
+    comandi_.C_menu_PrgRelCalc->setEnabled(sorgentiMemorizzate);
 }
 
 void Presentazione::FoglioDatiProgetto_Click() {

@@ -359,7 +359,7 @@ TEST(RigaDiComando, Planimetria) {
         ASSERT_TRUE(QFile::copy(progetto, dxf));
         const Uscita u = calcola({"--progetto", dxf, "--planimetria", dxf});
         EXPECT_EQ(u.stato, 2) << u.err;
-        EXPECT_NE(u.err.find("sostituirebbe"), std::string::npos) << u.err;
+        EXPECT_NE(u.err.find("non verrebbe letto ma sostituito"), std::string::npos) << u.err;
     }
     // Nothing written: 3, with the reason.
     {

@@ -60,7 +60,9 @@ constexpr const char* conProgetto[] = {"PrgSalva",
 // The project's data sheet: only with stored sources, which a new project
 // does not have and the example project does.
 constexpr const char* conSorgenti[] = {"Stampa_reportCEICompleto", "C_menu_PrgCEIExcel"};
-constexpr const char* maiAttivi[] = {"Stampa_RelazioneCalcoloCompleto", "C_menu_PrgRelCalc"};
+// The project's calculation report: by the same rule, made of the same
+// stored sources.
+constexpr const char* relazione[] = {"Stampa_RelazioneCalcoloCompleto", "C_menu_PrgRelCalc"};
 
 TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     Presentazione& f = finestra();
@@ -71,7 +73,7 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     for (const char* a : sempreAttivi) EXPECT_TRUE(azione(a)->isEnabled()) << a;
     for (const char* a : conProgetto) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     for (const char* a : conSorgenti) EXPECT_FALSE(azione(a)->isEnabled()) << a;
-    for (const char* a : maiAttivi) EXPECT_FALSE(azione(a)->isEnabled()) << a;
+    for (const char* a : relazione) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     for (const char* m : {"mnu_Calcolo", "mnu_Modifica", "mnu_Visualizza"})
         EXPECT_FALSE(f.findChild<QMenu*>(QString::fromLatin1(m))->menuAction()->isEnabled()) << m;
     EXPECT_EQ(campo("T_Menu_DataOra")->text(), Italiano().toString(QDate::currentDate(), QLocale::LongFormat));
@@ -95,7 +97,7 @@ TEST_F(PresentazioneTest, NuovoProgettoMostraLeSezioniEIlTitolo) {
                                                  std::string(30, ' ') + "< Progetto: nuovo progetto>");
     for (const char* a : conProgetto) EXPECT_TRUE(azione(a)->isEnabled()) << a;
     for (const char* a : conSorgenti) EXPECT_FALSE(azione(a)->isEnabled()) << a;
-    for (const char* a : maiAttivi) EXPECT_FALSE(azione(a)->isEnabled()) << a;
+    for (const char* a : relazione) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     EXPECT_FALSE(azione("CalcSalva")->isEnabled());
     EXPECT_FALSE(azione("C_menu_CalcSalva")->isEnabled());
     EXPECT_EQ(f.focusWidget(), campo("T_area"));
@@ -115,6 +117,7 @@ TEST_F(PresentazioneTest, NuovoProgettoMostraLeSezioniEIlTitolo) {
     ApriProgettoDiEsempio();
     EXPECT_GE(lista("T_DescrizioneSorgente")->count(), 1);
     for (const char* a : conSorgenti) EXPECT_TRUE(azione(a)->isEnabled()) << a;
+    for (const char* a : relazione) EXPECT_TRUE(azione(a)->isEnabled()) << a;
     EXPECT_EQ(lista("C_DispVent")->count(), 3);
     EXPECT_EQ(campo("T_TemperaturaAmbiente")->text(), QStringLiteral("313"));
     EXPECT_EQ(campo("T_Xo")->text(), QStringLiteral("100"));
