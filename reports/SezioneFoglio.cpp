@@ -148,11 +148,12 @@ void ImpaginaSezione(ImpaginazionePianta& imp, const DatiPlanimetria& dati, cons
                       QStringLiteral(")");
     riga(QStringLiteral("Traccia in pianta: da A ") + a + QStringLiteral(" ad A' ") + b +
          QStringLiteral(", coordinate dell'impianto in metri"));
-    riga(QStringLiteral("Lunghezza ") + numero(L) + QStringLiteral(" m; scala 1:%1 in orizzontale e in verticale")
-                                                        .arg(s.scala, 0, 'f', 0));
-    riga(QStringLiteral("Quote in metri dal suolo (quota 0); zone tagliate dal piano verticale della linea: la "
-                        "sfera come cerchio, il cilindro come rettangolo, la zona del locale intero da pavimento a "
-                        "soffitto; la zona più severa sopra la meno severa"));
+    riga(QStringLiteral("Lunghezza ") + numero(L) +
+         QStringLiteral(" m; scala 1:%1 in orizzontale e in verticale").arg(s.scala, 0, 'f', 0));
+    riga(
+        QStringLiteral("Quote in metri dal suolo (quota 0); zone tagliate dal piano verticale della linea: la "
+                       "sfera come cerchio, il cilindro come rettangolo, la zona del locale intero da pavimento a "
+                       "soffitto; la zona più severa sopra la meno severa"));
     y += 2;
     for (int livello : {0, 1, 2}) {
         ElementoFoglio& c = e.nuovo(ElementoFoglio::Tipo::Campione, QRectF(x, y, 10, 4.5), strati::sezione);

@@ -41,9 +41,9 @@ struct TrattoSezioneDxf {
     std::vector<QPolygonF> punti;  // one polyline, or the loops of a hatch
     bool chiusa = false;
     QString testo;
-    double altezza = 0;  // text height, m
+    double altezza = 0;    // text height, m
     int allineamento = 0;  // 0 left, 1 centre, 2 right
-    QString zona;  // a hatch's zone
+    QString zona;          // a hatch's zone
 };
 std::vector<TrattoSezioneDxf> SezioneInDxf(const DatiPlanimetria& dati, const ImpaginazionePianta& imp);
 

@@ -95,8 +95,9 @@ Sezione SezioneLungo(const DatiPlanimetria& dati, const LineaSezione& linea) {
         if (s.tuttoIlLocale) {
             const LocaleInPianta* l = LocaleDellaSorgente(dati, s);
             if (!l) {
-                sez.note << nome(s) + QStringLiteral(": zona estesa a tutto il locale, contorno del locale non "
-                                                     "noto: non in sezione");
+                sez.note << nome(s) + QStringLiteral(
+                                          ": zona estesa a tutto il locale, contorno del locale non "
+                                          "noto: non in sezione");
                 continue;
             }
             const auto tratti = dentro(l->contorno, r);
@@ -140,8 +141,10 @@ Sezione SezioneLungo(const DatiPlanimetria& dati, const LineaSezione& linea) {
             continue;
         }
         if (!quota) {
-            sez.note << nome(s) + QStringLiteral(": ") + s.zona + QStringLiteral(" attraversata, quota della sorgente "
-                                                                                "non nota: non in sezione");
+            sez.note << nome(s) + QStringLiteral(": ") + s.zona +
+                            QStringLiteral(
+                                " attraversata, quota della sorgente "
+                                "non nota: non in sezione");
             continue;
         }
         const GeometriaZona& g = *s.geometria;
@@ -225,7 +228,8 @@ std::optional<LineaSezione> LeggiLineaSezione(const QString& testo, QString* err
         bool ok = !numero.isEmpty() && numero.count(QLatin1Char('.')) <= 1;
         if (ok) v[i] = QLocale::c().toDouble(numero, &ok);
         if (!ok || !std::isfinite(v[i])) {
-            if (errore) *errore = uso + QStringLiteral("\"") + parti[i].trimmed() + QStringLiteral("\" non è un numero");
+            if (errore)
+                *errore = uso + QStringLiteral("\"") + parti[i].trimmed() + QStringLiteral("\" non è un numero");
             return std::nullopt;
         }
     }

@@ -30,12 +30,12 @@ struct PezzoSezione {
     int livello = 2;           // zone 0, 1 or 2 as the drawing shows it
     QString zona;
     Forma forma = Forma::Cerchio;
-    bool locale = false;  // the zone fills its place: the place's cut, floor to ceiling
-    double centro = 0;    // abscissa of the source's foot on the line, m
-    double quota = 0;     // the source's quota, m
-    double raggio = 0;    // half the chord of the zone's plan footprint, m
-    double da = 0, a = 0;          // abscissae the cut covers, within the line's ends
-    double basso = 0, alto = 0;    // quotas the cut covers, m
+    bool locale = false;         // the zone fills its place: the place's cut, floor to ceiling
+    double centro = 0;           // abscissa of the source's foot on the line, m
+    double quota = 0;            // the source's quota, m
+    double raggio = 0;           // half the chord of the zone's plan footprint, m
+    double da = 0, a = 0;        // abscissae the cut covers, within the line's ends
+    double basso = 0, alto = 0;  // quotas the cut covers, m
 };
 
 // A source shown in the section: its foot on the line and its quota.
@@ -55,8 +55,8 @@ struct Sezione {
     std::vector<PezzoSezione> pezzi;
     std::vector<SorgenteInSezione> sorgenti;
     std::vector<LocaleInSezione> locali;
-    QStringList note;  // what the section cannot show, and why
-    double quotaMinima() const;  // of everything drawn, never above the ground
+    QStringList note;             // what the section cannot show, and why
+    double quotaMinima() const;   // of everything drawn, never above the ground
     double quotaMassima() const;  // of everything drawn, at least 1 m above the ground
 };
 
