@@ -88,11 +88,19 @@ void ImpaginaSezione(ImpaginazionePianta& imp, const DatiPlanimetria& dati, cons
     s.riquadro = imp.pianta;
     const double L = s.sezione.lunghezza;
     const double zMin = s.sezione.quotaMinima(), zMax = s.sezione.quotaMassima();
-    // The plan's scale, so that plan and section measure alike, unless the
-    // section is too tall for the frame at it.
+    // The largest standard scale, not smaller than the plan's, at which the
+    // section fits its frame: zones a few metres high stay readable beside a
+    // plan of a whole plant. In the DXF the section is at 1:1 whatever the
+    // scale on paper.
     const double w = s.riquadro.width() - 16, h = s.riquadro.height() - 20;
+    const auto entra = [&](double n) { return L * 1000 / n <= w && (zMax - zMin) * 1000 / n <= h; };
     s.scala = imp.scala;
-    if (L * 1000 / s.scala > w || (zMax - zMin) * 1000 / s.scala > h) s.scala = ScalaAdatta(L, zMax - zMin, w, h);
+    for (double n : {20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0, 1000.0})
+        if (n < imp.scala && entra(n)) {
+            s.scala = n;
+            break;
+        }
+    if (!entra(s.scala)) s.scala = ScalaAdatta(L, zMax - zMin, w, h);
     const double k = s.mmPerMetro();
     s.xA = s.riquadro.center().x() - L * k / 2;
     s.ySuolo = s.riquadro.center().y() + (zMax + zMin) / 2 * k;
@@ -105,30 +113,11 @@ void ImpaginaSezione(ImpaginazionePianta& imp, const DatiPlanimetria& dati, cons
             strati::cartiglio);
     e.nuovo(ElementoFoglio::Tipo::Rettangolo, r, strati::sezione);
 
-    // Quota scale on the left, distances from A below; grid lines across.
-    const double passoQuota = passoTondo(8 / k), passoDistanza = passoTondo(20 / k);
-    const double basso = (s.ySuolo - r.bottom()) / k, alto = (s.ySuolo - r.top()) / k;
-    for (double q = std::ceil(basso / passoQuota) * passoQuota; q <= alto; q += passoQuota) {
-        const double y = s.carta(0, q).y();
-        e.linea(QPointF(r.left(), y), QPointF(r.right(), y), "GRIGLIA");
-        e.testo(QRectF(r.left() - 23, y - 2, 21, 4), QString::fromStdString(TestoNumero(q, ',')), 6, false,
-                Qt::AlignRight | Qt::AlignVCenter);
-    }
+    // The scales' figures and the line's ends are drawn with the section
+    // (DisegnaSezione, SezioneInDxf): in the DXF they follow its 1:1.
     e.testo(QRectF(r.left() - 23, r.top() - 7, 40, 4), QStringLiteral("Quota [m]"), 6.5, true);
-    for (double t = 0; t <= L + 1e-9; t += passoDistanza) {
-        const double x = s.carta(t, 0).x();
-        e.linea(QPointF(x, r.top()), QPointF(x, r.bottom()), "GRIGLIA");
-        e.testo(QRectF(x - 10, r.bottom() + 0.5, 20, 3.5), QString::fromStdString(TestoNumero(t, ',')), 5.5, false,
-                Qt::AlignHCenter | Qt::AlignTop);
-    }
     e.testo(QRectF(r.right() - 60, r.bottom() + 4, 60, 3.5), QStringLiteral("distanza da A lungo la linea [m]"), 5.5,
             false, Qt::AlignRight | Qt::AlignTop);
-    // The line's ends: A and A' over the frame, a line down the frame.
-    for (const auto& [t, nome] : {std::pair{0.0, QStringLiteral("A")}, std::pair{L, QStringLiteral("A'")}}) {
-        const double x = s.carta(t, 0).x();
-        e.linea(QPointF(x, r.top()), QPointF(x, r.bottom()));
-        e.testo(QRectF(x - 10, r.top() - 7.5, 20, 6), nome, 11, true, Qt::AlignHCenter | Qt::AlignBottom);
-    }
 
     // The column: title, what the section is, legend, notes.
     const double x = cartiglio.left() + 2, larghezza = cartiglio.width() - 4;
@@ -150,10 +139,11 @@ void ImpaginaSezione(ImpaginazionePianta& imp, const DatiPlanimetria& dati, cons
          QStringLiteral(", coordinate dell'impianto in metri"));
     riga(QStringLiteral("Lunghezza ") + numero(L) +
          QStringLiteral(" m; scala 1:%1 in orizzontale e in verticale").arg(s.scala, 0, 'f', 0));
-    riga(
-        QStringLiteral("Quote in metri dal suolo (quota 0); zone tagliate dal piano verticale della linea: la "
-                       "sfera come cerchio, il cilindro come rettangolo, la zona del locale intero da pavimento a "
-                       "soffitto; la zona più severa sopra la meno severa"));
+    riga(QStringLiteral(
+        "Quote in metri dal suolo (quota 0); zone tagliate dal piano verticale della linea: la "
+        "sfera come cerchio, il cilindro come rettangolo, la zona del locale intero da pavimento a "
+        "soffitto, la pozza dal suolo; la zona più severa sopra la meno severa; sotto il suolo la zona calcolata "
+        "resta disegnata (fosse, cunicoli)"));
     y += 2;
     for (int livello : {0, 1, 2}) {
         ElementoFoglio& c = e.nuovo(ElementoFoglio::Tipo::Campione, QRectF(x, y, 10, 4.5), strati::sezione);
@@ -177,9 +167,47 @@ void DisegnaSezione(QPainter& p, double u, const DatiPlanimetria& dati, const Im
     QTransform metri;  // section metres to device units
     metri.translate(s.xA * u, s.ySuolo * u);
     metri.scale(s.mmPerMetro() * u, -s.mmPerMetro() * u);
+    const QRectF& r = s.riquadro;
+    const double k = s.mmPerMetro();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(QRectF(s.riquadro.topLeft() * u, s.riquadro.size() * u));
+
+    // Grid, quota scale on the left, distances from A below, the line's ends
+    // A and A' over the frame.
+    QFont cifre = CarattereProgramma(6);
+    p.setFont(cifre);
+    const double passoQuota = passoTondo(8 / k), passoDistanza = passoTondo(20 / k);
+    const double basso = (s.ySuolo - r.bottom()) / k, alto = (s.ySuolo - r.top()) / k;
+    const QPen griglia(QColor(185, 195, 210), 0.12 * u);
+    for (double q = std::ceil(basso / passoQuota) * passoQuota; q <= alto; q += passoQuota) {
+        const double y = s.carta(0, q).y();
+        p.setPen(griglia);
+        p.drawLine(QPointF(r.left(), y) * u, QPointF(r.right(), y) * u);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(QPointF(r.left() - 23, y - 2) * u, QSizeF(21, 4) * u), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromStdString(TestoNumero(q, ',')));
+    }
+    for (double t = 0; t <= s.sezione.lunghezza + 1e-9; t += passoDistanza) {
+        const double x = s.carta(t, 0).x();
+        p.setPen(griglia);
+        p.drawLine(QPointF(x, r.top()) * u, QPointF(x, r.bottom()) * u);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(QPointF(x - 10, r.bottom() + 0.5) * u, QSizeF(20, 3.5) * u), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromStdString(TestoNumero(t, ',')));
+    }
+    QFont estremi = CarattereProgramma(11);
+    estremi.setBold(true);
+    p.setFont(estremi);
+    for (const auto& [t, nome] :
+         {std::pair{0.0, QStringLiteral("A")}, std::pair{s.sezione.lunghezza, QStringLiteral("A'")}}) {
+        const double x = s.carta(t, 0).x();
+        p.setPen(QPen(Qt::black, 0.35 * u, Qt::DashDotLine));
+        p.drawLine(QPointF(x, r.top()) * u, QPointF(x, r.bottom()) * u);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(QPointF(x - 10, r.top() - 7.5) * u, QSizeF(20, 6) * u), Qt::AlignHCenter | Qt::AlignBottom,
+                   nome);
+    }
+    p.setClipRect(QRectF(r.topLeft() * u, r.size() * u));
 
     // Places: walls and ceiling where the line crosses them.
     QFont nomeLocale = CarattereProgramma(6.5);
@@ -291,8 +319,23 @@ std::vector<TrattoSezioneDxf> SezioneInDxf(const DatiPlanimetria& dati, const Im
         for (const QPointF& q : p) r << origine + q;
         return r;
     };
-    const double k = s.mmPerMetro();
-    polilinea(qui(QPolygonF{{(s.riquadro.left() - s.xA) / k, 0}, {(s.riquadro.right() - s.xA) / k, 0}}), false);
+    // The ground, the quota scale on the left and the line's ends, in the
+    // section's metres.
+    const double sinistra = (s.riquadro.left() - s.xA) * m, destra = (s.riquadro.right() - s.xA) * m;
+    polilinea(qui(QPolygonF{{sinistra, 0}, {destra, 0}}), false);
+    const double passo = passoTondo(8 * m);
+    const double zMin = s.sezione.quotaMinima(), zMax = s.sezione.quotaMassima();
+    polilinea(qui(QPolygonF{{sinistra, std::floor(zMin / passo) * passo}, {sinistra, std::ceil(zMax / passo) * passo}}),
+              false);
+    for (double q = std::floor(zMin / passo) * passo; q <= std::ceil(zMax / passo) * passo + 1e-9; q += passo) {
+        polilinea(qui(QPolygonF{{sinistra, q}, {sinistra + 1.5 * m, q}}), false);
+        testo(origine + QPointF(sinistra - 1 * m, q), 1.8 * m, QString::fromStdString(TestoNumero(q, ',')), 2);
+    }
+    for (const auto& [t, nome] :
+         {std::pair{0.0, QStringLiteral("A")}, std::pair{s.sezione.lunghezza, QStringLiteral("A'")}}) {
+        polilinea(qui(QPolygonF{{t, zMin}, {t, zMax}}), false);
+        testo(origine + QPointF(t, zMax + 3 * m), 3 * m, nome, 1);
+    }
     for (const LocaleInSezione& c : s.sezione.locali)
         polilinea(qui(QPolygonF{{c.da, 0}, {c.da, c.altezza}, {c.a, c.altezza}, {c.a, 0}}), false);
     for (int livello : {2, 1, 0}) {

@@ -161,8 +161,17 @@ Sezione SezioneLungo(const DatiPlanimetria& dati, const LineaSezione& linea) {
             // The cylinder's walls are vertical: every cut is a rectangle of
             // its full height.
             z.forma = PezzoSezione::Forma::Rettangolo;
-            z.basso = *quota - (g.alSuolo ? 0 : g.sotto);
-            z.alto = *quota + g.sopra;
+            if (g.alSuolo) {
+                // A pool lies on the ground wherever the release came from:
+                // the zone stands on the ground, and reaches at least the
+                // extent above the source, so that a pool on a raised floor
+                // is not understated.
+                z.basso = std::min(0.0, *quota);
+                z.alto = std::max(0.0, *quota) + g.sopra;
+            } else {
+                z.basso = *quota - g.sotto;
+                z.alto = *quota + g.sopra;
+            }
         } else {
             // The plane cuts the sphere in a circle of the chord's radius;
             // where the line's ends cut it, the highest point is at the end
