@@ -98,8 +98,8 @@ struct LineaSezione {
 
 struct OpzioniPlanimetria {
     FormatoFoglio foglio = FormatoFoglio::A3;
-    int scala = 0;                        // 1:scala; 0 = the largest standard scale that fits
-    std::optional<LineaSezione> sezione;  // a section sheet along this line
+    int scala = 0;                             // 1:scala; 0 = the largest standard scale that fits
+    std::optional<LineaSezione> sezione = {};  // a section sheet along this line
 };
 
 // The standard scales a plan is drawn at, largest first.
