@@ -5,6 +5,7 @@
 
 #include "FileUscita.h"
 #include "Installazione.h"
+#include "SezionePlanimetria.h"
 
 namespace zepa::calcola {
 
@@ -32,12 +33,14 @@ const std::string_view uso =
     "Con un caso o una sorgente: --nota FILE.pdf scrive la nota di calcolo (ogni formula con i suoi numeri),\n"
     "--schema FILE.svg il disegno in scala della zona.\n"
     "       zepa-calcola [--separatore , | .] --progetto FILE --planimetria FILE.pdf|FILE.svg|FILE.dxf\n"
-    "                    [--sfondo PIANTA.dxf] [--scala N] [--foglio A3|A1]\n"
+    "                    [--sfondo PIANTA.dxf] [--scala N] [--foglio A3|A1] [--sezione X1;Y1;X2;Y2]\n"
     "Classifica ogni sorgente memorizzata e scrive la planimetria di classificazione: le zone in pianta\n"
     "attorno alle sorgenti posizionate, legenda, tabella delle sorgenti e cartiglio; il DXF in coordinate\n"
     "dell'impianto, in metri, a strati. --sfondo: la pianta dell'impianto (DXF) sotto le zone; --scala N:\n"
     "la scala 1:N (da 50 a 1000; predefinita la maggiore scala normalizzata che entra nel foglio);\n"
-    "--foglio: A3 (predefinito) o A1, orizzontale. Uscita 0 quando ogni zona è disegnata, 1 quando una\n"
+    "--foglio: A3 (predefinito) o A1, orizzontale. --sezione: la sezione verticale lungo la linea da A (X1;Y1)\n"
+    "ad A' (X2;Y2), in metri, i decimali con la virgola o il punto (es. \"0;5,5;40;5,5\"), su un foglio suo e\n"
+    "nel DXF sullo strato SEZIONE. Uscita 0 quando ogni zona è disegnata, 1 quando una\n"
     "sorgente non è classificata o non ha posizione (la nota sul foglio la elenca), 3 quando nessun file\n"
     "è stato scritto.\n"
     "       zepa-calcola [--separatore , | .] [--errori FILE] --progetto FILE --relazione FILE.pdf\n"
@@ -95,6 +98,13 @@ std::optional<Argomenti> LeggiArgomenti(const QStringList& args, std::ostream& e
                 return std::nullopt;
             }
             a.foglio = f == QLatin1String("A1") ? FormatoFoglio::A1 : FormatoFoglio::A3;
+        } else if (x == QLatin1String("--sezione") && haValore) {
+            QString errore;
+            a.sezione = LeggiLineaSezione(args[++i], &errore);
+            if (!a.sezione) {
+                err << "zepa-calcola: --sezione: " << errore.toStdString() << '\n';
+                return std::nullopt;
+            }
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
         } else if (x == QLatin1String("--salva-sorgente") && haValore) {
@@ -127,8 +137,8 @@ std::optional<Argomenti> LeggiArgomenti(const QStringList& args, std::ostream& e
             << uso;
         return std::nullopt;
     }
-    if (a.planimetria.isEmpty() && (!a.sfondo.isEmpty() || a.scala != 0 || a.foglio)) {
-        err << "zepa-calcola: --sfondo, --scala e --foglio valgono solo con --planimetria\n" << uso;
+    if (a.planimetria.isEmpty() && (!a.sfondo.isEmpty() || a.scala != 0 || a.foglio || a.sezione)) {
+        err << "zepa-calcola: --sfondo, --scala, --foglio e --sezione valgono solo con --planimetria\n" << uso;
         return std::nullopt;
     }
     if (!a.planimetria.isEmpty()) {

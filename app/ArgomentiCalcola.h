@@ -39,6 +39,7 @@ struct Argomenti {
     QString relazione;    // the project's calculation report, PDF
     int scala = 0;
     std::optional<FormatoFoglio> foglio;
+    std::optional<LineaSezione> sezione;
 };
 
 // The options of args, or nullopt after the usage error on err.

@@ -67,6 +67,7 @@ int planimetria(const Argomenti& a, std::ostream& out, std::ostream& err, bool c
     OpzioniPlanimetria opzioni;
     opzioni.scala = a.scala;
     opzioni.foglio = a.foglio.value_or(FormatoFoglio::A3);
+    opzioni.sezione = a.sezione;
     QString errore;
     const auto impaginazione = ImpaginaPlanimetria(dati, opzioni, &errore);
     if (!impaginazione || !ScriviPlanimetria(a.planimetria, dati, opzioni, &errore))

@@ -210,6 +210,9 @@ void RaccoltaPlanimetria::operator()(const SorgenteClassificata& sc) {
         const auto r = LeggiNumero(c.T_estensione, separatore_);
         s.raggio = r && std::isfinite(*r) && *r > 0 ? *r : 0;
         s.tuttoIlLocale = ZonaEstesaATuttoIlLocale(c);
+        // Without the calculation's record: the upward extent of a subsonic
+        // jet is then 0.5 r, as the record states it, and no pool is marked.
+        s.geometria = GeometriaDellaZona(c, Traccia{}, separatore_);
         break;
     }
     case SorgenteClassificata::Esito::NonConclusa: s.motivo = QStringLiteral("calcolo non concluso"); break;

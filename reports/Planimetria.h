@@ -18,6 +18,7 @@
 
 #include "CalcoloProgetto.h"
 #include "LocaliProgetto.h"
+#include "DisegnoZona.h"
 
 namespace zepa {
 
@@ -43,6 +44,9 @@ struct SorgenteInPianta {
     bool classificata = false;
     bool tuttoIlLocale = false;  // the zone extends to the whole closed place
     QString motivo;              // why it did not classify
+    // The zone's shape in elevation as the calculation note draws it (the
+    // section along a line uses it); none when no extent was computed.
+    std::optional<GeometriaZona> geometria;
 };
 
 // A place's outline in plant coordinates, with its height.
@@ -88,9 +92,15 @@ struct DatiPlanimetria {
 
 enum class FormatoFoglio { A3, A1 };
 
+// The line of an elevation section, from A to A', in plant coordinates (m).
+struct LineaSezione {
+    QPointF a, b;
+};
+
 struct OpzioniPlanimetria {
     FormatoFoglio foglio = FormatoFoglio::A3;
-    int scala = 0;  // 1:scala; 0 = the largest standard scale that fits
+    int scala = 0;                             // 1:scala; 0 = the largest standard scale that fits
+    std::optional<LineaSezione> sezione = {};  // a section sheet along this line
 };
 
 // The standard scales a plan is drawn at, largest first.
@@ -177,6 +187,7 @@ inline constexpr const char* locali = "LOCALI";
 inline constexpr const char* tabella = "TABELLA_SORGENTI";
 inline constexpr const char* cartiglio = "CARTIGLIO";
 inline constexpr const char* sfondo = "SFONDO";
+inline constexpr const char* sezione = "SEZIONE";
 }  // namespace strati
 
 // The notes the sheet carries about sources it does not draw as circles:

@@ -17,6 +17,7 @@
 #include "DisegnoZona.h"
 #include "Planimetria.h"
 #include "PlanimetriaFoglio.h"
+#include "SezioneFoglio.h"
 
 #include <dl_dxf.h>
 
@@ -234,6 +235,31 @@ void intestazioneETabelle(DL_Dxf& dxf, DL_WriterA& w, const std::vector<Strato>&
     w.sectionEnd();
 }
 
+// The elevation section: its trace on the plan, the cut on its sheet.
+void sezione(ScrittoreDxf& s, const DatiPlanimetria& dati, const ImpaginazionePianta& imp) {
+    const double m = 1 / imp.mmPerMetro();
+    for (const TrattoSezioneDxf& t : SezioneInDxf(dati, imp)) {
+        switch (t.tipo) {
+        case TrattoSezioneDxf::Tipo::Polilinea: s.polilinea(strati::sezione, t.punti.front(), t.chiusa); break;
+        case TrattoSezioneDxf::Tipo::Testo:
+            s.testo(strati::sezione, t.punti.front().front(), t.altezza, t.testo, t.allineamento, 2);
+            break;
+        case TrattoSezioneDxf::Tipo::Tratteggio: {
+            std::vector<std::vector<ScrittoreDxf::Lato>> anelli;
+            for (QPolygonF p : t.punti) {
+                if (p.size() < 3) continue;
+                if (p.first() != p.last()) p << p.first();
+                std::vector<ScrittoreDxf::Lato> lati;
+                for (qsizetype i = 0; i + 1 < p.size(); ++i) lati.push_back({false, {}, p[i], p[i + 1]});
+                anelli.push_back(std::move(lati));
+            }
+            s.tratteggio(strati::sezione, anelli, t.zona, m * TratteggioDellaZona(t.zona).passo / 3.175);
+            break;
+        }
+        }
+    }
+}
+
 void entita(ScrittoreDxf& s, const DatiPlanimetria& dati, const ImpaginazionePianta& imp) {
     const double m = 1 / imp.mmPerMetro();  // metres per millimetre of paper
 
@@ -347,6 +373,7 @@ void entita(ScrittoreDxf& s, const DatiPlanimetria& dati, const ImpaginazionePia
             }
         }
     }
+    sezione(s, dati, imp);
 }
 
 }  // namespace
@@ -374,6 +401,7 @@ bool ScriviPlanimetriaDxf(const QString& percorso, const DatiPlanimetria& dati, 
             {"LEGENDA", 7},
             {"GRIGLIA", 9},
             {strati::sfondo, 8},
+            {strati::sezione, 7},
         };
         intestazioneETabelle(dxf, w, elenco);
         w.sectionEntities();

@@ -18,6 +18,7 @@
 #include "Caratteri.h"
 #include "DisegnoZona.h"
 #include "NotaDiCalcolo.h"
+#include "SezioneFoglio.h"
 
 namespace zepa {
 
@@ -160,6 +161,7 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
         p.drawText(QRectF(c + QPointF(1.3 * u, -4.2 * u), QSizeF(30 * u, 4 * u)), Qt::AlignLeft | Qt::AlignBottom,
                    testo);
     }
+    DisegnaTracciaSezione(p, u, imp);
     p.restore();
 }
 
@@ -206,6 +208,7 @@ void DisegnaFoglioPianta(QPainter& p, double u, const DatiPlanimetria& dati, con
             disegna(e);
         }
     if (indice == 0) DisegnaPianta(p, u, dati, imp);
+    if (imp.sezione && indice == imp.sezione->foglio) DisegnaSezione(p, u, dati, imp);
     for (const ElementoFoglio& e : f.elementi)
         if (!(std::string_view(e.strato) == "GRIGLIA" && e.tipo == ElementoFoglio::Tipo::Linea)) {
             stile(e);

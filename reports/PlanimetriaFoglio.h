@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Planimetria.h"
+#include "SezionePlanimetria.h"
 
 class QPainter;
 
@@ -43,6 +44,7 @@ struct ImpaginazionePianta {
     QPointF centro;       // plant point at the plan's centre, m
     double passoGriglia;  // m
     std::vector<FoglioPianta> fogli;
+    std::optional<ImpaginazioneSezione> sezione;  // the elevation section, on a sheet of its own
 
     double mmPerMetro() const { return 1000.0 / scala; }
     QPointF carta(double x, double y) const {

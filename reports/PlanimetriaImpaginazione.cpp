@@ -10,6 +10,7 @@
 
 #include "Caratteri.h"
 #include "DisegnoZona.h"
+#include "SezioneFoglio.h"
 #include "NotaDiCalcolo.h"
 #include "Numeri.h"
 
@@ -328,7 +329,13 @@ std::optional<ImpaginazionePianta> ImpaginaPlanimetria(const DatiPlanimetria& da
     const double xColonna = W - margine - colonna;
     imp.pianta = QRectF(QPointF(margine + 24, margine + 8), QPointF(xColonna - 6, H - margine - 18));
 
-    const std::optional<QRectF> est = estensione(dati);
+    if (opzioni.sezione && !LineaSezioneValida(*opzioni.sezione, errore)) return std::nullopt;
+    std::optional<QRectF> est = estensione(dati);
+    // The section's line lies on the plan, its ends marked there.
+    if (opzioni.sezione) {
+        const QRectF linea = QRectF(opzioni.sezione->a, opzioni.sezione->b).normalized();
+        est = est ? est->united(linea) : linea;
+    }
     const double larghezza = est ? std::max(est->width(), 1.0) * 1.06 : 1;
     const double altezza = est ? std::max(est->height(), 1.0) * 1.06 : 1;
     const auto entra = [&](double n) {
@@ -339,10 +346,11 @@ std::optional<ImpaginazionePianta> ImpaginaPlanimetria(const DatiPlanimetria& da
             if (errore)
                 *errore = QStringLiteral(
                               "alla scala 1:%1 la planimetria (%2 × %3 m) non entra nel foglio; "
-                              "scegliere una scala minore o il foglio A1")
+                              "scegliere una scala minore o il foglio A1%4")
                               .arg(opzioni.scala)
                               .arg(larghezza, 0, 'f', 1)
-                              .arg(altezza, 0, 'f', 1);
+                              .arg(altezza, 0, 'f', 1)
+                              .arg(opzioni.sezione ? QStringLiteral(" (la linea di sezione compresa)") : QString());
             return std::nullopt;
         }
         imp.scala = opzioni.scala;
@@ -408,6 +416,7 @@ std::optional<ImpaginazionePianta> ImpaginaPlanimetria(const DatiPlanimetria& da
             }
         }
     }
+    if (opzioni.sezione) ImpaginaSezione(imp, dati, *opzioni.sezione, cornice, riquadroCartiglio);
     for (std::size_t i = 0; i < imp.fogli.size(); ++i) {
         Costruttore c(imp.fogli[i]);
         cartiglio(c, riquadroCartiglio, dati, imp.scala, opzioni.foglio, i, imp.fogli.size());

@@ -1,5 +1,6 @@
 #include "FinestraPlanimetria.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -63,6 +64,17 @@ FinestraPlanimetria::FinestraPlanimetria(Ambiente& ambiente, QWidget* parent)
     pulsante("C_adatta", QStringLiteral("&Adatta"), [this] { Adatta(); });
     pulsante("C_ingrandisci", QStringLiteral("&+"), [this] { vista_->scale(1.25, 1.25); });
     pulsante("C_riduci", QStringLiteral("&-"), [this] { vista_->scale(0.8, 0.8); });
+    C_sezione_ = pulsante("C_sezione", QStringLiteral("Se&zione"), [this](bool scelta) {
+        puntoA_.reset();
+        L_sorgente_->setText(scelta ? QStringLiteral("Sezione: fare clic sulla pianta nel punto A, poi nel punto A'.")
+                                    : QString());
+    });
+    C_sezione_->setCheckable(true);
+    pulsante("C_togliSezione", QStringLiteral("&Togli sezione"), [this] {
+        C_sezione_->setChecked(false);
+        puntoA_.reset();
+        ImpostaSezione(std::nullopt);
+    });
     barra->addStretch();
     pulsante("C_esportaPdf", QStringLiteral("Esporta &PDF..."), [this] { Esporta(QStringLiteral("pdf")); });
     pulsante("C_esportaSvg", QStringLiteral("Esporta &SVG..."), [this] { Esporta(QStringLiteral("svg")); });
@@ -84,8 +96,16 @@ FinestraPlanimetria::FinestraPlanimetria(Ambiente& ambiente, QWidget* parent)
 bool FinestraPlanimetria::Mostra(DatiPlanimetria dati) {
     scena_->clear();
     dati_ = std::move(dati);
+    if (Impagina() || !opzioni_.sezione) return imp_.has_value();
+    // The new sources' drawing cannot carry the line chosen before: shown without it.
+    opzioni_.sezione.reset();
+    return Impagina();
+}
+
+bool FinestraPlanimetria::Impagina() {
+    scena_->clear();
     QString errore;
-    imp_ = ImpaginaPlanimetria(dati_, {}, &errore);
+    imp_ = ImpaginaPlanimetria(dati_, opzioni_, &errore);
     if (!imp_) {
         ambiente_.messaggio("Attenzione, non è stato possibile disegnare la planimetria:\n" + errore.toStdString(),
                             Icona::Avviso);
@@ -143,11 +163,57 @@ bool FinestraPlanimetria::eventFilter(QObject* oggetto, QEvent* evento) {
             // A drag pans the view; only a click picks.
             const auto* m = static_cast<QMouseEvent*>(evento);
             const QPoint qui = m->position().toPoint();
-            if (m->button() == Qt::LeftButton && (qui - premuto_).manhattanLength() <= 4)
-                ScegliIn(vista_->mapToScene(qui) / unita);
+            if (m->button() == Qt::LeftButton && (qui - premuto_).manhattanLength() <= 4) {
+                if (C_sezione_->isChecked())
+                    PuntoSezione(vista_->mapToScene(qui) / unita);
+                else
+                    ScegliIn(vista_->mapToScene(qui) / unita);
+            }
         }
     }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+bool FinestraPlanimetria::PuntoSezione(const QPointF& mm) {
+    if (!imp_ || !imp_->pianta.contains(mm)) {
+        QApplication::beep();
+        return false;
+    }
+    const QPointF p = imp_->impianto(mm);
+    if (!puntoA_) {
+        puntoA_ = p;
+        L_sorgente_->setText(QStringLiteral("Sezione: A in (%1; %2); fare clic nel punto A'.")
+                                 .arg(p.x(), 0, 'f', 2)
+                                 .arg(p.y(), 0, 'f', 2));
+        return true;
+    }
+    const LineaSezione linea{*puntoA_, p};
+    puntoA_.reset();
+    C_sezione_->setChecked(false);
+    return ImpostaSezione(linea);
+}
+
+bool FinestraPlanimetria::ImpostaSezione(std::optional<LineaSezione> linea) {
+    QString errore;
+    if (linea && !LineaSezioneValida(*linea, &errore)) {
+        ambiente_.messaggio("Attenzione, sezione non tracciata:\n" + errore.toStdString(), Icona::Avviso);
+        return false;
+    }
+    opzioni_.sezione = linea;
+    if (Impagina()) {
+        if (linea)
+            L_sorgente_->setText(QStringLiteral("Sezione A-A' da (%1; %2) a (%3; %4): le esportazioni la portano "
+                                                "su un foglio suo.")
+                                     .arg(linea->a.x(), 0, 'f', 2)
+                                     .arg(linea->a.y(), 0, 'f', 2)
+                                     .arg(linea->b.x(), 0, 'f', 2)
+                                     .arg(linea->b.y(), 0, 'f', 2));
+        return true;
+    }
+    if (!linea) return false;
+    opzioni_.sezione.reset();
+    Impagina();
+    return false;
 }
 
 bool FinestraPlanimetria::Esporta(const QString& suffisso) {
@@ -156,7 +222,7 @@ bool FinestraPlanimetria::Esporta(const QString& suffisso) {
     if (percorso.isEmpty()) return false;
     if (!percorso.endsWith(QLatin1Char('.') + suffisso, Qt::CaseInsensitive)) percorso += QLatin1Char('.') + suffisso;
     QString errore;
-    if (!ScriviPlanimetria(percorso, dati_, {}, &errore)) {
+    if (!ScriviPlanimetria(percorso, dati_, opzioni_, &errore)) {
         ambiente_.messaggio("Attenzione, non è stato possibile scrivere la planimetria:\n" + percorso.toStdString() +
                                 "\n" + errore.toStdString(),
                             Icona::Avviso);

@@ -22,6 +22,8 @@ namespace zepa {
 // zooms, dragging pans, "Adatta" fits the sheet; a click on a source shows
 // its description and zone, and `sorgenteScelta` lets the main window show
 // its row of the source list; the three buttons export PDF, SVG and DXF.
+// "Sezione" then two clicks on the plan choose the line of an elevation
+// section (A, then A'), which the exports then carry; "Togli sezione" drops it.
 class FinestraPlanimetria : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,14 @@ public:
     // symbol within reach, shown in the caption.
     const SorgenteInPianta* ScegliIn(const QPointF& mm);
 
+    // The section's line: after "Sezione", a click on the plan sets A, the
+    // next A'. A point outside the plan's frame is refused (false).
+    bool PuntoSezione(const QPointF& mm);
+    // Sets or drops the line and lays the sheet out again; false (the line
+    // dropped, message given) when the drawing cannot carry it.
+    bool ImpostaSezione(std::optional<LineaSezione> linea);
+    const std::optional<LineaSezione>& sezione() const { return opzioni_.sezione; }
+
     QGraphicsView* vista() const { return vista_; }
     const DatiPlanimetria& dati() const { return dati_; }
     const std::optional<ImpaginazionePianta>& impaginazione() const { return imp_; }
@@ -58,6 +68,10 @@ private:
     Ambiente& ambiente_;
     DatiPlanimetria dati_;
     std::optional<ImpaginazionePianta> imp_;
+    OpzioniPlanimetria opzioni_;
+    std::optional<QPointF> puntoA_;  // A chosen, A' awaited
+    QPushButton* C_sezione_ = nullptr;
+    bool Impagina();
     QGraphicsScene* scena_;
     QGraphicsView* vista_;
     QLabel* L_sorgente_;

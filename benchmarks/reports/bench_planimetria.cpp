@@ -1,6 +1,7 @@
 // The plant's classification drawing of 1,000 positioned sources, from the
 // classification already made: the time `--planimetria` adds to it, as PDF
-// (target 1 s) and as DXF (target 0.3 s).
+// (target 1 s) and as DXF (target 0.3 s); and with an elevation section
+// along a line across the whole plant, which cuts some hundred zones.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -29,30 +30,38 @@ zepa::DatiPlanimetria Impianto(int n) {
         s.altezza = s.estensione;
         s.classificata = true;
         s.posizione = zepa::Posizione{x(g), y(g), 1.0};
+        zepa::GeometriaZona z;
+        z.raggio = z.sopra = z.sotto = s.raggio;
+        s.geometria = z;
         d.sorgenti.push_back(s);
     }
     return d;
 }
 
-void Scrivi(benchmark::State& state, const char* suffisso) {
+void Scrivi(benchmark::State& state, const char* suffisso, const zepa::OpzioniPlanimetria& opzioni = {}) {
     const zepa::DatiPlanimetria d = Impianto(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("p.") + QLatin1String(suffisso));
     for (auto _ : state) {
         QString errore;
-        if (!zepa::ScriviPlanimetria(file, d, {}, &errore)) state.SkipWithError(errore.toStdString().c_str());
+        if (!zepa::ScriviPlanimetria(file, d, opzioni, &errore)) state.SkipWithError(errore.toStdString().c_str());
     }
 }
 
 void PlanimetriaPdf(benchmark::State& state) { Scrivi(state, "pdf"); }
 void PlanimetriaSvg(benchmark::State& state) { Scrivi(state, "svg"); }
 void PlanimetriaDxf(benchmark::State& state) { Scrivi(state, "dxf"); }
+const zepa::OpzioniPlanimetria conSezione{zepa::FormatoFoglio::A3, 0, zepa::LineaSezione{{0, 60}, {180, 60}}};
+void PlanimetriaPdfSezione(benchmark::State& state) { Scrivi(state, "pdf", conSezione); }
+void PlanimetriaDxfSezione(benchmark::State& state) { Scrivi(state, "dxf", conSezione); }
 
 }  // namespace
 
 BENCHMARK(PlanimetriaPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PlanimetriaSvg)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PlanimetriaDxf)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PlanimetriaPdfSezione)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PlanimetriaDxfSezione)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -18,6 +18,7 @@ SorgenteClassificata Classificata(const std::string& descrizione, const std::str
     s.caso.T_area = area;
     s.caso.cmb_Sostanza = "propano";
     s.caso.t_GradoEmissione = "secondo";
+    s.caso.t_stato = "gas o vapore in singola fase";  // a gas: its zone a sphere in elevation
     if (tuttoIlLocale) s.caso.T_desc0 = "il volume dell'area pericolosa deve essere esteso a tutto il locale";
     return s;
 }

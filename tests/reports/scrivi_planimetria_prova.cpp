@@ -1,7 +1,7 @@
 // Writes the test plant's classification drawing as PDF, SVG and DXF into a
 // folder, with what each outside reader must find in them (attesi.json), for
 // verifica_planimetria.py and to look at.
-//   scrivi_planimetria_prova CARTELLA [--sfondo PIANTA.dxf] [--scala N] [--foglio A1]
+//   scrivi_planimetria_prova CARTELLA [--sfondo PIANTA.dxf] [--scala N] [--foglio A1] [--sezione X1;Y1;X2;Y2]
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 #include "DisegnoZona.h"
 #include "PlanimetriaFoglio.h"
 #include "PlanimetriaProva.h"
+#include "SezionePlanimetria.h"
 #include "SfondoDxf.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
             dati.sfondo = *s;
         } else if (a[i] == QLatin1String("--scala")) {
             opzioni.scala = a[i + 1].toInt();
+        } else if (a[i] == QLatin1String("--sezione")) {
+            QString errore;
+            opzioni.sezione = zepa::LeggiLineaSezione(a[i + 1], &errore);
+            if (!opzioni.sezione) {
+                std::cerr << errore.toStdString() << '\n';
+                return 1;
+            }
         } else if (a[i] == QLatin1String("--foglio")) {
             opzioni.foglio = a[i + 1] == QLatin1String("A1") ? zepa::FormatoFoglio::A1 : zepa::FormatoFoglio::A3;
         }
