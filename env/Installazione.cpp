@@ -93,13 +93,25 @@ bool Sincronizza(const QString& cartella) {
         if (fd < 0 || ::fsync(fd) != 0) ok = false;
         if (fd >= 0) ::close(fd);
     };
+    QStringList file;
+    QStringList cartelle{cartella};
     QDirIterator it(cartella, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString percorso = it.next();
-        flush(percorso, it.fileInfo().isDir() ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+        (it.fileInfo().isDir() ? cartelle : file).append(percorso);
     }
-    flush(cartella, O_RDONLY | O_DIRECTORY);
+    // Every file's data written out first, so that their blocks are all
+    // allocated in the file system's current transaction: the first fsync
+    // below then commits them all, and the others find nothing left.
+    for (const QString& f : file) {
+        const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        ::close(fd);
+    }
+    for (const QString& f : file) flush(f, O_RDONLY);
+    for (const QString& c : cartelle) flush(c, O_RDONLY | O_DIRECTORY);
     return ok;
 }
 
