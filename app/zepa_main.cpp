@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "Iniziale.h"
 #include "Installazione.h"
 #include "Presentazione.h"
+#include "TempiAvvio.h"
 #include "TraduzioniQt.h"
 
 namespace {
@@ -53,6 +56,7 @@ int main(int argc, char* argv[]) {
     // "Annulla") speak the program's language, whatever the user's locale:
     // the program's own texts are Italian throughout.
     zepa::InstallaTraduzioniQt();
+    zepa::SegnaTempoAvvio("qt");
 
     zepa::AmbienteQt ambiente;
     const zepa::Installazione installazione;
@@ -62,6 +66,15 @@ int main(int argc, char* argv[]) {
         std::printf("cartella distribuita: %s\ncartella utente: %s\n", qPrintable(installazione.cartellaDistribuita()),
                     qPrintable(installazione.cartella()));
         QTimer::singleShot(0, qApp, [&finestra] {
+            // Shown means on the display: the window system has exposed it.
+            // A display that never does is not waited for forever.
+            QElapsedTimer attesa;
+            attesa.start();
+            while (finestra->isVisible() && !(finestra->windowHandle() && finestra->windowHandle()->isExposed()) &&
+                   attesa.elapsed() < 10000)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+            zepa::SegnaTempoAvvio("esposta");
+            if (zepa::TempiAvvioRichiesti()) std::fprintf(stderr, "avvio: picco_kb %lld\n", zepa::PiccoMemoriaKb());
             std::printf("finestra principale %s\n", finestra->isVisible() ? "mostrata" : "NON mostrata");
             QCoreApplication::exit(finestra->isVisible() ? 0 : 1);
         });

@@ -49,6 +49,19 @@ constexpr std::array<std::string_view, 21> risultati{
     "T_estensione_lne_altezza_valore",
 };
 
+// The results' members, found once by name at compile time: every run of the
+// calculation empties them, and a search by name per field would cost more
+// than the arithmetic of the run.
+constexpr auto membriRisultati = [] {
+    std::array<std::string CasoCalcolo::*, risultati.size()> m{};
+    for (std::size_t i = 0; i < risultati.size(); ++i) {
+        for (const Voce& v : voci)
+            if (v.nome == risultati[i]) m[i] = v.membro;
+        if (m[i] == nullptr) throw "risultato senza campo";  // a compile-time error
+    }
+    return m;
+}();
+
 const Voce* trova(std::string_view nome) {
     const auto it = std::find_if(voci.begin(), voci.end(), [&](const Voce& v) { return v.nome == nome; });
     return it == voci.end() ? nullptr : &*it;
@@ -90,7 +103,7 @@ void CasoCalcolo::AzzeraRisultati() {
 }
 
 void CasoCalcolo::SvuotaRisultati() {
-    for (std::string_view nome : risultati) campo(nome)->clear();
+    for (std::string CasoCalcolo::*membro : membriRisultati) (this->*membro).clear();
 }
 
 }  // namespace zepa

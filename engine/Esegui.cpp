@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Aritmetica.h"
@@ -85,7 +86,7 @@ public:
         if (!gas) pozzaNonAlimentata();
     }
 
-    const std::string& passo() const { return passo_; }
+    std::string passo() const { return std::string(passo_); }
 
 private:
     double dato(const DefGrandezza& def, const std::string& t, Dominio d = Dominio::Positivo) {
@@ -95,7 +96,7 @@ private:
     void modello(std::string_view testo) {
         if (Traccia* tr = ctx_.traccia) tr->modello(std::string(testo));
     }
-    [[noreturn]] void ferma(std::string motivo) { throw Interruzione{passo_, std::move(motivo)}; }
+    [[noreturn]] void ferma(std::string motivo) { throw Interruzione{std::string(passo_), std::move(motivo)}; }
     // A model that failed has said why in the context.
     template <class T>
     T richiesto(std::optional<T> v) {
@@ -113,6 +114,7 @@ private:
                   ": il valore non è rappresentabile come risultato; verificare i dati");
         campo = Formatta(v, f, sep_);
         valore = TestoPieno(v, sep_);
+        calcolo::ricorda(ctx_, valore, v);
         calcolo::visualizzato(ctx_, def, campo, v);
     }
     // The value of a result as the case keeps it; a rate must be above zero
@@ -251,11 +253,9 @@ private:
             modello(
                 "estensione con il metodo «forma cilindrica flusso sonico»: altezza dal getto, raggio del "
                 "cilindro di volume Vz");
-            const double M = dato(gr::M, caso_.t_MassaMolecolare);
-            const double k = dato(gr::k, caso_.T_FattoreSicurezza);
-            const double LELp = dato(gr::LELp, caso_.T_LELp);
+            const DatiGetto g = datiGetto();
             const double A = dato(gr::A, caso_.T_area_1);
-            const auto h = AltezzaCilindroSonico(ctx_, caso_.T_stato_2, M, k, LELp, A);
+            const auto h = AltezzaCilindroSonico(ctx_, caso_.T_stato_2, g.M, g.k, g.LELp, A);
             if (h.pressioneMancante) return;
             estensione(caso_.T_estensione_lne_altezza, caso_.T_estensione_lne_altezza_valore, h.h, gr::Hvis);
             estensione(caso_.T_estensione, caso_.T_estensione_valore,
@@ -264,10 +264,8 @@ private:
             modello(
                 "estensione con il metodo «forma cilindrica flusso sub-sonico»: raggio dalla portata, "
                 "estensioni verticali in proporzione");
-            const double M = dato(gr::M, caso_.t_MassaMolecolare);
-            const double k = dato(gr::k, caso_.T_FattoreSicurezza);
-            const double LELp = dato(gr::LELp, caso_.T_LELp);
-            const auto e = EstensioneCilindricaSubsonica(ctx_, caso_.T_portata_valore, M, k, LELp);
+            const DatiGetto g = datiGetto();
+            const auto e = EstensioneCilindricaSubsonica(ctx_, caso_.T_portata_valore, g.M, g.k, g.LELp);
             estensione(caso_.T_estensione, caso_.T_estensione_valore, e ? std::optional(e->raggio) : std::nullopt,
                        gr::Ovis);
             estensione(caso_.T_estensione_lne_altezza, caso_.T_estensione_lne_altezza_valore,
@@ -277,6 +275,19 @@ private:
                 tr->modello("nessun metodo di estensione scelto (testo «" + metodo +
                             "»): l'estensione non si calcola, l'altezza resta 0");
         }
+    }
+
+    // What both cylinder methods read of the gas, in the order the record
+    // shows it.
+    struct DatiGetto {
+        double M, k, LELp;
+    };
+    DatiGetto datiGetto() {
+        namespace gr = grandezze;
+        const double M = dato(gr::M, caso_.t_MassaMolecolare);
+        const double k = dato(gr::k, caso_.T_FattoreSicurezza);
+        const double LELp = dato(gr::LELp, caso_.T_LELp);
+        return {M, k, LELp};
     }
 
     // A sphere is as high as it is wide.
@@ -329,7 +340,8 @@ private:
     Contesto& ctx_;
     CasoCalcolo& caso_;
     char sep_;
-    std::string passo_ = "verifica dei dati";
+    // Literals only: naming the step costs nothing until a failure reports it.
+    std::string_view passo_ = "verifica dei dati";
     double vz_ = 0;
 };
 
@@ -373,6 +385,7 @@ std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
 EsitoCalcolo Esegui_Click(Contesto& ctx) {
     ctx.caso.SvuotaRisultati();
     ctx.guasto.clear();
+    ctx.nScritti = 0;
     if (VerificaDatiSostanza(ctx).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
     Esecuzione esecuzione(ctx);
     try {

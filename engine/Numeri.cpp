@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace zepa {
@@ -157,55 +158,123 @@ std::optional<double> LeggiNumero(std::string_view t, char separatore) {
     while (!t.empty() && spazio(t.front())) t.remove_prefix(1);
     while (!t.empty() && spazio(t.back())) t.remove_suffix(1);
 
-    std::string norma;  // the same number in the form from_chars reads
+    // The same number in the form from_chars reads, built on the stack: a
+    // calculation reads dozens of texts per run.
+    char norma[64];
+    std::size_t n = 0;
+    const auto aggiungi = [&](char c) {
+        if (n < sizeof norma) norma[n] = c;
+        ++n;
+    };
+    // Beside it, the significant digits as an integer and the power of ten
+    // they are scaled by, for the exact shortcut below.
+    std::uint64_t mantissa = 0;
+    int cifreSignificative = 0;
+    int scala = 0;
+    bool negativo = false;
+
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') norma.push_back('-');
+        if (t[i] == '-') {
+            aggiungi('-');
+            negativo = true;
+        }
         ++i;
     }
     std::size_t cifre = 0;
     bool separato = false;
     for (; i < t.size(); ++i) {
         if (numerica(t[i])) {
-            norma.push_back(t[i]);
+            aggiungi(t[i]);
             ++cifre;
+            if (mantissa != 0 || t[i] != '0') {
+                if (++cifreSignificative <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(t[i] - '0');
+            }
+            if (separato) --scala;
         } else if (t[i] == separatore && !separato) {
-            norma.push_back('.');
+            aggiungi('.');
             separato = true;
         } else {
             break;
         }
     }
     if (cifre == 0) return std::nullopt;
+    int esponente = 0;
+    bool esponenteGrande = false;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        norma.push_back('e');
+        aggiungi('e');
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) norma.push_back(t[i++]);
+        bool esponenteNegativo = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            esponenteNegativo = t[i] == '-';
+            aggiungi(t[i++]);
+        }
         std::size_t cifreEsp = 0;
-        for (; i < t.size() && numerica(t[i]); ++i, ++cifreEsp) norma.push_back(t[i]);
+        for (; i < t.size() && numerica(t[i]); ++i, ++cifreEsp) {
+            aggiungi(t[i]);
+            if (esponente < 100000)
+                esponente = esponente * 10 + (t[i] - '0');
+            else
+                esponenteGrande = true;
+        }
         if (cifreEsp == 0) return std::nullopt;
+        if (esponenteNegativo) esponente = -esponente;
     }
     if (i != t.size()) return std::nullopt;
 
+    // Exact shortcut: digits that fit a double's 53 bits, scaled by a power of
+    // ten that a double holds exactly (up to 1E+22), give the correctly rounded
+    // value in one multiplication or division, the very double from_chars
+    // reads.
+    static constexpr double potenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int e10 = scala + esponente;
+    if (!esponenteGrande && cifreSignificative <= 19 && mantissa <= (std::uint64_t{1} << 53) && e10 >= -22 &&
+        e10 <= 22) {
+        double v = static_cast<double>(mantissa);
+        v = e10 >= 0 ? v * potenze[e10] : v / potenze[-e10];
+        return negativo ? -v : v;
+    }
+
     double v = 0;
-    const auto r = std::from_chars(norma.data(), norma.data() + norma.size(), v);
-    if (r.ec != std::errc{} || r.ptr != norma.data() + norma.size() || !std::isfinite(v)) return std::nullopt;
+    std::string lunga;  // only a text longer than the buffer
+    const char* inizio = norma;
+    if (n > sizeof norma) {
+        // Rebuilt from the text: the buffer kept only its start.
+        lunga.reserve(n);
+        std::size_t j = 0;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
+            if (t[j] == '-') lunga.push_back('-');
+            ++j;
+        }
+        for (; j < t.size(); ++j) lunga.push_back(t[j] == separatore ? '.' : (t[j] == 'E' ? 'e' : t[j]));
+        inizio = lunga.data();
+    }
+    const char* fine = inizio + n;
+    const auto r = std::from_chars(inizio, fine, v);
+    if (r.ec != std::errc{} || r.ptr != fine || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::optional<double> NelDominio(double v, Dominio dominio) {
+    switch (dominio) {
+    case Dominio::Qualsiasi: return v;
+    case Dominio::Positivo: return v > 0.0 ? std::optional(v) : std::nullopt;
+    case Dominio::OltreUno: return v > 1.0 ? std::optional(v) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<double> LeggiNumero(std::string_view testo, char separatore, Dominio dominio) {
     const auto v = LeggiNumero(testo, separatore);
     if (!v) return v;
-    switch (dominio) {
-    case Dominio::Qualsiasi: return v;
-    case Dominio::Positivo: return *v > 0.0 ? v : std::nullopt;
-    case Dominio::OltreUno: return *v > 1.0 ? v : std::nullopt;
-    }
-    return std::nullopt;
+    return NelDominio(*v, dominio);
 }
 
 std::string Formatta(double valore, Formato formato, char separatore) {
     if (!std::isfinite(valore)) return {};
+    // The shortest text needs no decimal digits worked out first.
+    if (formato == Formato::Pieno) return pieno(valore, separatore);
     Decimale d = scomponi(valore);
     switch (formato) {
     case Formato::Scientifico: return scientifico(std::move(d), separatore);

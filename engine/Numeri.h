@@ -30,6 +30,9 @@ std::optional<double> LeggiNumero(std::string_view testo, char separatore);
 // exactly like one, at the same step and in the same way.
 enum class Dominio { Qualsiasi, Positivo, OltreUno };
 
+// The value if it lies in the domain.
+std::optional<double> NelDominio(double valore, Dominio dominio);
+
 // LeggiNumero, refusing also a number outside the domain.
 std::optional<double> LeggiNumero(std::string_view testo, char separatore, Dominio dominio);
 

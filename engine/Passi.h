@@ -4,6 +4,7 @@
 // operands before it computes and its value after; without one it only
 // computes. Internal to the engine.
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,12 +37,32 @@ inline std::string DatoInutilizzabile(const DefGrandezza& def, std::string_view 
                                                                 : "» non è un numero maggiore di 1"));
 }
 
+// A full-precision text the run just wrote, and its double.
+inline void ricorda(Contesto& ctx, std::string_view testo, double valore) {
+    if (testo.empty() || testo.size() > Contesto::ValoreScritto{}.testo.size()) return;
+    Contesto::ValoreScritto& s = ctx.scritti[ctx.nScritti++ % ctx.scritti.size()];
+    std::copy(testo.begin(), testo.end(), s.testo.begin());
+    s.lunghezza = testo.size();
+    s.valore = valore;
+}
+
+// The double of a text the run wrote, when it is one of them.
+inline const double* ricordato(const Contesto& ctx, std::string_view testo) {
+    const std::size_t n = std::min(ctx.nScritti, ctx.scritti.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const Contesto::ValoreScritto& s = ctx.scritti[i];
+        if (s.lunghezza == testo.size() && std::string_view(s.testo.data(), s.lunghezza) == testo) return &s.valore;
+    }
+    return nullptr;
+}
+
 // Reads a datum of the case, refusing a number outside the quantity's domain
 // (most are physical quantities above zero); the record keeps its text and
 // value. A datum that cannot be used fails the step with its own name.
 inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
                    Dominio dominio = Dominio::Positivo) {
-    const auto v = LeggiNumero(testo, ctx.separatore, dominio);
+    const double* scritto = ricordato(ctx, testo);
+    const auto v = scritto ? NelDominio(*scritto, dominio) : LeggiNumero(testo, ctx.separatore, dominio);
     if (!v) {
         Errore e{"dato non utilizzabile", DatoInutilizzabile(def, testo, dominio)};
         if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 #include <system_error>
 
 namespace zepa {
@@ -74,6 +79,100 @@ bool Rinnova(const QString& sorgente, const QString& destinazione) {
     return !errore;
 }
 
+// The folder a first start fills before it takes the folder's name: beside
+// it, named after the process that fills it.
+const QString prefissoNuova = QStringLiteral(".nuova-");
+
+// Flushes to disk the files and folders written under a folder, the folder
+// included. The files' data were all written before: the first flush commits
+// them together, the others find little left to do.
+bool Sincronizza(const QString& cartella) {
+    bool ok = true;
+    const auto flush = [&ok](const QString& percorso, int modo) {
+        const int fd = ::open(QFile::encodeName(percorso).constData(), modo | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) ok = false;
+        if (fd >= 0) ::close(fd);
+    };
+    QStringList file;
+    QStringList cartelle{cartella};
+    QDirIterator it(cartella, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString percorso = it.next();
+        (it.fileInfo().isDir() ? cartelle : file).append(percorso);
+    }
+    // Every file's data written out first, so that their blocks are all
+    // allocated in the file system's current transaction: the first fsync
+    // below then commits them all, and the others find nothing left.
+    for (const QString& f : file) {
+        const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        ::close(fd);
+    }
+    for (const QString& f : file) flush(f, O_RDONLY);
+    for (const QString& c : cartelle) flush(c, O_RDONLY | O_DIRECTORY);
+    return ok;
+}
+
+// Removes what first starts killed mid-copy left beside the folder: their
+// process is gone. A folder of a start still running is left alone.
+void RimuoviNuoveInterrotte(const QString& cartella) {
+    const QFileInfo info(cartella);
+    const QString prefisso = info.fileName() + prefissoNuova;
+    const QDir genitore = info.dir();
+    for (const QString& nome : genitore.entryList({prefisso + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
+        bool numero = false;
+        const qint64 pid = nome.mid(prefisso.size()).toLongLong(&numero);
+        if (!numero || pid <= 0) continue;
+        if (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+            QDir(genitore.filePath(nome)).removeRecursively();
+    }
+}
+
+// The first start: every shipped file copied into a new folder beside the
+// user's, the whole flushed once, then the new folder renamed to the user's
+// in one step. A start killed before the rename leaves no user folder, so
+// the next start installs again; one killed after it leaves a complete
+// folder. The copies are written first and flushed together after, not one
+// flush per copy. False when the folder could not be made this way (another start
+// made it first, or the disk refused): the caller then goes file by file.
+bool InstallaTutto(const QString& distribuita, const QString& cartella) {
+    const QString nuova = cartella + prefissoNuova + QString::number(::getpid());
+    QDir(nuova).removeRecursively();
+    if (!QDir().mkpath(nuova)) return false;
+    bool riuscito = true;
+    const QDir origine(distribuita);
+    QDirIterator it(distribuita, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (riuscito && it.hasNext()) {
+        const QString sorgente = it.next();
+        const QString destinazione = nuova + QLatin1Char('/') + origine.relativeFilePath(sorgente);
+        std::error_code errore;
+        riuscito = QDir().mkpath(QFileInfo(destinazione).absolutePath()) &&
+                   std::filesystem::copy_file(QFile::encodeName(sorgente).toStdString(),
+                                              QFile::encodeName(destinazione).toStdString(), errore) &&
+                   !errore;
+        if (riuscito) PermessiCopia(sorgente, destinazione);
+    }
+    riuscito = riuscito && Sincronizza(nuova);
+    // Never over a user folder another start made meanwhile, even an empty
+    // one it is filling.
+    riuscito = riuscito && ::renameat2(AT_FDCWD, QFile::encodeName(nuova).constData(), AT_FDCWD,
+                                       QFile::encodeName(cartella).constData(), RENAME_NOREPLACE) == 0;
+    if (!riuscito) {
+        QDir(nuova).removeRecursively();
+        return false;
+    }
+    // The rename itself, on disk.
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(cartella).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Installazione::FileDelProgramma(const QString& relativo) {
@@ -90,8 +189,17 @@ QString Installazione::percorso(const QString& nomeFile) const {
 }
 
 bool Installazione::PreparaCartella() const {
+    const bool distribuita = !cartellaDistribuita_.isEmpty() && QFileInfo(cartellaDistribuita_).isDir();
+    if (distribuita && !QFileInfo::exists(cartella_)) {
+        const QString genitore = QFileInfo(cartella_).absolutePath();
+        if (QDir().mkpath(genitore)) {
+            RimuoviNuoveInterrotte(cartella_);
+            // Installed whole, nothing left to check.
+            if (InstallaTutto(cartellaDistribuita_, cartella_)) return true;
+        }
+    }
     if (!QDir().mkpath(cartella_)) return false;
-    if (cartellaDistribuita_.isEmpty() || !QFileInfo(cartellaDistribuita_).isDir()) return true;
+    if (!distribuita) return true;
 
     bool riuscito = true;
     const QDir origine(cartellaDistribuita_);

@@ -29,6 +29,10 @@ public:
     // failing that, zepa/ in the system data folders. Empty when none exists.
     static QString CartellaDistribuitaPredefinita();
 
+    // A folder that does not exist yet is installed whole: the shipped files
+    // copied into a new folder beside it, flushed together, and that folder
+    // renamed in one step, so that a start killed halfway leaves either no
+    // folder (the next start installs again) or a complete one.
     // Creates the folder and copies into it every shipped file it lacks. An
     // existing file is never overwritten, except a program file (see below)
     // whose shipped copy differs: the template and the workbook templates

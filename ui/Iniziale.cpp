@@ -8,6 +8,7 @@
 #include "CopiaDiLavoroRimasta.h"
 #include "CopiaSicura.h"
 #include "Presentazione.h"
+#include "TempiAvvio.h"
 
 namespace zepa {
 
@@ -15,6 +16,7 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
                                         const QLocale& locale) {
     try {
         const bool cartellaPronta = installazione.PreparaCartella();
+        SegnaTempoAvvio("cartella");
         // Before the error file: a second start must not wipe the running
         // program's file, nor touch its working copy.
         auto blocco = std::make_unique<BloccoInstallazione>(installazione);
@@ -22,6 +24,7 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
             ambiente.messaggio(BloccoInstallazione::MessaggioGiaInUso(installazione), Icona::Informazione);
             return nullptr;
         }
+        SegnaTempoAvvio("blocco");
         if (blocco->preso()) {
             // A replacement of the template or of the working copy cut short
             // (program killed, power cut) leaves its temporary file behind;
@@ -35,12 +38,14 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
         // Only now is a working copy in the folder surely no running program's.
         if (blocco->preso()) RecuperaCopiaDiLavoro(installazione, ambiente);
 
+        SegnaTempoAvvio("file_errori_e_recupero");
         auto finestra = std::make_unique<Presentazione>(ambiente, installazione, locale);
         // The lock lives as long as the window, which outlives the termination.
         blocco.release()->setParent(finestra.get());
         QObject::connect(finestra.get(), &Presentazione::programmaTerminato, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         finestra->show();
+        SegnaTempoAvvio("finestra");
         return finestra;
     } catch (const std::exception&) {
         ambiente.ScriviErrore("063-03-000");

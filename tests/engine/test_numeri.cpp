@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -174,6 +176,46 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLettura{"-inf", '.', std::nullopt}, CasoLettura{"1e999", ',', std::nullopt},
                     CasoLettura{"0x10", '.', std::nullopt}, CasoLettura{"1 000", ',', std::nullopt},
                     CasoLettura{"--1", ',', std::nullopt}));
+
+// Short texts take an exact shortcut, the others the library's reading: on
+// both sides of every limit of the shortcut (53 bits of digits, 19 digits,
+// powers of ten up to 22, buffer length) the double is the very one the
+// library reads, sign of zero included.
+TEST(Lettura, OgniTestoDaLoStessoDoubleDellaLibreria) {
+    const std::string lungo = "0." + std::string(70, '0') + "123";
+    for (const char* t : {"9007199254740992",
+                          "9007199254740993",
+                          "9007199254740991e-3",
+                          "1234567890123456789",
+                          "12345678901234567890",
+                          "0.1",
+                          "0.3",
+                          "2.2250738585072014e-308",
+                          "1e22",
+                          "1e23",
+                          "1e-22",
+                          "1e-23",
+                          "3.14159265358979323846",
+                          "123456789012345678e-5",
+                          "-0",
+                          "-0.0",
+                          "0.000",
+                          "44.1",
+                          "5e-3",
+                          "1.7976931348623157e308",
+                          "4.9e-324",
+                          "0.00000000000000000000000000000001",
+                          "8.5e-05",
+                          "100000000000000000000000",
+                          lungo.c_str()}) {
+        double atteso = 0;
+        const auto r = std::from_chars(t, t + std::strlen(t), atteso);
+        ASSERT_EQ(r.ec, std::errc{}) << t;
+        const auto v = LeggiNumero(t, '.');
+        ASSERT_TRUE(v) << t;
+        EXPECT_EQ(std::memcmp(&*v, &atteso, sizeof atteso), 0) << t;
+    }
+}
 
 TEST(Lettura, TestoLunghissimoNonFallisce) {
     EXPECT_FALSE(LeggiNumero(std::string(10000, 'x'), ','));

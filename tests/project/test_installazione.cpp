@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "DatabaseProva.h"
 #include "Installazione.h"
@@ -12,6 +15,15 @@ using zepa::test::Contenuto;
 using zepa::test::ScriviContenuto;
 
 namespace {
+
+// A pid that surely runs no program any more.
+pid_t PidMorto() {
+    const pid_t figlio = fork();
+    if (figlio == 0) _exit(0);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    return figlio;
+}
 
 class InstallazioneTest : public ::testing::Test {
 protected:
@@ -74,6 +86,73 @@ TEST_F(InstallazioneTest, SenzaCartellaDistribuitaCreaSoloLaCartella) {
     EXPECT_TRUE(inst.PreparaCartella());
     EXPECT_TRUE(QFileInfo(inst.cartella()).isDir());
     EXPECT_FALSE(QFile::exists(inst.Modello()));
+}
+
+// The user folder's neighbours: what a first start leaves beside it.
+QStringList Vicini(const Installazione& inst) {
+    return QDir(QFileInfo(inst.cartella()).absolutePath())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+TEST_F(InstallazioneTest, IlPrimoAvvioInstallaTuttoSenzaLasciareCartelleDiLavoro) {
+    const Installazione inst(Installazione::CartellaUtente(), distribuita);
+    // A first start killed mid-copy left its new folder, and no user folder.
+    const QString interrotta = inst.cartella() + ".nuova-" + QString::number(PidMorto());
+    ASSERT_TRUE(QDir().mkpath(interrotta));
+    ScriviContenuto(interrotta + "/ZEPA.ZPR", "modello a metà");
+
+    ASSERT_TRUE(inst.PreparaCartella());
+
+    EXPECT_EQ(Contenuto(inst.Modello()), "modello distribuito");
+    EXPECT_EQ(Contenuto(inst.Segnaposto()), "segnaposto");
+    EXPECT_EQ(Contenuto(inst.FileArgomento("h_AreaForo")), "aiuto");
+    EXPECT_EQ(Contenuto(inst.CorsoIstruzioni()), "corso");
+    EXPECT_TRUE(QFileInfo(inst.Modello()).permissions() & QFileDevice::WriteOwner);
+    EXPECT_EQ(Vicini(inst), QStringList{"zepa"});
+}
+
+// A first start killed at any moment: the folder is then either missing or
+// whole, never a part that a later start would take as installed.
+TEST_F(InstallazioneTest, UnPrimoAvvioInterrottoNonLasciaUnaCartellaAMeta) {
+    const QByteArray blocco(64 * 1024, 'z');
+    for (int i = 0; i < 150; ++i) ScriviContenuto(QString("%1/h_copia%2.txt").arg(distribuita).arg(i), blocco);
+    const QStringList spediti = QDir(distribuita).entryList(QDir::Files);
+    const Installazione inst(Installazione::CartellaUtente(), distribuita);
+    for (int attesaUs : {0, 500, 2000, 5000, 10000, 20000, 40000, 80000}) {
+        QDir(inst.cartella()).removeRecursively();
+        const pid_t figlio = fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) _exit(inst.PreparaCartella() ? 0 : 1);
+        usleep(static_cast<useconds_t>(attesaUs));
+        kill(figlio, SIGKILL);
+        int stato = 0;
+        waitpid(figlio, &stato, 0);
+        if (QFileInfo::exists(inst.cartella())) {
+            for (const QString& f : spediti)
+                EXPECT_EQ(QFileInfo(inst.percorso(f)).size(), QFileInfo(distribuita + "/" + f).size())
+                    << qPrintable(f) << " dopo " << attesaUs << " us";
+        }
+        // The next start completes the folder and clears what was left.
+        ASSERT_TRUE(inst.PreparaCartella());
+        for (const QString& f : spediti) EXPECT_TRUE(QFileInfo::exists(inst.percorso(f))) << qPrintable(f);
+        EXPECT_EQ(Vicini(inst), QStringList{"zepa"}) << attesaUs;
+    }
+}
+
+// Two first starts at once: one installs, the other finds the folder made.
+TEST_F(InstallazioneTest, DuePrimiAvviiInsiemeDannoUnaSolaCartellaIntera) {
+    const Installazione inst(Installazione::CartellaUtente(), distribuita);
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) _exit(inst.PreparaCartella() ? 0 : 1);
+    const bool mio = inst.PreparaCartella();
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    EXPECT_TRUE(mio);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    EXPECT_EQ(Contenuto(inst.Modello()), "modello distribuito");
+    EXPECT_EQ(Contenuto(inst.CorsoIstruzioni()), "corso");
+    EXPECT_EQ(Vicini(inst), QStringList{"zepa"});
 }
 
 }  // namespace
