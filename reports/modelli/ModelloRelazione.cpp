@@ -75,8 +75,7 @@ void Riga(Foglio& s, int r, const char* didascalia, const char* unita, bool test
 }
 
 // The value of row r in L:N and a factor with its caption in O:P and value Q.
-void RigaConFattore(Foglio& s, int r, const char* didascalia, const char* fattore,
-                    const char* unitaFattore) {
+void RigaConFattore(Foglio& s, int r, const char* didascalia, const char* fattore, const char* unitaFattore) {
     s.unisci(r, 2, r, 11, didascalia, Formato::didascalia);
     s.unisci(r, 12, r, 14, "", Formato::valoreTesto);
     s.unisci(r, 15, r, 16, fattore, Formato::didascaliaIntestazione);
@@ -150,8 +149,8 @@ void DatiIngresso(Foglio& s, bool liquido) {
 }
 
 // "= value unit" beside a caption: caption in B..(c-1), value from c.
-void Risultato(Foglio& s, int r, int ultimaDidascalia, int valoreDa, int valoreA,
-               const char* didascalia, const char* unita, Formato formato = Formato::nessuno) {
+void Risultato(Foglio& s, int r, int ultimaDidascalia, int valoreDa, int valoreA, const char* didascalia,
+               const char* unita, Formato formato = Formato::nessuno) {
     s.altezza(r, 18);
     s.unisci(r, 2, r, ultimaDidascalia, didascalia, Formato::didascaliaIntestazione);
     s.unisci(r, valoreDa, r, valoreA, "", formato != Formato::nessuno ? formato : Formato::valore);

@@ -155,9 +155,7 @@ void Scrivi(lxw_worksheet* ws, const Formati& formati, const Foglio& foglio) {
         case Elemento::Tipo::larghezza:
             worksheet_set_column(ws, Colonna(e.c1), Colonna(e.c2), e.misura, nullptr);
             break;
-        case Elemento::Tipo::altezza:
-            worksheet_set_row(ws, Riga(e.r1), e.misura, nullptr);
-            break;
+        case Elemento::Tipo::altezza: worksheet_set_row(ws, Riga(e.r1), e.misura, nullptr); break;
         case Elemento::Tipo::unione:
             if (e.r1 != e.r2 || e.c1 != e.c2) {
                 worksheet_merge_range(ws, Riga(e.r1), Colonna(e.c1), Riga(e.r2), Colonna(e.c2), e.testo.c_str(), f);
@@ -170,9 +168,7 @@ void Scrivi(lxw_worksheet* ws, const Formati& formati, const Foglio& foglio) {
             else
                 worksheet_write_string(ws, Riga(e.r1), Colonna(e.c1), e.testo.c_str(), f);
             break;
-        case Elemento::Tipo::formula:
-            worksheet_write_formula(ws, Riga(e.r1), Colonna(e.c1), e.testo.c_str(), f);
-            break;
+        case Elemento::Tipo::formula: worksheet_write_formula(ws, Riga(e.r1), Colonna(e.c1), e.testo.c_str(), f); break;
         }
     }
     Stampa(ws, foglio);
