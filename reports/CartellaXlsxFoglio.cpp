@@ -52,8 +52,8 @@ bool CartellaXlsx::Foglio::carica(const std::string& xml) {
     if (pugi::xml_node cols = radice.child(nome("cols").c_str()))
         for (pugi::xml_node c = cols.child(nome("col").c_str()); c; c = c.next_sibling(nome("col").c_str()))
             if (c.attribute("style"))
-                stiliColonne.push_back({Intero(c.attribute("min"), 0), Intero(c.attribute("max"), 0),
-                                        Intero(c.attribute("style"), 0)});
+                stiliColonne.push_back(
+                    {Intero(c.attribute("min"), 0), Intero(c.attribute("max"), 0), Intero(c.attribute("style"), 0)});
     if (pugi::xml_node d = radice.child(nome("dimension").c_str()))
         if (!LeggiIntervallo(d.attribute("ref").value(), r1, c1, r2, c2)) r1 = c1 = r2 = c2 = 0;
     return true;
@@ -119,8 +119,7 @@ void CartellaXlsx::Foglio::svuota(pugi::xml_node c) {
 
 pugi::xml_node CartellaXlsx::Foglio::figlioValore(pugi::xml_node c, const char* locale) {
     // The value elements precede a possible extension list.
-    if (pugi::xml_node ext = c.child(nome("extLst").c_str()))
-        return c.insert_child_before(nome(locale).c_str(), ext);
+    if (pugi::xml_node ext = c.child(nome("extLst").c_str())) return c.insert_child_before(nome(locale).c_str(), ext);
     return c.append_child(nome(locale).c_str());
 }
 
