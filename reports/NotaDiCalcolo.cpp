@@ -13,7 +13,6 @@
 
 #include "Caratteri.h"
 #include "ClassificaZona.h"
-#include "FileUscita.h"
 #include "DisegnoZona.h"
 #include "Versione.h"
 
@@ -96,7 +95,7 @@ public:
         assicura(h);
         p_.setFont(f);
         p_.setPen(colore);
-        p_.drawText(QRectF((sinistra + rientro) * u, y_ * u, w * u, (h + 1) * u), Qt::TextWordWrap, t);
+        p_.drawText(carta_.rett(sinistra + rientro, y_, w, h + 1), Qt::TextWordWrap, t);
         y_ += h;
     }
 
@@ -109,7 +108,7 @@ public:
         spazio(3);
         testo(t, sezione_, 0, QColor(0, 90, 110));
         p_.setPen(QPen(QColor(0, 90, 110), 0.3 * u));
-        p_.drawLine(QPointF(sinistra * u, (y_ + 0.5) * u), QPointF((sinistra + larghezza) * u, (y_ + 0.5) * u));
+        carta_.linea(sinistra, y_ + 0.5, sinistra + larghezza, y_ + 0.5);
         spazio(2.5);
     }
 
@@ -121,10 +120,9 @@ public:
         assicura(h);
         p_.setPen(Qt::black);
         p_.setFont(normale_);
-        p_.drawText(QRectF(sinistra * u, y_ * u, (colonna - 2) * u, (h + 1) * u), Qt::TextWordWrap, etichetta);
+        p_.drawText(carta_.rett(sinistra, y_, colonna - 2, h + 1), Qt::TextWordWrap, etichetta);
         p_.setFont(grassetto_);
-        p_.drawText(QRectF((sinistra + colonna) * u, y_ * u, (larghezza - colonna) * u, (h + 1) * u), Qt::TextWordWrap,
-                    v);
+        p_.drawText(carta_.rett(sinistra + colonna, y_, larghezza - colonna, h + 1), Qt::TextWordWrap, v);
         y_ += h + 0.8;
     }
 
@@ -133,19 +131,20 @@ private:
         y_ = alto;
         p_.setPen(QColor(90, 90, 90));
         p_.setFont(piccolo_);
-        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignLeft | Qt::AlignBottom, testata_);
-        p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignRight | Qt::AlignBottom,
+        p_.drawText(carta_.rett(sinistra, 12, larghezza, 6), Qt::AlignLeft | Qt::AlignBottom, testata_);
+        p_.drawText(carta_.rett(sinistra, 12, larghezza, 6), Qt::AlignRight | Qt::AlignBottom,
                     QStringLiteral("pagina %1").arg(pagina_));
         p_.setPen(QPen(QColor(150, 150, 150), 0.2 * u));
-        p_.drawLine(QPointF(sinistra * u, 19 * u), QPointF((sinistra + larghezza) * u, 19 * u));
-        p_.drawLine(QPointF(sinistra * u, 286 * u), QPointF((sinistra + larghezza) * u, 286 * u));
-        p_.drawText(QRectF(sinistra * u, 287 * u, larghezza * u, 5 * u), Qt::AlignLeft | Qt::AlignTop,
+        carta_.linea(sinistra, 19, sinistra + larghezza, 19);
+        carta_.linea(sinistra, 286, sinistra + larghezza, 286);
+        p_.drawText(carta_.rett(sinistra, 287, larghezza, 5), Qt::AlignLeft | Qt::AlignTop,
                     QStringLiteral("ZEPA ") + VersioneProgramma() +
                         QStringLiteral(" - nota di calcolo secondo CEI EN 60079-10 / CEI 31-35:1999"));
     }
 
     QPdfWriter& w_;
     QPainter p_;
+    const Carta carta_{p_, u};  // lengths below in millimetres
     QString testata_;
     QFont normale_, piccolo_, grassetto_, titolo_, sezione_;
     double y_ = alto;
@@ -460,12 +459,7 @@ bool NotaDiCalcolo::Scrivi(const QString& percorso, QString* errore) const {
         if (esito != EsitoCalcolo::SostanzaIncompleta) risultati(im, *this);
         disegno(im, *this);
     }
-    std::string motivo;
-    if (!ScriviFileAtomico(percorso, memoria.data(), motivo)) {
-        if (errore) *errore = QString::fromStdString(motivo);
-        return false;
-    }
-    return true;
+    return ScriviDocumento(percorso, memoria.data(), errore);
 }
 
 }  // namespace zepa

@@ -57,6 +57,18 @@ void ColonneNormali(Foglio& s) {
     s.larghezza(18, 18, 8);
 }
 
+// A sheet on the common columns, with its header.
+void FoglioNormale(Foglio& s, const char* foglio) {
+    ColonneNormali(s);
+    IntestazioneReport(s, intestazioneNormale, foglio);
+}
+
+// A framed sentence the program writes across the sheet, B to the last column.
+void Frase(Foglio& s, int r, int ultima) {
+    s.altezza(r, 30);
+    s.unisci(r, 2, r, ultima, "", Formato::frase);
+}
+
 void Sezione(Foglio& s, int r, const char* titolo, int ultima) {
     s.altezza(r, 18);
     s.unisci(r, 1, r, ultima, titolo, Formato::sezione);
@@ -84,8 +96,7 @@ void RigaConFattore(Foglio& s, int r, const char* didascalia, const char* fattor
 }
 
 void DatiIngresso(Foglio& s, bool liquido) {
-    ColonneNormali(s);
-    IntestazioneReport(s, intestazioneNormale, "Foglio 1 di 3 - Dati di ingresso");
+    FoglioNormale(s, "Foglio 1 di 3 - Dati di ingresso");
     Sezione(s, 7, "1. SORGENTE DI EMISSIONE", 18);
     Riga(s, 9, "Tipo di sorgente di emissione", nullptr, true);
     Riga(s, 10, "Sorgente di emissione (descrizione)", nullptr, true);
@@ -231,17 +242,14 @@ void EmissioneGas(Foglio& s) {
     s.altezza(35, 8);
     s.unisci(36, 2, 36, 16, "Metodo di calcolo dell'estensione:", Formato::didascaliaIntestazione);
     s.unisci(36, 17, 36, u, "", Formato::valoreTesto);
-    s.altezza(37, 30);
-    s.unisci(37, 2, 37, u, "", Formato::frase);  // B37: note on the closed place
-    s.altezza(38, 30);
-    s.unisci(38, 2, 38, u, "", Formato::frase);  // B38: note of the extent method
+    Frase(s, 37, u);  // B37: note on the closed place
+    Frase(s, 38, u);  // B38: note of the extent method
     s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 2 di 3");
 }
 
 void EmissioneLiquido(Foglio& s) {
-    ColonneNormali(s);
+    FoglioNormale(s, "Foglio 2 di 3 - Emissione");
     constexpr int u = 18;
-    IntestazioneReport(s, intestazioneNormale, "Foglio 2 di 3 - Emissione");
     Sezione(s, 7, "5. EMISSIONE DI LIQUIDO CHE NON EVAPORA NELL'EMISSIONE", u);
     Legenda(s, 8, u,
             "Il liquido emesso forma una pozza sul suolo; la portata di emissione del vapore è quella di "
@@ -286,34 +294,28 @@ void EmissioneLiquido(Foglio& s) {
             "volume Vz (metodo delle opzioni del calcolo).");
     Risultato(s, 35, 12, 13, 14, "Estensione orizzontale calcolata", "m", Formato::valoreDecimali);
     Risultato(s, 36, 12, 13, 14, "Estensione verticale calcolata", "m", Formato::valoreDecimali);
-    s.altezza(38, 30);
-    s.unisci(38, 2, 38, u, "", Formato::frase);  // B38: note on the closed place
-    s.altezza(39, 30);
-    s.unisci(39, 2, 39, u, "", Formato::frase);  // B39: note of the extent method
+    Frase(s, 38, u);  // B38: note on the closed place
+    Frase(s, 39, u);  // B39: note of the extent method
     s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 2 di 3");
 }
 
 void Classificazione(Foglio& s) {
-    ColonneNormali(s);
+    FoglioNormale(s, "Foglio 3 di 3 - Classificazione");
     constexpr int u = 18;
-    IntestazioneReport(s, intestazioneNormale, "Foglio 3 di 3 - Classificazione");
     Sezione(s, 7, "9. GRADO DELLA VENTILAZIONE", u);
     Legenda(s, 9, u,
             "Il grado della ventilazione segue dal volume ipotetico Vz e dal tempo di persistenza t; il tipo di zona "
             "dal grado dell'emissione, dal grado e dalla disponibilità della ventilazione (CEI EN 60079-10, "
             "allegato B).");
     Risultato(s, 11, 5, 6, 8, "Vz =", "m³", Formato::valoreDecimali);
-    s.altezza(12, 30);
-    s.unisci(12, 2, 12, u, "", Formato::frase);  // B12: sentence on Vz
+    Frase(s, 12, u);  // B12: sentence on Vz
     Risultato(s, 14, 5, 6, 8, "t =", "s", Formato::valoreIntero);
-    s.altezza(15, 30);
-    s.unisci(15, 2, 15, u, "", Formato::frase);  // B15: sentence on t
+    Frase(s, 15, u);  // B15: sentence on t
     s.unisci(17, 2, 17, 10, "Grado della ventilazione:", Formato::didascaliaIntestazione);
     s.unisci(17, 11, 17, 15, "", Formato::valoreTesto);
     s.unisci(18, 2, 18, 10, "Disponibilità della ventilazione:", Formato::didascaliaIntestazione);
     s.unisci(18, 11, 18, 15, "", Formato::valoreTesto);
-    s.altezza(20, 30);
-    s.unisci(20, 2, 20, u, "", Formato::frase);  // B20: sentence on the degree of ventilation
+    Frase(s, 20, u);  // B20: sentence on the degree of ventilation
 
     Sezione(s, 22, "10. CLASSIFICAZIONE", u);
     s.unisci(24, 2, 24, u, "Tipo di zona pericolosa originata dalla sorgente di emissione:", Formato::didascalia);
@@ -325,8 +327,7 @@ void Classificazione(Foglio& s) {
     s.unisci(28, 11, 28, 12, "", Formato::estensioneZona);
     s.unisci(29, 2, 29, 10, "Estensione verticale della zona:", Formato::didascaliaIntestazione);
     s.unisci(29, 11, 29, 12, "", Formato::estensioneZona);
-    s.altezza(31, 30);
-    s.unisci(31, 2, 31, u, "", Formato::frase);  // B31: the zone fills its closed place
+    Frase(s, 31, u);  // B31: the zone fills its closed place
 
     s.altezza(33, 30);
     s.unisci(34, 2, 34, 7, "Il tecnico", Formato::firma);
