@@ -32,7 +32,6 @@ struct Carta {
     void quota(double x1, double y1, double x2, double y2) const;
 };
 
-
 // The colour of a zone's name: zone 0 red, zone 1 orange, zone 2 yellow, the
 // most hazardous one for the combined names; light grey otherwise.
 QColor ColoreZona(const QString& zona);
