@@ -1,5 +1,7 @@
 // The calculation reports: "zepa_SC.xlsx" (gas or vapour in single phase)
 // and "ZEPA_LIQ_NE.xlsx" (liquid that does not evaporate), three sheets each.
+#include <string>
+
 #include "Modello.h"
 
 namespace modelli {
@@ -178,6 +180,22 @@ void Legenda(Foglio& s, int r, int ultima, const char* testo, double altezza = 2
     s.unisci(r, 2, r, ultima, testo, Formato::legenda);
 }
 
+// Section 7 of sheet 2: the persistence time t in row r, in seconds from E
+// and in minutes from L to the column minutiA, computed by the sheet.
+void Persistenza(Foglio& s, int sezione, int r, int ultima, int minutiA) {
+    Sezione(s, sezione, "7. TEMPO DI PERSISTENZA t", ultima);
+    Formula(s, sezione + 1, ultima, "t = − (f / C) · ln( k · LEL / X0 )");
+    Legenda(s, sezione + 2, ultima,
+            "LEL in % vol, X0 concentrazione iniziale [% vol]; il logaritmo è preso in base 2,7172 come nella guida "
+            "CEI 31-35.",
+            14);
+    Risultato(s, r, 4, 5, 7, "t =", "s", Formato::valoreIntero);
+    s.unisci(r, 10, r, 11, "pari a", Formato::didascaliaIntestazione);
+    s.unisci(r, 12, r, minutiA, "", Formato::calcolato);
+    s.formula(r, 12, ("=E" + std::to_string(r) + "/60").c_str(), Formato::calcolato);
+    s.testo(r, minutiA + 1, "min", Formato::unita);
+}
+
 // Sheet 2 of the gas report spans A:Z: the header's revision, author and area
 // stand further right than on the other sheets.
 void EmissioneGas(Foglio& s) {
@@ -213,17 +231,7 @@ void EmissioneGas(Foglio& s) {
     Risultato(s, 19, 5, 6, 8, "Vz =", "m³", Formato::valoreDecimali);
     for (int r = 20; r <= 22; ++r) s.altezza(r, 8);
 
-    Sezione(s, 23, "7. TEMPO DI PERSISTENZA t", u);
-    Formula(s, 24, u, "t = − (f / C) · ln( k · LEL / X0 )");
-    Legenda(s, 25, u,
-            "LEL in % vol, X0 concentrazione iniziale [% vol]; il logaritmo è preso in base 2,7172 come nella guida "
-            "CEI 31-35.",
-            14);
-    Risultato(s, 26, 4, 5, 7, "t =", "s", Formato::valoreIntero);
-    s.unisci(26, 10, 26, 11, "pari a", Formato::didascaliaIntestazione);
-    s.unisci(26, 12, 26, 13, "", Formato::calcolato);
-    s.formula(26, 12, "=E26/60", Formato::calcolato);
-    s.testo(26, 14, "min", Formato::unita);
+    Persistenza(s, 23, 26, u, 13);
     for (int r = 27; r <= 28; ++r) s.altezza(r, 8);
 
     Sezione(s, 29, "8. ESTENSIONE DELLA ZONA PERICOLOSA", u);
@@ -276,17 +284,7 @@ void EmissioneLiquido(Foglio& s) {
     Risultato(s, 21, 5, 6, 8, "Vz =", "m³", Formato::valoreDecimali);
     Formula(s, 22, u, "Vz = f · (dV/dt)min / C        (dV/dt)min = (dG/dt)max / (k · LEL) · Ta / 293");
 
-    Sezione(s, 24, "7. TEMPO DI PERSISTENZA t", u);
-    Formula(s, 25, u, "t = − (f / C) · ln( k · LEL / X0 )");
-    Legenda(s, 26, u,
-            "LEL in % vol, X0 concentrazione iniziale [% vol]; il logaritmo è preso in base 2,7172 come nella guida "
-            "CEI 31-35.",
-            14);
-    Risultato(s, 28, 4, 5, 7, "t =", "s", Formato::valoreIntero);
-    s.unisci(28, 10, 28, 11, "pari a", Formato::didascaliaIntestazione);
-    s.unisci(28, 12, 28, 12, "", Formato::calcolato);
-    s.formula(28, 12, "=E28/60", Formato::calcolato);
-    s.testo(28, 13, "min", Formato::unita);
+    Persistenza(s, 24, 28, u, 12);
 
     Sezione(s, 30, "8. ESTENSIONE DELLA ZONA PERICOLOSA", u);
     Legenda(s, 31, u,
