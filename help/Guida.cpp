@@ -6,6 +6,7 @@
 
 #include "Argomenti.h"
 #include "Convertitore.h"
+#include "DecodificaTesto.h"
 #include "Revisione.h"
 #include "TabellaArgomenti.h"
 #include "TestoAiuto.h"

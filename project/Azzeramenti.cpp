@@ -29,6 +29,17 @@ void SvuotaPosizione(CasoCalcolo& caso) {
     caso.T_Quota.clear();
 }
 
+// Where the source stands: area, drawing, position and the closed place's
+// air changes, air flow and volume. Both resets empty them.
+void SvuotaLuogo(CasoCalcolo& caso) {
+    caso.T_area.clear();
+    caso.T_Disegno.clear();
+    SvuotaPosizione(caso);
+    caso.T_ricambi.clear();
+    caso.T_PortataAria.clear();
+    caso.T_volume.clear();
+}
+
 }  // namespace
 
 OpzioniSorgente OpzioniIniziali() { return OpzioniDelCaso(CasoCalcolo{}); }
@@ -45,12 +56,7 @@ void NuovaSorgente(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
 }
 
 void AzzeraInserimento(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
-    caso.T_area.clear();
-    caso.T_Disegno.clear();
-    SvuotaPosizione(caso);
-    caso.T_ricambi.clear();
-    caso.T_PortataAria.clear();
-    caso.T_volume.clear();
+    SvuotaLuogo(caso);
     caso.T_DescrizioneSorgente.clear();
 
     caso.cmb_Sostanza.clear();
@@ -77,12 +83,7 @@ void AzzeraInserimento(CasoCalcolo& caso, const OpzioniSorgente& opzioni) {
 }
 
 void AzzeraDatiSorgente(CasoCalcolo& caso) {
-    caso.T_area.clear();
-    caso.T_Disegno.clear();
-    SvuotaPosizione(caso);
-    caso.T_ricambi.clear();
-    caso.T_PortataAria.clear();
-    caso.T_volume.clear();
+    SvuotaLuogo(caso);
     SvuotaDatiEmissione(caso);
     // The hole a source was confirmed with is stored with it; one stored
     // without leaves them to its source type.

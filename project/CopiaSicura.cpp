@@ -85,4 +85,16 @@ bool SincronizzaCartella(const QString& cartella) {
     return riuscito;
 }
 
+bool StessoContenuto(const QString& a, const QString& b) {
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    if (fa.size() != fb.size()) return false;
+    constexpr qint64 blocco = 1 << 16;
+    while (!fa.atEnd()) {
+        if (fa.read(blocco) != fb.read(blocco)) return false;
+    }
+    return fa.error() == QFileDevice::NoError && fb.error() == QFileDevice::NoError;
+}
+
 }  // namespace zepa

@@ -19,6 +19,10 @@ bool SostituisciFile(const QString& sorgente, const QString& destinazione, QStri
 // Returns how many were removed.
 int RimuoviCopieInterrotte(const QString& destinazione);
 
+// Two files with the same bytes; a file that cannot be opened or read whole
+// differs from every other.
+bool StessoContenuto(const QString& a, const QString& b);
+
 // Flushes a folder's entries (a rename, a new file) to disk. False when the
 // folder cannot be opened or flushed.
 bool SincronizzaCartella(const QString& cartella);

@@ -22,19 +22,6 @@ constexpr const char* codiceSalvaProgetto = "162-00-000";
 
 QString Nome(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
 
-// Two files with the same bytes; a file that cannot be read differs.
-bool StessoContenuto(const QString& a, const QString& b) {
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
-    if (fa.size() != fb.size()) return false;
-    constexpr qint64 blocco = 1 << 16;
-    while (!fa.atEnd()) {
-        if (fa.read(blocco) != fb.read(blocco)) return false;
-    }
-    return fa.error() == QFileDevice::NoError && fb.error() == QFileDevice::NoError;
-}
-
 }  // namespace
 
 bool Progetto::SalvaCalcolo() {

@@ -20,18 +20,6 @@ void Imposta(QString* destinazione, const QString& testo) {
     if (destinazione != nullptr) *destinazione = testo;
 }
 
-bool StessiByte(const QString& a, const QString& b) {
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
-    if (fa.size() != fb.size()) return false;
-    constexpr qint64 blocco = 1 << 16;
-    while (!fa.atEnd()) {
-        if (fa.read(blocco) != fb.read(blocco)) return false;
-    }
-    return true;
-}
-
 bool StesseRighe(const QString& a, const QString& b, const QString& tabella) {
     const std::optional<RigheTabella> ra = LeggiTabella(a, tabella, ',');
     const std::optional<RigheTabella> rb = LeggiTabella(b, tabella, ',');
@@ -130,7 +118,7 @@ bool SorgentiNuove(const QString& copia, const QString& modello) {
 }
 
 bool RiportaNelModello(const QString& copia, const QString& modello, const QString& appoggio, QString* motivo) {
-    if (StessiByte(copia, modello)) return true;
+    if (StessoContenuto(copia, modello)) return true;
     // Only the reference tables changed: the copy is the template to be.
     if (StesseRighe(copia, modello, QStringLiteral("PROGETTO")) &&
         StesseRighe(copia, modello, QStringLiteral("GENERALE")) && StessiLocali(copia, modello))

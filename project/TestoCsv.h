@@ -4,7 +4,7 @@
 // separated by ";" or ",", a field in double quotes may hold the separator,
 // line breaks and doubled quotes. The text is UTF-8 (with or without its
 // byte-order mark) or, when it is not valid UTF-8, Windows-1252, the code
-// page Italian spreadsheets save in.
+// page Italian spreadsheets save in: DecodificaTesto reads a file's bytes.
 
 #include <QByteArray>
 #include <QChar>
@@ -13,10 +13,9 @@
 #include <optional>
 #include <vector>
 
-namespace zepa {
+#include "DecodificaTesto.h"
 
-// The decoded text of a file's bytes.
-QString DecodificaTestoTabella(const QByteArray& dati);
+namespace zepa {
 
 // The rows of a CSV text. The separator is the one the first line uses, ";"
 // first (the list separator where the decimal separator is a comma). Blank

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "ApriDocumento.h"
 #include "Esegui.h"
 #include "NotaDiCalcolo.h"
 #include "Traccia.h"
@@ -35,11 +34,6 @@ constexpr std::array<std::string CasoCalcolo::*, 10> risultati{
 };
 
 }  // namespace
-
-AperturaDocumento AperturaConIlDesktop() {
-    // The same opener as the workbooks', so every document opens one way.
-    return [](const QString& percorso) { return ApriConProgrammaPredefinito{}.Apri(percorso); };
-}
 
 bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separatore, const QString& percorso,
                          const AperturaDocumento& apri, const std::function<void()>& finito) {

@@ -9,9 +9,8 @@
 namespace zepa {
 
 // Hands a written file to the desktop's viewer; false when no program took
-// it. The window uses the desktop's default; tests put a recorder in place.
+// it. The window passes its one opener (ApriDocumento).
 using AperturaDocumento = std::function<bool(const QString& percorso)>;
-AperturaDocumento AperturaConIlDesktop();
 
 inline constexpr const char* nomeFileNota = "NotaDiCalcolo.pdf";
 inline constexpr const char* codiceNotaNonScritta = "150-04-000";

@@ -6,11 +6,9 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "Caratteri.h"
 #include "ClassificaZona.h"
-#include "FileUscita.h"
 #include "Grandezze.h"
 #include "Numeri.h"
 
@@ -27,44 +25,7 @@ double registrato(const Traccia& t, std::string_view chiave, double altrimenti) 
 
 QString metri(double v, char sep) { return QString::fromStdString(Formatta(v, Formato::DueDecimali, sep)) + " m"; }
 
-// Device-unit helpers: every length below is in millimetres.
-struct Foglio {
-    QPainter& p;
-    double u;
-    QPointF pt(double x, double y) const { return {x * u, y * u}; }
-    QRectF rett(double x, double y, double w, double h) const { return {x * u, y * u, w * u, h * u}; }
-    void linea(double x1, double y1, double x2, double y2) const { p.drawLine(pt(x1, y1), pt(x2, y2)); }
-    void testo(double x, double y, const QString& s, Qt::Alignment a = Qt::AlignLeft | Qt::AlignBottom) const {
-        // A generous box anchored at (x, y) by the alignment.
-        const double w = 120, h = 10;
-        double bx = x, by = y;
-        if (a & Qt::AlignHCenter) bx -= w / 2;
-        if (a & Qt::AlignRight) bx -= w;
-        if (a & Qt::AlignVCenter) by -= h / 2;
-        if (a & Qt::AlignBottom) by -= h;
-        p.drawText(rett(bx, by, w, h), static_cast<int>(a), s);
-    }
-    void freccia(double x, double y, double dx, double dy) const {
-        // A filled arrowhead at (x, y) pointing along (dx, dy).
-        const double l = std::hypot(dx, dy);
-        if (l == 0) return;
-        const double ux = dx / l, uy = dy / l, a = 2.2, b = 0.8;
-        QPolygonF tri;
-        tri << pt(x, y) << pt(x - ux * a - uy * b, y - uy * a + ux * b) << pt(x - ux * a + uy * b, y - uy * a - ux * b);
-        p.save();
-        p.setBrush(p.pen().color());
-        p.drawPolygon(tri);
-        p.restore();
-    }
-    // A dimension line from (x1, y1) to (x2, y2), arrows at both ends.
-    void quota(double x1, double y1, double x2, double y2) const {
-        linea(x1, y1, x2, y2);
-        freccia(x1, y1, x1 - x2, y1 - y2);
-        freccia(x2, y2, x2 - x1, y2 - y1);
-    }
-};
-
-void suolo(const Foglio& f, double x1, double x2, double y) {
+void suolo(const Carta& f, double x1, double x2, double y) {
     f.p.save();
     f.p.setPen(QPen(Qt::black, 0.5 * f.u));
     f.linea(x1, y, x2, y);
@@ -73,7 +34,7 @@ void suolo(const Foglio& f, double x1, double x2, double y) {
     f.p.restore();
 }
 
-void sorgente(const Foglio& f, double x, double y) {
+void sorgente(const Carta& f, double x, double y) {
     f.p.save();
     f.p.setPen(QPen(Qt::black, 0.3 * f.u));
     f.p.setBrush(Qt::black);
@@ -127,77 +88,11 @@ std::optional<GeometriaZona> GeometriaDellaZona(const CasoCalcolo& caso, const T
     return g;
 }
 
-QColor ColoreZona(const QString& zona) {
-    if (zona.contains(QLatin1String("zona 0"))) return {220, 50, 40};
-    if (zona.contains(QLatin1String("zona 1"))) return {245, 150, 40};
-    if (zona.contains(QLatin1String("zona 2"))) return {250, 215, 60};
-    return {200, 200, 200};
-}
-
-std::optional<int> LivelloZona(const QString& zona) {
-    for (int livello : {0, 1, 2})
-        if (zona.contains(QStringLiteral("zona %1").arg(livello))) return livello;
-    return std::nullopt;
-}
-
-TratteggioZona TratteggioDellaZona(const QString& zona) {
-    const auto livello = LivelloZona(zona);
-    if (!livello) return {};
-    switch (*livello) {
-    case 0: return {1.2, 45, true};
-    case 1: return {1.2, 45, false};
-    default: return {2.5, 135, false};
-    }
-}
-
-void RiempiZona(QPainter& p, const QPainterPath& area, const QString& zona, double u) {
-    QColor riempimento = ColoreZona(zona);
-    riempimento.setAlpha(150);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(riempimento);
-    p.drawPath(area);
-    const TratteggioZona t = TratteggioDellaZona(zona);
-    if (t.passo > 0) {
-        // Lines across the area's bounds, clipped to the area: one set of
-        // lines whatever the number of shapes that make it.
-        p.setClipPath(area, Qt::IntersectClip);
-        p.setPen(QPen(ColoreZona(zona).darker(190), 0.15 * u));
-        const QRectF b = area.boundingRect();
-        const QPointF c = b.center();
-        const double mezzo = std::hypot(b.width(), b.height()) / 2 + 1;
-        const double passo = t.passo * u;
-        for (double angolo : {t.angolo, t.angolo + 90}) {
-            const double a = angolo * std::numbers::pi / 180;
-            const QPointF lungo(std::cos(a), -std::sin(a)), normale(std::sin(a), std::cos(a));
-            // At most a few thousand lines: a hatch finer than that on one
-            // sheet would be a solid fill anyway.
-            const int n = std::min(static_cast<int>(mezzo / passo), 4000);
-            for (int i = -n; i <= n; ++i) {
-                const QPointF o = c + normale * (i * passo);
-                p.drawLine(o - lungo * mezzo, o + lungo * mezzo);
-            }
-            if (!t.incrociato) break;
-        }
-    }
-    p.restore();
-}
-
-double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, double altezzaMm) {
-    const double serve = std::max(larghezzaM * 1000.0 / larghezzaMm, altezzaM * 1000.0 / altezzaMm);
-    double potenza = 1;
-    while (potenza * 10 < serve) potenza *= 10;
-    while (potenza > serve && potenza > 1e-3) potenza /= 10;
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (m * potenza >= serve) return m * potenza;
-    return 10 * potenza;
-}
-
 namespace {
 
 // A zone that fills its closed place: plan and elevation of the place as a
 // schematic outline filled with the zone, the source inside, and no scale.
-void DisegnaLocaleIntero(const Foglio& f, const QRectF& area, const GeometriaZona& g) {
+void DisegnaLocaleIntero(const Carta& f, const QRectF& area, const GeometriaZona& g) {
     QPainter& p = f.p;
     const double u = f.u;
     const QFont normale = CarattereProgramma(8);
@@ -272,7 +167,7 @@ void DisegnaLocaleIntero(const Foglio& f, const QRectF& area, const GeometriaZon
 }  // namespace
 
 double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZona& g, char sep) {
-    const Foglio f{p, u};
+    const Carta f{p, u};
     if (g.localeIntero) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -471,12 +366,7 @@ bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep,
         QPainter p(&svg);
         DisegnaZona(p, QRectF(5, 5, larghezza - 10, altezza - 10), 10, g, sep);
     }
-    std::string motivo;
-    if (!ScriviFileAtomico(percorso, memoria.data(), motivo)) {
-        if (errore) *errore = QString::fromStdString(motivo);
-        return false;
-    }
-    return true;
+    return ScriviDocumento(percorso, memoria.data(), errore);
 }
 
 }  // namespace zepa

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "CasoCalcolo.h"
+#include "PrimitiveDisegno.h"
 #include "Traccia.h"
 
 class QPainter;
-class QPainterPath;
 
 namespace zepa {
 
@@ -34,36 +34,6 @@ struct GeometriaZona {
 
 // The geometry of a completed calculation; none when no extent was computed.
 std::optional<GeometriaZona> GeometriaDellaZona(const CasoCalcolo& caso, const Traccia& traccia, char separatore);
-
-// The colour of a zone's name: zone 0 red, zone 1 orange, zone 2 yellow, the
-// most hazardous one for the combined names; light grey otherwise.
-QColor ColoreZona(const QString& zona);
-
-// The zone a name stands for when one drawing must show a single type: the
-// most hazardous one it names (0, 1 or 2, "zona 1 o zona 0" as 0), none for
-// "zona non pericolosa" or an empty name.
-std::optional<int> LivelloZona(const QString& zona);
-
-// The hatching of a zone type, so that the type reads also in black and white
-// and under a background: zone 2 sparse lines, zone 1 dense lines, zone 0
-// dense crossed lines. Spacing in millimetres on paper, angles in degrees.
-struct TratteggioZona {
-    double passo = 0;  // 0: no hatching
-    double angolo = 45;
-    bool incrociato = false;
-};
-TratteggioZona TratteggioDellaZona(const QString& zona);
-
-// Fills an area of a zone as every drawing of the program shows it: the
-// zone's colour, translucent so that what lies below stays readable, and its
-// hatching once over the whole area (an area made of many overlapping shapes
-// is hatched once: give it with the winding fill rule). `unita`: device units
-// per millimetre.
-void RiempiZona(QPainter& p, const QPainterPath& area, const QString& zona, double unita);
-
-// A standard scale 1:n (1, 2, 2.5 or 5 times a power of ten) at which a figure
-// of the given size in metres fits the given size in millimetres.
-double ScalaAdatta(double larghezzaM, double altezzaM, double larghezzaMm, double altezzaMm);
 
 // Draws plan and elevation to scale (for a zone that fills its closed place,
 // the place filled by the zone and no shape that would understate it), with dimension lines, the ground when the

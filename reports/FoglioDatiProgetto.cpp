@@ -54,11 +54,7 @@ void RaccoltaFoglioProgetto::operator()(const SorgenteClassificata& s) {
 
 FoglioProgetto::FoglioProgetto(Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
                                char separatore, ApriDocumento& apertura)
-    : ambiente_(ambiente),
-      finestra_(finestra),
-      installazione_(std::move(installazione)),
-      separatore_(separatore),
-      apertura_(&apertura) {}
+    : ComandoDocumento(ambiente, finestra, std::move(installazione), separatore, apertura) {}
 
 QString FoglioProgetto::copia() const {
     return QDir(installazione_.cartella()).filePath(QStringLiteral("zepa_progetto.xlsx"));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Ambiente.h"
-#include "ApriDocumento.h"
+#include "ComandoDocumento.h"
 #include "CalcoloProgetto.h"
 #include "CasoCalcolo.h"
 #include "FinestraProgetto.h"
@@ -55,13 +55,11 @@ private:
 //
 // Window side: build one with the window's environment and please-wait
 // window, call Produci() with the working copy's path.
-class FoglioProgetto {
+class FoglioProgetto : public ComandoDocumento {
 public:
     FoglioProgetto(Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione, char separatore,
                    ApriDocumento& apertura);
 
-    // Tests record the openings instead of starting a program.
-    void ImpostaApertura(ApriDocumento& apertura) { apertura_ = &apertura; }
     // Where the sheet is saved: beside the single calculation's copy.
     QString copia() const;
 
@@ -74,12 +72,6 @@ public:
 
 private:
     bool fallito(const std::string& testo);
-
-    Ambiente& ambiente_;
-    FinestraProgetto& finestra_;
-    Installazione installazione_;
-    char separatore_;
-    ApriDocumento* apertura_;
 };
 
 }  // namespace zepa

@@ -374,12 +374,7 @@ bool NotaDiCalcolo::Scrivi(const QString& percorso, QString* errore) const {
         }
         Disegna(p, w, {});
     }
-    std::string motivo;
-    if (!ScriviFileAtomico(percorso, memoria.data(), motivo)) {
-        if (errore) *errore = QString::fromStdString(motivo);
-        return false;
-    }
-    return true;
+    return ScriviDocumento(percorso, memoria.data(), errore);
 }
 
 }  // namespace zepa

@@ -17,12 +17,7 @@ std::string Nome(const QString& percorso) { return QDir::toNativeSeparators(perc
 
 Rapporti::Rapporti(const CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
                    char separatore, ApriDocumento& apertura)
-    : caso_(caso),
-      ambiente_(ambiente),
-      finestra_(finestra),
-      installazione_(std::move(installazione)),
-      separatore_(separatore),
-      apertura_(&apertura) {}
+    : ComandoDocumento(ambiente, finestra, std::move(installazione), separatore, apertura), caso_(caso) {}
 
 void Rapporti::falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio) {
     // The reason names the template's damaged part or the system's refusal,

@@ -11,7 +11,7 @@
 // zepa-calcola shares.
 
 #include "Ambiente.h"
-#include "ApriDocumento.h"
+#include "ComandoDocumento.h"
 #include "CasoCalcolo.h"
 #include "CompilazioneModelli.h"
 #include "FinestraProgetto.h"
@@ -19,13 +19,10 @@
 
 namespace zepa {
 
-class Rapporti {
+class Rapporti : public ComandoDocumento {
 public:
     Rapporti(const CasoCalcolo& caso, Ambiente& ambiente, FinestraProgetto& finestra, Installazione installazione,
              char separatore, ApriDocumento& apertura);
-
-    // Tests record the openings instead of starting a program.
-    void ImpostaApertura(ApriDocumento& apertura) { apertura_ = &apertura; }
 
     // The data sheet: checks that a calculation was made, fills and saves the
     // copy, opens it. A failed fill or save tells the user, records
@@ -56,11 +53,6 @@ private:
     void falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio);
 
     const CasoCalcolo& caso_;
-    Ambiente& ambiente_;
-    FinestraProgetto& finestra_;
-    Installazione installazione_;
-    char separatore_;
-    ApriDocumento* apertura_;
     std::string ultimoErrore_;  // why the last production failed
 };
 

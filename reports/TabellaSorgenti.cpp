@@ -171,7 +171,7 @@ std::optional<std::vector<QStringList>> LeggiTabellaSorgenti(const QString& file
         }
         return righe;
     }
-    return LeggiCsv(DecodificaTestoTabella(dati), errore);
+    return LeggiCsv(DecodificaTesto(dati), errore);
 }
 
 bool ScriviTabellaSorgenti(const QString& file, const std::vector<QStringList>& righe,

@@ -1,6 +1,8 @@
 #include "DatiEmissioneDialogo.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "ColoriEtichetta.h"
 #include "EtichettaCliccabile.h"
 #include "FiltroTastoNumerico.h"
+#include "OrdineDiLettura.h"
 
 namespace zepa::emissione {
 
@@ -149,6 +152,44 @@ void DialogoDatiEmissione::porta() {
     show();
     raise();
     activateWindow();
+}
+
+QGridLayout* DialogoDatiEmissione::griglia() {
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(8);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(5, 1);
+    return g;
+}
+
+void DialogoDatiEmissione::riga(QGridLayout* g, int r, int colonna, QWidget* info, QWidget* etichetta, QWidget* casella,
+                                QWidget* misura) {
+    if (info) g->addWidget(info, r, colonna);
+    g->addWidget(etichetta, r, colonna + 1);
+    g->addWidget(casella, r, colonna + 2);
+    if (misura) g->addWidget(misura, r, colonna + 3);
+}
+
+void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma, QPushButton* annulla) {
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(conferma);
+    pulsanti->addWidget(annulla);
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addStretch();
+    v->addLayout(pulsanti);
+
+    OrdinaTabulazione(this);
+    connect(annulla, &QPushButton::clicked, this, &DialogoDatiEmissione::reject);
+}
+
+void DialogoDatiEmissione::copiaForo(const QLineEdit* area, const QLineEdit* coefficiente) {
+    CasoCalcolo& caso = dipendenze_.caso;
+    if (!coefficiente->text().isEmpty()) caso.T_area_0 = coefficiente->text().toStdString();
+    if (!area->text().isEmpty()) caso.T_area_1 = area->text().toStdString();
 }
 
 void DialogoDatiEmissione::chiudiEdEsegui() {

@@ -5,6 +5,7 @@
 
 #include "DatiEmissione.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,20 @@ protected:
     QWidget* intestazione(const char* nome, const QString& testo);  // magenta heading above a rule
     QLineEdit* campo(const char* nome, QLabel* suaDidascalia);
     QPushButton* pulsante(const char* nome, const QString& testo);
+
+    // The grid of the fields. Columns: "i", caption, field, unit, then the
+    // same again for the right half; the captions take the extra width.
+    static QGridLayout* griglia();
+    // One field at row r from column colonna (0 or 4); info and misura may be
+    // missing.
+    static void riga(QGridLayout* g, int r, int colonna, QWidget* info, QWidget* etichetta, QWidget* casella,
+                     QWidget* misura);
+    // The grid above, the two buttons at the bottom right, the tab order in
+    // reading order; the cancel button closes the dialog.
+    void disponi(QGridLayout* g, QPushButton* conferma, QPushButton* annulla);
+    // The hole data of the source type, as confirmed: an empty field leaves
+    // the case's value.
+    void copiaForo(const QLineEdit* area, const QLineEdit* coefficiente);
 
     // Writes the title and puts the window in front; centred only the first
     // time, so that a dialog the user moved stays where it is.

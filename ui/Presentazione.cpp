@@ -103,7 +103,8 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
                                   this);
     esterni_.editoreSostanze = [this] { editori_->ApriSostanze(); };
     esterni_.editoreSorgenti = [this] { editori_->ApriSorgenti(); };
-    apertura_ = std::make_unique<ApriConProgrammaPredefinito>();
+    aperturaPredefinita_ = std::make_unique<ApriConProgrammaPredefinito>();
+    apertura_ = aperturaPredefinita_.get();
     rapporti_ = std::make_unique<Rapporti>(caso_, ambiente_, *this, progetto_->installazione(),
                                            internazionali_.separatore(), *apertura_);
     foglioProgetto_ = std::make_unique<FoglioProgetto>(ambiente_, *this, progetto_->installazione(),
@@ -115,7 +116,6 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     esterni_.revisioni = [this] { guida_->ApriRevisione(); };
     // Also what the table editors call for their converter caption and picture.
     esterni_.convertitore = [this] { guida_->ApriConvertitore(); };
-    aperturaNota_ = AperturaConIlDesktop();
 
     costruisci();
     OrdinaTabulazione(this);
@@ -290,6 +290,12 @@ void Presentazione::closeEvent(QCloseEvent* evento) {
         evento->accept();
     else
         evento->ignore();
+}
+
+void Presentazione::ImpostaApertura(ApriDocumento& apertura) {
+    apertura_ = &apertura;
+    rapporti_->ImpostaApertura(apertura);
+    foglioProgetto_->ImpostaApertura(apertura);
 }
 
 }  // namespace zepa

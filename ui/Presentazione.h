@@ -119,8 +119,10 @@ public:
     // "&Visualizza" -> "nota di calcolo (PDF)": the note of the current
     // calculation in the installation folder, opened in the PDF viewer.
     void NotaDiCalcolo_Click();
-    // How the note reaches the viewer (tests put a recorder in place).
-    std::function<bool(const QString&)>& aperturaNota() { return aperturaNota_; }
+    // How every document written for the user (the workbooks, the note)
+    // reaches the desktop's viewer: one opener for all of them, the desktop's
+    // default program unless tests put a recorder in place.
+    void ImpostaApertura(ApriDocumento& apertura);
     // "&Fine": the termination, which ends with the window closed; with an
     // open project file changed since it was saved, only after the user
     // answered "Salvare le modifiche al progetto?" with Yes (and the save
@@ -241,9 +243,9 @@ private:
     SceltaFileProgetto sceltaFile_;
     SceltaFileUscita sceltaUscita_;
     QString cartellaUscite_;  // the folder of the last "Salva ... con nome…" of the run
-    std::function<bool(const QString&)> aperturaNota_;
     EditoriTabelle* editori_ = nullptr;
-    std::unique_ptr<ApriDocumento> apertura_;
+    std::unique_ptr<ApriDocumento> aperturaPredefinita_;
+    ApriDocumento* apertura_ = nullptr;
     std::unique_ptr<Rapporti> rapporti_;
     std::unique_ptr<FoglioProgetto> foglioProgetto_;
     QPointer<FinestraPlanimetria> planimetria_;

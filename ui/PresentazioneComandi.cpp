@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "AiutoSulCampo.h"
+#include "ApriDocumento.h"
 #include "Argomenti.h"
 #include "ComandoNota.h"
 #include "ControlliInserimento.h"
@@ -142,7 +143,9 @@ void Presentazione::NotaDiCalcolo_Click() {
     const QString percorso = progetto_->installazione().percorso(QString::fromLatin1(nomeFileNota));
     MostraAttendi("...scrittura della nota di calcolo...");
     // The wait window goes before any message and before the viewer opens.
-    MostraNotaDiCalcolo(caso_, ambiente_, separatore(), percorso, aperturaNota_, [this] { ChiudiAttendi(); });
+    MostraNotaDiCalcolo(
+        caso_, ambiente_, separatore(), percorso, [this](const QString& p) { return apertura_->Apri(p); },
+        [this] { ChiudiAttendi(); });
 }
 
 void Presentazione::Calcola_Click() {

@@ -3,14 +3,11 @@
 #include <exception>
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "ControlliInserimento.h"
-#include "OrdineDiLettura.h"
 
 namespace zepa {
 
@@ -49,49 +46,20 @@ Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
 
     for (QLineEdit* t : {T_stato_1, T_stato_2, T_Stato_3, T_Area_1, T_area_0}) t->setFixedWidth(90);
 
-    // Columns: "i", caption, field, unit, then the same again for the right half.
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(8);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(5, 1);
+    QGridLayout* g = griglia();
     int r = 0;
     g->addWidget(L_stato_0, r++, 0, 1, 8);
     g->addWidget(intestazione("L_alternativa_1", QStringLiteral("Alternativa 1")), r++, 0, 1, 8);
-    g->addWidget(segnoInfo("L_i_stato_1"), r, 0);
-    g->addWidget(L_stato_1, r, 1);
-    g->addWidget(T_stato_1, r, 2);
-    g->addWidget(L_stato_11, r, 3);
+    riga(g, r, 0, segnoInfo("L_i_stato_1"), L_stato_1, T_stato_1, L_stato_11);
     g->addWidget(L, r++, 4, 1, 4);
     g->addWidget(intestazione("L_alternativa_2", QStringLiteral("Alternativa 2")), r++, 0, 1, 8);
-    g->addWidget(segnoInfo("L_i_stato_2"), r, 0);
-    g->addWidget(L_stato_2, r, 1);
-    g->addWidget(T_stato_2, r, 2);
-    g->addWidget(L_stato_22, r, 3);
-    g->addWidget(L_Stato_3, r, 5);
-    g->addWidget(T_Stato_3, r, 6);
-    g->addWidget(L_Stato_33, r++, 7);
+    riga(g, r, 0, segnoInfo("L_i_stato_2"), L_stato_2, T_stato_2, L_stato_22);
+    riga(g, r++, 4, nullptr, L_Stato_3, T_Stato_3, L_Stato_33);
     g->addWidget(L_stato_00, r++, 0, 1, 8);
-    g->addWidget(segnoInfo("L_i_area_1"), r, 0);
-    g->addWidget(L_area_1, r, 1);
-    g->addWidget(T_Area_1, r, 2);
-    g->addWidget(L_Area_11, r, 3);
-    g->addWidget(L_area_0, r, 5);
-    g->addWidget(T_area_0, r++, 6);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(C_stato);
-    pulsanti->addWidget(C_stato_annulla);
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addStretch();
-    v->addLayout(pulsanti);
-
-    OrdinaTabulazione(this);
+    riga(g, r, 0, segnoInfo("L_i_area_1"), L_area_1, T_Area_1, L_Area_11);
+    riga(g, r++, 4, nullptr, L_area_0, T_area_0, nullptr);
+    disponi(g, C_stato, C_stato_annulla);
     connect(C_stato, &QPushButton::clicked, this, &Stato::C_stato_Click);
-    connect(C_stato_annulla, &QPushButton::clicked, this, &Stato::reject);
 }
 
 void Stato::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
@@ -174,8 +142,7 @@ void Stato::CopiaDatiGas() {
     caso.T_stato_1 = testo(T_stato_1);
     caso.T_stato_2 = testo(T_stato_2);
     caso.T_stato_3 = testo(T_Stato_3);
-    if (!T_area_0->text().isEmpty()) caso.T_area_0 = testo(T_area_0);
-    if (!T_Area_1->text().isEmpty()) caso.T_area_1 = testo(T_Area_1);
+    copiaForo(T_Area_1, T_area_0);
 }
 
 void Stato::C_stato_Click() {

@@ -3,15 +3,12 @@
 #include <exception>
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "ControlliInserimento.h"
 #include "Numeri.h"
-#include "OrdineDiLettura.h"
 
 namespace zepa {
 
@@ -65,47 +62,25 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
         t->setFixedWidth(90);
     tavolozzaNormale_ = T_stato_7->palette();
 
-    // Columns: "i", caption, field, unit, then the same again for the right half.
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(8);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(5, 1);
-    const auto riga = [g](int r, int colonna, QWidget* info, QWidget* etichetta, QWidget* casella, QWidget* misura) {
-        if (info) g->addWidget(info, r, colonna);
-        g->addWidget(etichetta, r, colonna + 1);
-        g->addWidget(casella, r, colonna + 2);
-        if (misura) g->addWidget(misura, r, colonna + 3);
-    };
+    QGridLayout* g = griglia();
     int r = 0;
     g->addWidget(L_stato_0, r++, 0, 1, 8);
-    riga(r, 0, segnoInfo("L_i_stato_5"), L_stato_5, T_stato_5, L_stato_55);
-    riga(r++, 4, segnoInfo("L_i_stato_6"), L_stato_6, T_stato_6, L_stato_66);
-    riga(r++, 0, nullptr, L_stato_7, T_stato_7, L_stato_77);
+    riga(g, r, 0, segnoInfo("L_i_stato_5"), L_stato_5, T_stato_5, L_stato_55);
+    riga(g, r++, 4, segnoInfo("L_i_stato_6"), L_stato_6, T_stato_6, L_stato_66);
+    riga(g, r++, 0, nullptr, L_stato_7, T_stato_7, L_stato_77);
     g->addWidget(intestazione("L_alternativa_1", QStringLiteral("alternativa 1")), r++, 0, 1, 8);
-    riga(r, 0, nullptr, L_stato_1, T_stato_1, L_stato_11);
+    riga(g, r, 0, nullptr, L_stato_1, T_stato_1, L_stato_11);
     g->addWidget(L, r++, 4, 1, 4);
     g->addWidget(intestazione("L_alternativa_2", QStringLiteral("alternativa 2")), r++, 0, 1, 8);
-    riga(r, 0, segnoInfo("L_i_stato_2"), L_stato_2, T_stato_2, L_stato_22);
-    riga(r++, 4, segnoInfo("L_i_Stato_3"), L_Stato_3, T_Stato_3, L_Stato_33);
-    riga(r++, 0, segnoInfo("L_i_stato_4"), L_stato_4, T_stato_4, L_stato_44);
+    riga(g, r, 0, segnoInfo("L_i_stato_2"), L_stato_2, T_stato_2, L_stato_22);
+    riga(g, r++, 4, segnoInfo("L_i_Stato_3"), L_Stato_3, T_Stato_3, L_Stato_33);
+    riga(g, r++, 0, segnoInfo("L_i_stato_4"), L_stato_4, T_stato_4, L_stato_44);
     g->addWidget(L_stato_00, r++, 0, 1, 8);
-    riga(r, 0, segnoInfo("L_i_area_1"), L_area_1, T_Area_1, L_Area_11);
-    riga(r++, 4, nullptr, L_area_0, T_area_0, nullptr);
+    riga(g, r, 0, segnoInfo("L_i_area_1"), L_area_1, T_Area_1, L_Area_11);
+    riga(g, r++, 4, nullptr, L_area_0, T_area_0, nullptr);
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(C_applica);
-    pulsanti->addWidget(C_stato_annulla);
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addStretch();
-    v->addLayout(pulsanti);
-
-    OrdinaTabulazione(this);
+    disponi(g, C_applica, C_stato_annulla);
     connect(C_applica, &QPushButton::clicked, this, &Stato_liq_ne::C_applica_Click);
-    connect(C_stato_annulla, &QPushButton::clicked, this, &Stato_liq_ne::reject);
 }
 
 void Stato_liq_ne::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
@@ -224,8 +199,7 @@ void Stato_liq_ne::CopiaDatiLiquido() {
     caso.T_stato_lne_5 = testo(T_stato_5);
     caso.T_stato_lne_6 = testo(T_stato_6);
     caso.T_stato_lne_7 = testo(T_stato_7);
-    if (!T_area_0->text().isEmpty()) caso.T_area_0 = testo(T_area_0);
-    if (!T_Area_1->text().isEmpty()) caso.T_area_1 = testo(T_Area_1);
+    copiaForo(T_Area_1, T_area_0);
 }
 
 void Stato_liq_ne::C_applica_Click() {

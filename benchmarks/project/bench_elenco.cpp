@@ -68,7 +68,7 @@ void BM_ImportaSorgenti(benchmark::State& state) {
         zepa::CompletaColonneProgetto(vuoto, ',');
         state.ResumeTiming();
 
-        const auto tabella = zepa::LeggiCsv(zepa::DecodificaTestoTabella(dati));
+        const auto tabella = zepa::LeggiCsv(zepa::DecodificaTesto(dati));
         zepa::LetturaProgetto lettura(vuoto, ',');
         const zepa::AnteprimaImportazione a = zepa::PreparaImportazione(lettura, vuoto, *tabella, ',');
         std::size_t memorizzate = 0;

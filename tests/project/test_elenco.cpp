@@ -143,7 +143,7 @@ TEST(TestoCsv, SeparatoriVirgoletteECodifiche) {
          {{"Sorgente", "Area"}, {"Cità €", "l’area"}}},
     };
     for (const Caso& c : casi) {
-        const auto r = LeggiCsv(DecodificaTestoTabella(c.dati));
+        const auto r = LeggiCsv(DecodificaTesto(c.dati));
         ASSERT_TRUE(r) << c.dati.toStdString();
         EXPECT_EQ(*r, c.attese) << c.dati.toStdString();
     }

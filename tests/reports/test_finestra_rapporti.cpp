@@ -82,9 +82,7 @@ TEST(FinestraRapporti, SalvaConNome) {
     AperturaRegistrata apertura;
     Presentazione finestra(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
     finestra.show();
-    finestra.rapporti().ImpostaApertura(apertura);
-    finestra.foglioProgetto().ImpostaApertura(apertura);
-    finestra.aperturaNota() = [&apertura](const QString& p) { return apertura.Apri(p); };
+    finestra.ImpostaApertura(apertura);
     const ComandiPresentazione& c = finestra.comandi();
     const QString consegne = dir.filePath(QStringLiteral("consegne"));
     ASSERT_TRUE(QDir().mkpath(consegne));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMenu>
 
+#include "ApriDocumento.h"
 #include "Banco.h"
 #include "Presentazione.h"
 
@@ -13,11 +14,15 @@ class NotaFinestra : public BancoPresentazione {};
 
 TEST_F(NotaFinestra, ScriveNellaCartellaDiInstallazioneEApre) {
     Presentazione& f = finestra();
-    QStringList aperti;
-    f.aperturaNota() = [&](const QString& p) {
-        aperti << p;
-        return true;
-    };
+    struct AperturaRegistrata : ApriDocumento {
+        QStringList aperti;
+        bool Apri(const QString& p) override {
+            aperti << p;
+            return true;
+        }
+    } apertura;
+    f.ImpostaApertura(apertura);
+    const QStringList& aperti = apertura.aperti;
     QAction* nota = azione("nota");
     ASSERT_NE(nota, nullptr);
     EXPECT_EQ(nota->text(), QStringLiteral("nota di calcolo (PDF)"));
