@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "AmbienteRegistrato.h"
+#include "Fotografia.h"
 #include "DatiEmissione.h"
 #include "Esegui.h"
 #include "Installazione.h"
@@ -40,12 +41,7 @@ void scegli(zepa::Presentazione& f, const char* lista, const QString& voce) {
     emit l->activated(i);
 }
 
-bool salva(QWidget* w, const QString& percorso) {
-    QApplication::processEvents();
-    const bool ok = w && w->grab().save(percorso);
-    std::printf("%s %s\n", ok ? "salvato" : "NON salvato", qPrintable(percorso));
-    return ok;
-}
+using zepa::test::Salva;
 
 bool dialoghiDaSoli(const QString& cartella) {
     zepa::CasoCalcolo caso;
@@ -57,14 +53,14 @@ bool dialoghiDaSoli(const QString& cartella) {
     scrivi(gas, "T_Stato_3", "293");
     scrivi(gas, "T_area_0", "0");
     premi(gas, "C_stato");
-    bool ok = salva(gas, cartella + "/Stato_errore.png");
+    bool ok = Salva(gas, cartella + "/Stato_errore.png");
 
     richiesta.Richiedi(zepa::statoLiquido, "tenuta di una pompa", "1E-05", "0,61");
     QWidget* liquido = richiesta.dialogoLiquido();
     scrivi(liquido, "T_stato_1", "1,5");
     scrivi(liquido, "T_stato_2", "3");
     premi(liquido, "C_applica");
-    return salva(liquido, cartella + "/Stato_liq_ne_errore.png") && ok;
+    return Salva(liquido, cartella + "/Stato_liq_ne_errore.png") && ok;
 }
 
 bool dallaFinestra(const QString& cartella, bool gas) {
@@ -97,22 +93,19 @@ bool dallaFinestra(const QString& cartella, bool gas) {
     } else {
         scrivi(d, "T_stato_1", "0,150");
     }
-    bool ok = salva(d, cartella + "/" + nome + "_dialogo.png");
+    bool ok = Salva(d, cartella + "/" + nome + "_dialogo.png");
     premi(d, gas ? "C_stato" : "C_applica");
-    ok = salva(&f, cartella + "/" + nome + "_risultati.png") && ok;
-    for (const auto& e : ambiente.eventi)
-        if (e.tipo == zepa::test::AmbienteRegistrato::Evento::Tipo::Messaggio)
-            std::printf("messaggio: %s\n", e.testo.c_str());
+    ok = Salva(&f, cartella + "/" + nome + "_risultati.png") && ok;
+    zepa::test::StampaMessaggi(ambiente);
     return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zepa::test::SenzaSchermoOffscreen();
     QApplication app(argc, argv);
-    const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString cartella = zepa::test::CartellaUscita(argc, argv);
     bool ok = dialoghiDaSoli(cartella);
     ok = dallaFinestra(cartella, true) && ok;
     ok = dallaFinestra(cartella, false) && ok;

@@ -16,12 +16,12 @@
 #include "Fotografia.h"
 #include "ModelloElenco.h"
 #include "Presentazione.h"
+#include "ProgettoEsempio.h"
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zepa::test::SenzaSchermoOffscreen();
     QApplication app(argc, argv);
-    const QDir uscita(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QDir uscita(zepa::test::CartellaUscita(argc, argv));
 
     QTemporaryDir dir;
     const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
@@ -32,11 +32,7 @@ int main(int argc, char* argv[]) {
     f.show();
     f.NuovoProgetto();
     // The six example sources, which the new project does not have.
-    const QString esempio = dir.filePath(QStringLiteral("esempio.zpr"));
-    if (!QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), esempio)) return 1;
-    QFile::setPermissions(esempio, QFile::permissions(esempio) | QFileDevice::WriteOwner);
-    f.sceltaFileProgetto() = [esempio](zepa::DialogoFileProgetto) { return esempio; };
-    if (QAction* apri = f.findChild<QAction*>(QStringLiteral("PrgEsistente"))) apri->trigger();
+    if (!zepa::test::ApriEsempio(f, QDir(dir.path()))) return 1;
     f.ElencoSorgenti_Click();
     zepa::FinestraElencoSorgenti* e = f.elencoSorgenti();
     if (!e) return 1;
@@ -64,7 +60,7 @@ int main(int argc, char* argv[]) {
     e->ClassificaTutte();
     e->griglia()->sortByColumn(zepa::ModelloElenco::Zona, Qt::AscendingOrder);
     e->griglia()->setCurrentIndex(e->filtro()->index(0, zepa::ModelloElenco::Sorgente));
-    for (const std::string& m : ambiente.messaggi()) std::printf("messaggio: %s\n", m.c_str());
+    zepa::test::StampaMessaggi(ambiente);
     QApplication::processEvents();
     bool ok = zepa::test::Salva(e, uscita, "elenco_sorgenti.png");
     e->showMaximized();
