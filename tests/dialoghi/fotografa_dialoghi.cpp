@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "AmbienteRegistrato.h"
+#include "FinestraDaFotografare.h"
 #include "Fotografia.h"
 #include "DatiEmissione.h"
 #include "Esegui.h"
@@ -64,12 +65,9 @@ bool dialoghiDaSoli(const QString& cartella) {
 }
 
 bool dallaFinestra(const QString& cartella, bool gas) {
-    QTemporaryDir dir;
-    const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-    if (!inst.PreparaCartella()) return false;
-    zepa::test::AmbienteRegistrato ambiente;
-    zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-    f.show();
+    zepa::test::FinestraDaFotografare banco;
+    if (!banco.pronta()) return false;
+    zepa::Presentazione& f = banco.f();
     f.findChild<QAction*>(QStringLiteral("PrgNuovo"))->trigger();
     QApplication::processEvents();
     scegli(f, "cmb_Sostanza", gas ? "metano" : "toluene");
@@ -96,7 +94,7 @@ bool dallaFinestra(const QString& cartella, bool gas) {
     bool ok = Salva(d, cartella + "/" + nome + "_dialogo.png");
     premi(d, gas ? "C_stato" : "C_applica");
     ok = Salva(&f, cartella + "/" + nome + "_risultati.png") && ok;
-    zepa::test::StampaMessaggi(ambiente);
+    zepa::test::StampaMessaggi(banco.ambiente);
     return ok;
 }
 

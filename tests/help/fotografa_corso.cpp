@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "AmbienteRegistrato.h"
+#include "FinestraDaFotografare.h"
 #include "Fotografia.h"
 #include "DatiEmissione.h"
 #include "Esegui.h"
@@ -57,21 +58,10 @@ void scriviCampo(zepa::Presentazione& f, const char* nome, const QString& testo)
 
 using zepa::test::Salva;
 
-struct Banco {
-    explicit Banco(const QTemporaryDir& dir)
-        : inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR)),
-          f((inst.PreparaCartella(), ambiente), inst, QLocale(QLocale::Italian, QLocale::Italy)) {
-        f.show();
-    }
-    zepa::Installazione inst;
-    zepa::test::AmbienteRegistrato ambiente;
-    zepa::Presentazione f;
-};
-
 bool gas(const QString& cartella) {
-    QTemporaryDir dir;
-    Banco b(dir);
-    zepa::Presentazione& f = b.f;
+    zepa::test::FinestraDaFotografare b;
+    if (!b.pronta()) return false;
+    zepa::Presentazione& f = b.f();
     bool ok = Salva(&f, cartella + "/avvio.png");
     f.findChild<QAction*>(QStringLiteral("PrgNuovo"))->trigger();
     QApplication::processEvents();
@@ -115,9 +105,9 @@ bool gas(const QString& cartella) {
 }
 
 bool liquido(const QString& cartella) {
-    QTemporaryDir dir;
-    Banco b(dir);
-    zepa::Presentazione& f = b.f;
+    zepa::test::FinestraDaFotografare b;
+    if (!b.pronta()) return false;
+    zepa::Presentazione& f = b.f();
     f.findChild<QAction*>(QStringLiteral("PrgNuovo"))->trigger();
     QApplication::processEvents();
     scriviCampo(f, "T_area", QStringLiteral("Reparto solventi"));

@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "AmbienteRegistrato.h"
+#include "Azzeramenti.h"
 #include "CasoCalcolo.h"
 #include "DatabaseProva.h"
 #include "FinestraRegistrata.h"
@@ -29,6 +31,12 @@ protected:
     Progetto& progetto() {
         if (!progetto_) progetto_ = std::make_unique<Progetto>(caso, ambiente, finestra, inst, ',');
         return *progetto_;
+    }
+    // The engineer's pick of a stored source in the main window: the
+    // source's inputs emptied, then the stored ones loaded.
+    void Scegli(const std::string& descrizione) {
+        AzzeraDatiSorgente(caso);
+        progetto().CaricaSorgente(descrizione);
     }
     // A later run of the program on the same folder.
     void NuovaEsecuzione() {

@@ -14,10 +14,6 @@ namespace {
 
 class CaricaSorgenteTest : public ProgettoProva {
 protected:
-    void Carica(const std::string& descrizione) {
-        AzzeraDatiSorgente(caso);
-        progetto().CaricaSorgente(descrizione);
-    }
     void Apri() {
         progetto().NuovoProgetto();
         ASSERT_TRUE(ambiente.eventi.empty());
@@ -26,7 +22,7 @@ protected:
 
 TEST_F(CaricaSorgenteTest, RendeCorrentiLeRigheDeiNomiETieneIFattoriMemorizzati) {
     Apri();
-    Carica("Flangia gas");
+    Scegli("Flangia gas");
     const std::vector<std::pair<const char*, const char*>> gas{
         {"T_DescrizioneSorgente", "Flangia gas"},
         {"T_area", "Area A"},
@@ -63,7 +59,7 @@ TEST_F(CaricaSorgenteTest, RendeCorrentiLeRigheDeiNomiETieneIFattoriMemorizzati)
     for (const auto& [campo, valore] : gas) EXPECT_EQ(caso.valore(campo), valore) << campo;
 
     caso.T_zona = "zona 2";
-    Carica("Drenaggio liquido");
+    Scegli("Drenaggio liquido");
     const std::vector<std::pair<const char*, const char*>> liquido{
         {"T_Sostanza", "toluene"},
         {"T_DensAsso", "867"},
@@ -93,8 +89,8 @@ TEST_F(CaricaSorgenteTest, UnNomeCheLaTabellaNonHaNonVieneMostrato) {
     }
     Inserisci(inst.Modello(), "PROGETTO", r);
     Apri();
-    Carica("Flangia gas");
-    Carica("Sorgente con nomi vecchi");
+    Scegli("Flangia gas");
+    Scegli("Sorgente con nomi vecchi");
 
     EXPECT_EQ(caso.cmb_Sostanza, "");
     EXPECT_EQ(caso.T_Sostanza, "metano");
@@ -125,13 +121,13 @@ TEST_F(CaricaSorgenteTest, OgniDescrizioneTrovaLaPropriaRigaESoloQuella) {
     EXPECT_EQ(std::count(finestra.elenco.begin(), finestra.elenco.end(), "Doppia"), 2);
     for (std::size_t i = 0; i < descrizioni.size(); ++i) {
         SCOPED_TRACE(descrizioni[i].toStdString());
-        Carica(descrizioni[i].toStdString());
+        Scegli(descrizioni[i].toStdString());
         EXPECT_EQ(caso.T_DescrizioneSorgente, descrizioni[i].toStdString());
         // Of two rows with one description, the first is loaded.
         EXPECT_EQ(caso.T_area, "area " + std::to_string(i));
     }
     // The lookup ignores letter case; the stored spelling is shown.
-    Carica("FLANGIA GAS");
+    Scegli("FLANGIA GAS");
     EXPECT_EQ(caso.T_DescrizioneSorgente, "Flangia gas");
     EXPECT_TRUE(ambiente.eventi.empty());
 }
@@ -160,8 +156,8 @@ TEST_F(CaricaSorgenteTest, LeMaiuscoleNonContanoInNessunAlfabeto) {
     for (std::size_t i = 0; i < std::size(casi); ++i) {
         const Caso& c = casi[i];
         SCOPED_TRACE(c.scritta);
-        Carica("Flangia gas");
-        Carica(c.scritta);
+        Scegli("Flangia gas");
+        Scegli(c.scritta);
         // The stored spelling is shown; an unknown description empties the inputs.
         EXPECT_EQ(caso.T_DescrizioneSorgente, c.trovata ? c.memorizzata : "");
         EXPECT_EQ(caso.T_area, c.trovata ? "area " + std::to_string(i) : "");
@@ -172,9 +168,9 @@ TEST_F(CaricaSorgenteTest, LeMaiuscoleNonContanoInNessunAlfabeto) {
 TEST_F(CaricaSorgenteTest, ValoriVuotiLascianoICampiComeSono) {
     Inserisci(inst.Modello(), "PROGETTO", {{"Sorgente", "Tutta vuota"}, {"Area", ""}, {"Luogo", ""}});
     Apri();
-    Carica("Flangia gas");
+    Scegli("Flangia gas");
     const CasoCalcolo prima = caso;
-    Carica("Tutta vuota");
+    Scegli("Tutta vuota");
 
     EXPECT_EQ(caso.T_DescrizioneSorgente, "Tutta vuota");
     // What AzzeraDatiSorgente empties stays empty, the rest keeps its value.
@@ -203,11 +199,11 @@ TEST_F(CaricaSorgenteTest, LeListeFisseAccettanoSoloLeLoroVoci) {
     Inserisci(inst.Modello(), "PROGETTO", errata);
     Apri();
 
-    Carica("Luogo con spazi");
+    Scegli("Luogo con spazi");
     EXPECT_EQ(caso.c_luogo, "chiuso");
     EXPECT_TRUE(ambiente.eventi.empty());
 
-    Carica("Disponibilità errata");
+    Scegli("Disponibilità errata");
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"029-04-000"});
     // Loaded up to the failing column, not after it.
     EXPECT_EQ(caso.T_FattoreEfficacia, "4");
@@ -221,7 +217,7 @@ TEST_F(CaricaSorgenteTest, UnaColonnaMancanteFermaIlCaricamento) {
     // the working copy can still lose it behind the program's back.
     Apri();
     EseguiSql(inst.CopiaDiLavoro(), "ALTER TABLE \"PROGETTO\" DROP COLUMN \"Pressione\"");
-    Carica("Flangia gas");
+    Scegli("Flangia gas");
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"029-04-000"});
     EXPECT_EQ(caso.T_Xo, "100");
     EXPECT_EQ(caso.T_area, "Area A");
@@ -230,7 +226,7 @@ TEST_F(CaricaSorgenteTest, UnaColonnaMancanteFermaIlCaricamento) {
 
 TEST_F(CaricaSorgenteTest, DescrizioneSconosciutaAzzeraGliInputEVuotaNonFaNulla) {
     Apri();
-    Carica("Flangia gas");
+    Scegli("Flangia gas");
     const CasoCalcolo caricato = caso;
     progetto().CaricaSorgente("");
     EXPECT_EQ(caso, caricato);
@@ -260,7 +256,7 @@ TEST_F(CaricaSorgenteTest, SenzaCopiaDiLavoroRegistraIlCodiceESiFerma) {
 // its list shows: the calculation reads the cursors, the user reads the lists.
 TEST_F(CaricaSorgenteTest, RicollegareRimetteOgniCursoreSullaRigaCheLaSuaListaMostra) {
     Apri();
-    Carica("Drenaggio liquido");
+    Scegli("Drenaggio liquido");
     ASSERT_EQ(caso.cmb_GradoEmissione, "primo");
     ASSERT_EQ(caso.cmb_Ventilazione, "media");
 
@@ -309,7 +305,7 @@ TEST_F(CaricaSorgenteTest, RicollegareSvuotaLaListaDiUnNomeScomparso) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tabella);
         progetto().NuovoProgetto();
-        Carica("Drenaggio liquido");
+        Scegli("Drenaggio liquido");
         const std::string scomparso = caso.valore(c.lista);
         EseguiSql(inst.CopiaDiLavoro(), QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(c.tabella, c.colonna),
                   {QString::fromStdString(scomparso)});

@@ -29,12 +29,14 @@ inline QString CopiaEsempio(const QDir& cartella) {
 }
 
 // "Apri progetto &esistente" from the menu, the file dialog answering with a
-// copy of the example project made in the folder; false when the copy failed.
+// copy of the example project made in the folder; false when the window has
+// no such command or the copy failed.
 inline bool ApriEsempio(Presentazione& finestra, const QDir& cartella) {
+    QAction* apri = finestra.comandi().PrgEsistente;
     const QString copia = CopiaEsempio(cartella);
-    if (copia.isEmpty()) return false;
+    if (!apri || copia.isEmpty()) return false;
     finestra.sceltaFileProgetto() = [copia](DialogoFileProgetto) { return copia; };
-    finestra.comandi().PrgEsistente->trigger();
+    apri->trigger();
     QApplication::processEvents();
     return true;
 }

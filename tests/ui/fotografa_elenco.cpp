@@ -13,6 +13,7 @@
 
 #include "AmbienteRegistrato.h"
 #include "FinestraElencoSorgenti.h"
+#include "FinestraDaFotografare.h"
 #include "Fotografia.h"
 #include "ModelloElenco.h"
 #include "Presentazione.h"
@@ -23,13 +24,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir uscita(zepa::test::CartellaUscita(argc, argv));
 
-    QTemporaryDir dir;
-    const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-    if (!inst.PreparaCartella()) return 1;
-    zepa::test::AmbienteRegistrato ambiente;
+    zepa::test::FinestraDaFotografare banco;
+    if (!banco.pronta()) return 1;
+    zepa::test::AmbienteRegistrato& ambiente = banco.ambiente;
     ambiente.risposte = {zepa::Risposta::Si, zepa::Risposta::Ok};
-    zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-    f.show();
+    zepa::Presentazione& f = banco.f();
+    const QTemporaryDir& dir = banco.dir;
     f.NuovoProgetto();
     // The six example sources, which the new project does not have.
     if (!zepa::test::ApriEsempio(f, QDir(dir.path()))) return 1;
