@@ -23,13 +23,12 @@ using zepa::bench::AmbienteMuto;
 // A user folder whose template holds this many stored sources, made from the
 // shipped example project at run time (the shipped template holds none).
 struct Cartella {
-    explicit Cartella(int sorgenti) {
+    explicit Cartella(int sorgenti) : grande(sorgenti) {
         inst = zepa::Installazione(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-        const QString grande = dir.filePath(QStringLiteral("grande.zpr"));
-        pronta = dir.isValid() && inst.PreparaCartella() &&
-                 zepa::bench::CreaProgettoGrande(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), grande, sorgenti) &&
-                 QFile::remove(inst.Modello()) && QFile::rename(grande, inst.Modello());
+        pronta = grande.pronto && dir.isValid() && inst.PreparaCartella() && QFile::remove(inst.Modello()) &&
+                 QFile::rename(grande.file, inst.Modello());
     }
+    zepa::bench::FileGrande grande;
     QTemporaryDir dir;
     zepa::Installazione inst{QString(), QString()};
     bool pronta = false;

@@ -268,11 +268,4 @@ void ScriviContenuto(const QString& file, const QByteArray& dati) {
     }
 }
 
-void ProgettoSuFile::SetUp() {
-    ASSERT_TRUE(dir.isValid());
-    progetto = dir.filePath(QStringLiteral("impianto.zpr"));
-    CreaModello(progetto);
-    prima = Contenuto(progetto);
-}
-
 }  // namespace zepa::test

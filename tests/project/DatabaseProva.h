@@ -1,11 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <utility>
 #include <vector>
@@ -45,16 +42,5 @@ void CreaModello(const QString& file);
 
 QByteArray Contenuto(const QString& file);
 void ScriviContenuto(const QString& file, const QByteArray& dati);
-
-// A project file made as that template in a temporary folder, with its bytes
-// as made: a run that must leave the project alone is compared against them.
-class ProgettoSuFile : public ::testing::Test {
-protected:
-    void SetUp() override;
-
-    QTemporaryDir dir;
-    QString progetto;
-    QByteArray prima;
-};
 
 }  // namespace zepa::test

@@ -56,4 +56,21 @@ private:
     std::unique_ptr<Progetto> progetto_;
 };
 
+// A project file made as the test template (DatabaseProva's CreaModello) in a
+// temporary folder, with its bytes as made: a run that must leave the project
+// alone is compared against them.
+class ProgettoSuFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        progetto = dir.filePath(QStringLiteral("impianto.zpr"));
+        CreaModello(progetto);
+        prima = Contenuto(progetto);
+    }
+
+    QTemporaryDir dir;
+    QString progetto;
+    QByteArray prima;
+};
+
 }  // namespace zepa::test

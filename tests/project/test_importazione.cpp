@@ -9,6 +9,7 @@
 #include "BancaDati.h"
 #include "BloccoProgetto.h"
 #include "DatabaseProva.h"
+#include "ProgettoProva.h"
 #include "ElencoSorgenti.h"
 #include "StrumentoProva.h"
 

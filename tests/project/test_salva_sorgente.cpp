@@ -7,6 +7,7 @@
 #include "BancaDati.h"
 #include "CaricamentoSorgente.h"
 #include "DatabaseProva.h"
+#include "ProgettoProva.h"
 #include "LetturaCaso.h"
 #include "LetturaProgetto.h"
 #include "StrumentoProva.h"
@@ -85,6 +86,7 @@ TEST_F(SalvaSorgenteDaRigaDiComando, IlCasoMemorizzatoSiRicaricaCampoPerCampo) {
 
     // Once more: refused without --sostituisci, the row unchanged; replaced with it.
     Scrivi(file, std::string(casoGas) + "T_area=Area 4\n");
+    prima = Contenuto(progetto);
     const Esito doppia = Esegui({"--separatore", ",", "--progetto", progetto, "--salva-sorgente", file});
     EXPECT_EQ(doppia.codice, 1);
     EXPECT_NE(doppia.err.find("--sostituisci"), std::string::npos) << doppia.err;

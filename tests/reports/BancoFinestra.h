@@ -15,14 +15,16 @@
 namespace zepa::test {
 
 // Stands where the desktop's viewer would: keeps the files it was asked to
-// open, in order, so that nothing opens on the machine running the tests.
+// open, in order, so that nothing opens on the machine running the tests;
+// answers as a viewer that could not start when told to.
 class AperturaRegistrata : public ApriDocumento {
 public:
     bool Apri(const QString& percorso) override {
         aperti.push_back(percorso);
-        return true;
+        return riesce;
     }
     std::vector<QString> aperti;
+    bool riesce = true;
 };
 
 // The main window on a fresh installation folder made from the shipped files,
