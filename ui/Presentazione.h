@@ -154,8 +154,8 @@ public:
     FinestraPlanimetria* planimetria() const;
     // "Salva e visualizza la relazione di calcolo per il progetto corrente":
     // every stored source of the working copy classified once, the project's
-    // report written where the user chooses and opened (aperturaNota, the
-    // PDF opener). True when it was written and opened.
+    // report written where the user chooses and opened (the window's one
+    // opener, `ImpostaApertura`). True when it was written and opened.
     bool RelazioneProgetto_Click();
 
     // "Salva ... con nome…": the data sheet, the calculation report, the

@@ -66,7 +66,7 @@ bool Presentazione::RelazioneProgetto_Click() {
                        errore.toStdString() + ").\nL'operazione non potrà essere eseguita");
     }
     MostraAttendi("...visualizzazione della relazione...");
-    if (!aperturaNota_ || !aperturaNota_(uscita)) {
+    if (!apertura_->Apri(uscita)) {
         // Written but not shown: the user is told where it is.
         return fallito("La relazione di calcolo del progetto è stata scritta in:\n" +
                        QDir::toNativeSeparators(uscita).toStdString() +

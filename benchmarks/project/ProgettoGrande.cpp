@@ -60,4 +60,8 @@ bool CreaProgettoGrande(const QString& modello, const QString& destinazione, int
     return riuscito;
 }
 
+FileGrande::FileGrande(int sorgenti) : file(dir.filePath(QStringLiteral("grande.zpr"))) {
+    pronto = dir.isValid() && CreaProgettoGrande(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), file, sorgenti);
+}
+
 }  // namespace zepa::bench

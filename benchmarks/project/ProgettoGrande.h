@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 namespace zepa::bench {
 
@@ -10,5 +11,15 @@ namespace zepa::bench {
 // file is made at run time so that no large database is kept in the
 // repository. False, with nothing left behind, when it cannot be made.
 bool CreaProgettoGrande(const QString& modello, const QString& destinazione, int sorgenti);
+
+// Such a project made from the shipped example project (the template holds no
+// source) in a temporary folder of its own; `pronto` false when it could not
+// be made.
+struct FileGrande {
+    explicit FileGrande(int sorgenti);
+    QTemporaryDir dir;
+    QString file;
+    bool pronto = false;
+};
 
 }  // namespace zepa::bench

@@ -16,18 +16,8 @@
 namespace {
 
 const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
-// The large projects repeat the six example sources: the template holds none.
-const QString esempioDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
 
-struct Grande {
-    explicit Grande(int sorgenti) {
-        file = dir.filePath(QStringLiteral("grande.zpr"));
-        pronto = dir.isValid() && zepa::bench::CreaProgettoGrande(esempioDistribuito, file, sorgenti);
-    }
-    QTemporaryDir dir;
-    QString file;
-    bool pronto = false;
-};
+using Grande = zepa::bench::FileGrande;
 
 // "Classifica tutte": every stored source read and classified.
 void BM_ClassificaElenco(benchmark::State& state) {

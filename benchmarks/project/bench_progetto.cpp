@@ -14,6 +14,7 @@
 #include "CasoCalcolo.h"
 #include "FinestraRegistrata.h"
 #include "Installazione.h"
+#include "Misure.h"
 #include "Progetto.h"
 #include "ProgettoGrande.h"
 
@@ -54,22 +55,32 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-void NuovoProgetto(benchmark::State& state) {
-    Cartella c(Progetto(static_cast<int>(state.range(0))));
-    if (!c.pronta) {
-        state.SkipWithError("template not built");
-        return;
+// The project as the window holds it, on a user folder whose template is the
+// large project of that many sources.
+struct ProgettoAperto {
+    explicit ProgettoAperto(int sorgenti) : c(Progetto(sorgenti)) {}
+    // False, and the benchmark skipped, when the template could not be made.
+    bool Pronto(benchmark::State& state) const {
+        if (!c.pronta) state.SkipWithError("template not built");
+        return c.pronta;
     }
+    Cartella c;
     zepa::CasoCalcolo caso;
     zepa::test::AmbienteRegistrato ambiente;
     zepa::test::FinestraRegistrata finestra;
-    zepa::Progetto progetto(caso, ambiente, finestra, c.inst, ',');
+    zepa::Progetto progetto{caso, ambiente, finestra, c.inst, ','};
+};
+
+void NuovoProgetto(benchmark::State& state) {
+    ProgettoAperto p(static_cast<int>(state.range(0)));
+    if (!p.Pronto(state)) return;
+    zepa::Progetto& progetto = p.progetto;
     for (auto _ : state) {
         progetto.NuovoProgetto();
         benchmark::DoNotOptimize(progetto.elencoSorgenti().data());
     }
     state.counters["sorgenti"] = static_cast<double>(progetto.elencoSorgenti().size());
-    if (!ambiente.eventi.empty()) state.SkipWithError("the new project reported a failure");
+    if (!p.ambiente.eventi.empty()) state.SkipWithError("the new project reported a failure");
 }
 BENCHMARK(NuovoProgetto)
     ->ArgName("sorgenti")
@@ -82,15 +93,9 @@ BENCHMARK(NuovoProgetto)
 // Picking a stored source in a new project: the sources of the list taken in
 // turn, spread over the whole table.
 void CaricaSorgente(benchmark::State& state) {
-    Cartella c(Progetto(static_cast<int>(state.range(0))));
-    if (!c.pronta) {
-        state.SkipWithError("template not built");
-        return;
-    }
-    zepa::CasoCalcolo caso;
-    zepa::test::AmbienteRegistrato ambiente;
-    zepa::test::FinestraRegistrata finestra;
-    zepa::Progetto progetto(caso, ambiente, finestra, c.inst, ',');
+    ProgettoAperto p(static_cast<int>(state.range(0)));
+    if (!p.Pronto(state)) return;
+    zepa::Progetto& progetto = p.progetto;
     progetto.NuovoProgetto();
     const std::vector<std::string> descrizioni = progetto.elencoSorgenti();
     if (descrizioni.empty()) {
@@ -99,11 +104,11 @@ void CaricaSorgente(benchmark::State& state) {
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        zepa::AzzeraDatiSorgente(caso);
+        zepa::AzzeraDatiSorgente(p.caso);
         progetto.CaricaSorgente(descrizioni[(i++ * 997) % descrizioni.size()]);
-        benchmark::DoNotOptimize(caso.T_area.data());
+        benchmark::DoNotOptimize(p.caso.T_area.data());
     }
-    if (!ambiente.eventi.empty()) state.SkipWithError("loading reported a failure");
+    if (!p.ambiente.eventi.empty()) state.SkipWithError("loading reported a failure");
 }
 BENCHMARK(CaricaSorgente)
     ->ArgName("sorgenti")
@@ -145,10 +150,4 @@ BENCHMARK(Tutte)
 }  // namespace
 
 // Qt SQL loads its driver as a plugin and needs the application object.
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zepa::bench::EseguiMisure<QCoreApplication>(argc, argv); }

@@ -5,21 +5,14 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "Ambiente.h"
 #include "CasiTipo.h"
 #include "DisegnoZona.h"
 #include "Esegui.h"
+#include "Misure.h"
 #include "NotaDiCalcolo.h"
 #include "Traccia.h"
 
 namespace {
-
-class Silenzioso : public zepa::Ambiente {
-public:
-    zepa::Risposta messaggio(const std::string&, zepa::Icona, zepa::Pulsanti) override { return zepa::Risposta::Ok; }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override {}
-};
 
 struct Calcolato {
     zepa::CasoCalcolo caso;
@@ -29,22 +22,12 @@ struct Calcolato {
 
 void prepara(Calcolato& c, bool gas) {
     if (gas) {
-        zepa::test::Propano(c.caso);
-        c.caso.T_stato_2 = "3E+05";
-        c.caso.T_stato_3 = "293";
-        c.caso.T_area_1 = "1E-04";
-        c.caso.T_area_0 = "0,61";
+        zepa::test::PropanoDaForo(c.caso);
         c.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
     } else {
-        zepa::test::Toluene(c.caso);
-        c.caso.T_stato_lne_2 = "3";
-        c.caso.T_stato_lne_3 = "0,5";
-        c.caso.T_stato_lne_4 = "2E+05";
-        c.caso.T_stato_lne_7 = "293";
-        c.caso.T_area_1 = "1E-05";
-        c.caso.T_area_0 = "0,61";
+        zepa::test::TolueneSottoPressione(c.caso);
     }
-    Silenzioso amb;
+    zepa::bench::AmbienteMuto amb;
     zepa::Contesto ctx{c.caso, amb, ',', &c.traccia};
     c.esito = zepa::Esegui_Click(ctx);
 }
@@ -79,12 +62,5 @@ BENCHMARK(NotaGas)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggreg
 BENCHMARK(NotaLiquido)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(Schema)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    // Fonts without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// Fonts without a display.
+int main(int argc, char** argv) { return zepa::bench::EseguiMisure<QGuiApplication>(argc, argv); }

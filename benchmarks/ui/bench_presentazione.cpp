@@ -7,8 +7,8 @@
 #include <ctime>
 #include <memory>
 
-#include "Ambiente.h"
 #include "Installazione.h"
+#include "Misure.h"
 #include "Presentazione.h"
 
 namespace {
@@ -19,13 +19,7 @@ long long Adesso() {
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-// Nothing is shown during a measured run: a message would be a fault anyway.
-class AmbienteMuto : public zepa::Ambiente {
-public:
-    zepa::Risposta messaggio(const std::string&, zepa::Icona, zepa::Pulsanti) override { return zepa::Risposta::Ok; }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override {}
-};
+using zepa::bench::AmbienteMuto;
 
 struct Misura {
     double avvio = 0;  // seconds
@@ -94,11 +88,4 @@ BENCHMARK(BM_NuovoProgetto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zepa::bench::EseguiMisure<QApplication>(argc, argv); }

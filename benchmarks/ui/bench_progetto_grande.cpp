@@ -9,60 +9,71 @@
 #include <algorithm>
 #include <memory>
 
-#include "Ambiente.h"
-#include "Installazione.h"
 #include "FinestraElencoSorgenti.h"
+#include "Installazione.h"
+#include "Misure.h"
 #include "ModelloElenco.h"
 #include "Presentazione.h"
 #include "ProgettoGrande.h"
 
 namespace {
 
-class AmbienteMuto : public zepa::Ambiente {
-public:
-    zepa::Risposta messaggio(const std::string&, zepa::Icona, zepa::Pulsanti) override {
-        ++messaggi;
-        return zepa::Risposta::Ok;
-    }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override { ++messaggi; }
-    int messaggi = 0;
-};
+using zepa::bench::AmbienteMuto;
 
 // A user folder whose template holds this many stored sources, made from the
 // shipped example project at run time (the shipped template holds none).
 struct Cartella {
-    explicit Cartella(int sorgenti) {
+    explicit Cartella(int sorgenti) : grande(sorgenti) {
         inst = zepa::Installazione(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-        const QString grande = dir.filePath(QStringLiteral("grande.zpr"));
-        pronta = dir.isValid() && inst.PreparaCartella() &&
-                 zepa::bench::CreaProgettoGrande(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), grande, sorgenti) &&
-                 QFile::remove(inst.Modello()) && QFile::rename(grande, inst.Modello());
+        pronta = grande.pronto && dir.isValid() && inst.PreparaCartella() && QFile::remove(inst.Modello()) &&
+                 QFile::rename(grande.file, inst.Modello());
     }
+    zepa::bench::FileGrande grande;
     QTemporaryDir dir;
     zepa::Installazione inst{QString(), QString()};
     bool pronta = false;
+};
+
+// The main window shown on such a folder, with a new project opened when
+// asked, every event it caused handled.
+struct FinestraGrande {
+    FinestraGrande(int sorgenti, bool nuovoProgetto) : c(sorgenti) {
+        if (!c.pronta) return;
+        f = std::make_unique<zepa::Presentazione>(ambiente, c.inst, QLocale(QLocale::Italian, QLocale::Italy));
+        f->show();
+        QApplication::processEvents();
+        if (!nuovoProgetto) return;
+        f->NuovoProgetto();
+        QApplication::processEvents();
+    }
+    // False, and the benchmark skipped, when the template could not be made.
+    bool Pronta(benchmark::State& state) const {
+        if (!c.pronta) state.SkipWithError("template not built");
+        return c.pronta;
+    }
+    QComboBox* Sorgenti() const { return f->findChild<QComboBox*>(QStringLiteral("T_DescrizioneSorgente")); }
+    zepa::FinestraElencoSorgenti* ApriElenco() {
+        f->ElencoSorgenti_Click();
+        QApplication::processEvents();
+        return f->elencoSorgenti();
+    }
+    Cartella c;
+    AmbienteMuto ambiente;
+    std::unique_ptr<zepa::Presentazione> f;
 };
 
 // "Apri nuovo progetto" on a template with many stored sources, in a running
 // program, until the window has handled every event it caused: the longest
 // time the window does not answer the user.
 void BM_NuovoProgettoGrande(benchmark::State& state) {
-    Cartella c(static_cast<int>(state.range(0)));
-    if (!c.pronta) {
-        state.SkipWithError("template not built");
-        return;
-    }
-    AmbienteMuto ambiente;
-    zepa::Presentazione f(ambiente, c.inst, QLocale(QLocale::Italian, QLocale::Italy));
-    f.show();
-    QApplication::processEvents();
-    auto* lista = f.findChild<QComboBox*>(QStringLiteral("T_DescrizioneSorgente"));
+    FinestraGrande g(static_cast<int>(state.range(0)), false);
+    if (!g.Pronta(state)) return;
     for (auto _ : state) {
-        f.NuovoProgetto();
+        g.f->NuovoProgetto();
         QApplication::processEvents();
     }
-    if (lista->count() != state.range(0) || ambiente.messaggi != 0) state.SkipWithError("the list is not complete");
+    if (g.Sorgenti()->count() != state.range(0) || g.ambiente.messaggi != 0)
+        state.SkipWithError("the list is not complete");
 }
 BENCHMARK(BM_NuovoProgettoGrande)
     ->ArgName("sorgenti")
@@ -75,18 +86,9 @@ BENCHMARK(BM_NuovoProgettoGrande)
 // Opening the list of stored sources and picking one, spread over the list,
 // until the window has shown the loaded source.
 void BM_ScegliSorgente(benchmark::State& state) {
-    Cartella c(static_cast<int>(state.range(0)));
-    if (!c.pronta) {
-        state.SkipWithError("template not built");
-        return;
-    }
-    AmbienteMuto ambiente;
-    zepa::Presentazione f(ambiente, c.inst, QLocale(QLocale::Italian, QLocale::Italy));
-    f.show();
-    QApplication::processEvents();
-    f.NuovoProgetto();
-    QApplication::processEvents();
-    auto* lista = f.findChild<QComboBox*>(QStringLiteral("T_DescrizioneSorgente"));
+    FinestraGrande g(static_cast<int>(state.range(0)), true);
+    if (!g.Pronta(state)) return;
+    QComboBox* lista = g.Sorgenti();
     int i = 0;
     for (auto _ : state) {
         const int scelta = (i++ * 997) % lista->count();
@@ -97,7 +99,7 @@ void BM_ScegliSorgente(benchmark::State& state) {
         emit lista->activated(scelta);
         QApplication::processEvents();
     }
-    if (ambiente.messaggi != 0) state.SkipWithError("loading reported a failure");
+    if (g.ambiente.messaggi != 0) state.SkipWithError("loading reported a failure");
 }
 BENCHMARK(BM_ScegliSorgente)
     ->ArgName("sorgenti")
@@ -110,33 +112,11 @@ BENCHMARK(BM_ScegliSorgente)
 // it (reading and classifying every source, the grid shown), then sorting by
 // a column and filtering by zone and by text, each until the window has
 // handled every event it caused.
-struct ElencoAperto {
-    explicit ElencoAperto(int sorgenti) : c(sorgenti) {
-        if (!c.pronta) return;
-        f = std::make_unique<zepa::Presentazione>(ambiente, c.inst, QLocale(QLocale::Italian, QLocale::Italy));
-        f->show();
-        QApplication::processEvents();
-        f->NuovoProgetto();
-        QApplication::processEvents();
-    }
-    zepa::FinestraElencoSorgenti* Apri() {
-        f->ElencoSorgenti_Click();
-        QApplication::processEvents();
-        return f->elencoSorgenti();
-    }
-    Cartella c;
-    AmbienteMuto ambiente;
-    std::unique_ptr<zepa::Presentazione> f;
-};
-
 void BM_ApriElencoSorgenti(benchmark::State& state) {
-    ElencoAperto e(static_cast<int>(state.range(0)));
-    if (!e.c.pronta) {
-        state.SkipWithError("template not built");
-        return;
-    }
+    FinestraGrande g(static_cast<int>(state.range(0)), true);
+    if (!g.Pronta(state)) return;
     for (auto _ : state) {
-        zepa::FinestraElencoSorgenti* w = e.Apri();
+        zepa::FinestraElencoSorgenti* w = g.ApriElenco();
         if (!w || w->modello()->rowCount() != state.range(0)) state.SkipWithError("the list is not complete");
         state.PauseTiming();
         if (w) w->close();
@@ -146,13 +126,17 @@ void BM_ApriElencoSorgenti(benchmark::State& state) {
 }
 BENCHMARK(BM_ApriElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The list open on the large project, or null (the benchmark skipped).
+zepa::FinestraElencoSorgenti* ElencoAperto(FinestraGrande& g, benchmark::State& state) {
+    zepa::FinestraElencoSorgenti* w = g.c.pronta ? g.ApriElenco() : nullptr;
+    if (!w) state.SkipWithError("template not built");
+    return w;
+}
+
 void BM_OrdinaElencoSorgenti(benchmark::State& state) {
-    ElencoAperto e(static_cast<int>(state.range(0)));
-    zepa::FinestraElencoSorgenti* w = e.c.pronta ? e.Apri() : nullptr;
-    if (!w) {
-        state.SkipWithError("template not built");
-        return;
-    }
+    FinestraGrande g(static_cast<int>(state.range(0)), true);
+    zepa::FinestraElencoSorgenti* w = ElencoAperto(g, state);
+    if (!w) return;
     int i = 0;
     for (auto _ : state) {
         // Zone, description, X, rate: text and number columns, both ways.
@@ -166,12 +150,9 @@ void BM_OrdinaElencoSorgenti(benchmark::State& state) {
 BENCHMARK(BM_OrdinaElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_FiltraElencoSorgenti(benchmark::State& state) {
-    ElencoAperto e(static_cast<int>(state.range(0)));
-    zepa::FinestraElencoSorgenti* w = e.c.pronta ? e.Apri() : nullptr;
-    if (!w) {
-        state.SkipWithError("template not built");
-        return;
-    }
+    FinestraGrande g(static_cast<int>(state.range(0)), true);
+    zepa::FinestraElencoSorgenti* w = ElencoAperto(g, state);
+    if (!w) return;
     int i = 0;
     for (auto _ : state) {
         const QString testi[] = {QStringLiteral("K-101"), QString(), QStringLiteral("#99"), QStringLiteral("pompa")};
@@ -185,11 +166,4 @@ BENCHMARK(BM_FiltraElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchm
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zepa::bench::EseguiMisure<QApplication>(argc, argv); }

@@ -14,7 +14,7 @@
 #include "Esegui.h"
 #include "LetturaCaso.h"
 #include "NotaDiCalcolo.h"
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 #include "Traccia.h"
 #include "Versione.h"
 
@@ -82,17 +82,7 @@ QString testoPdf(const QString& pdf) {
     return normale(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
-struct Uscita {
-    int stato;
-    std::string out, err;
-};
-
-Uscita calcola(const QStringList& args, const std::string& ingresso) {
-    std::istringstream in(ingresso);
-    std::ostringstream out, err;
-    const int s = zepa::ZepaCalcola(args, in, out, err);
-    return {s, out.str(), err.str()};
-}
+using Uscita = zepa::test::EsitoStrumento;
 
 // The same case computed here with its record, to know what the note must say.
 struct Registrato {
@@ -134,8 +124,8 @@ class Nota : public ::testing::TestWithParam<CasoNota> {};
 TEST_P(Nota, OgniRisultatoEOgniGrandezzaIntermediaSiLeggonoNelPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("nota.pdf"));
-    const auto u = calcola({"--separatore", ",", "--nota", pdf}, *GetParam().ingresso);
-    ASSERT_EQ(u.stato, 0) << u.err;
+    const auto u = zepa::test::Esegui({"--separatore", ",", "--nota", pdf}, *GetParam().ingresso);
+    ASSERT_EQ(u.codice, 0) << u.err;
     const QString t = testoPdf(pdf);
     const auto r = registra(*GetParam().ingresso);
     const zepa::CasoCalcolo& c = r->caso;
@@ -186,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, Nota,
 TEST(NotaFallita, NominaIlPassoEIlValore) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("nota.pdf"));
-    const auto u = calcola({"--separatore", ",", "--nota", pdf}, gasFallito);
-    EXPECT_EQ(u.stato, 1);
+    const auto u = zepa::test::Esegui({"--separatore", ",", "--nota", pdf}, gasFallito);
+    EXPECT_EQ(u.codice, 1);
     const QString t = testoPdf(pdf);
     contiene(t, QStringLiteral("Calcolo non concluso"), "titolo");
     contiene(t, QStringLiteral("Il calcolo si è fermato al passo «F2 - secondo fattore di espansione»"), "passo");
@@ -207,8 +197,8 @@ TEST(NotaLocaleIntero, LaZonaRiempieIlLocale) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("nota.pdf"));
     const QString svg = dir.filePath(QStringLiteral("zona.svg"));
-    const auto u = calcola({"--separatore", ",", "--nota", pdf, "--schema", svg}, gasLocaleChiuso);
-    ASSERT_EQ(u.stato, 0) << u.err;
+    const auto u = zepa::test::Esegui({"--separatore", ",", "--nota", pdf, "--schema", svg}, gasLocaleChiuso);
+    ASSERT_EQ(u.codice, 0) << u.err;
     const auto r = registra(gasLocaleChiuso);
     ASSERT_EQ(r->caso.T_desc0, "il volume dell'area pericolosa deve essere esteso a tutto il locale") << r->caso.T_Vz;
     const QString t = testoPdf(pdf);
@@ -250,8 +240,8 @@ TEST(Schema, RaggioEAltezzaInScala) {
         SCOPED_TRACE(caso.nome);
         QTemporaryDir dir;
         const QString svg = dir.filePath(QStringLiteral("zona.svg"));
-        const auto u = calcola({"--separatore", ",", "--schema", svg}, *caso.ingresso);
-        ASSERT_EQ(u.stato, 0) << u.err;
+        const auto u = zepa::test::Esegui({"--separatore", ",", "--schema", svg}, *caso.ingresso);
+        ASSERT_EQ(u.codice, 0) << u.err;
         QFile f(svg);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString s = QString::fromUtf8(f.readAll());
@@ -289,14 +279,14 @@ TEST(Schema, RaggioEAltezzaInScala) {
 TEST(Schema, SenzaEstensioneNonSiScrive) {
     QTemporaryDir dir;
     const QString svg = dir.filePath(QStringLiteral("zona.svg"));
-    const auto u = calcola({"--separatore", ",", "--schema", svg}, gasFallito);
-    EXPECT_EQ(u.stato, 3);
+    const auto u = zepa::test::Esegui({"--separatore", ",", "--schema", svg}, gasFallito);
+    EXPECT_EQ(u.codice, 3);
     EXPECT_FALSE(QFile::exists(svg));
     EXPECT_NE(u.err.find("nessuna estensione calcolata"), std::string::npos) << u.err;
     // A note into a folder that is not there is refused before the run, as
     // every output that cannot be written.
-    const auto v = calcola({"--separatore", ",", "--nota", "/nessuna/cartella/nota.pdf"}, gasCalcolato);
-    EXPECT_EQ(v.stato, 2);
+    const auto v = zepa::test::Esegui({"--separatore", ",", "--nota", "/nessuna/cartella/nota.pdf"}, gasCalcolato);
+    EXPECT_EQ(v.codice, 2);
     EXPECT_NE(v.err.find("la cartella /nessuna/cartella non esiste"), std::string::npos) << v.err;
 }
 
@@ -307,14 +297,11 @@ TEST(Schema, SenzaEstensioneNonSiScrive) {
 TEST(Schema, ZonaEstesaATuttoIlLocale) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("nota.pdf"));
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int stato =
-        zepa::ZepaCalcola({"--separatore", ",", "--progetto", QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"),
-                           "--sorgente", "Drenaggio serbatoio di servizio S-201", "--nota", pdf},
-                          in, out, err);
-    ASSERT_EQ(stato, 0) << err.str();
-    ASSERT_NE(out.str().find("esteso a tutto il locale"), std::string::npos) << out.str();
+    const Uscita u =
+        zepa::test::Esegui({"--separatore", ",", "--progetto", QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"),
+                            "--sorgente", "Drenaggio serbatoio di servizio S-201", "--nota", pdf});
+    ASSERT_EQ(u.codice, 0) << u.err;
+    ASSERT_NE(u.out.find("esteso a tutto il locale"), std::string::npos) << u.out;
     const QString t = testoPdf(pdf);
     contiene(t, QStringLiteral("La zona è estesa a tutto il locale chiuso"), "didascalia");
     contiene(t, QStringLiteral("estesa a tutto il locale"), "disegno");

@@ -5,29 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace {
 
-struct Uscita {
-    int stato;
-    std::string out;
-    std::string err;
-};
-
-Uscita esegui(const QStringList& args, const std::string& ingresso = {}) {
-    std::istringstream in(ingresso);
-    std::ostringstream out, err;
-    const int s = zepa::ZepaCalcola(args, in, out, err);
-    return {s, out.str(), err.str()};
-}
-
-std::string valore(const std::string& out, const std::string& nome) {
-    std::istringstream s(out);
-    for (std::string r; std::getline(s, r);)
-        if (r.rfind(nome + "=", 0) == 0) return r.substr(nome.size() + 1);
-    return "<assente>";
-}
+using Uscita = zepa::test::EsitoStrumento;
+using zepa::test::Esegui;
 
 const std::string gasMinimo =
     "# propano, portata digitata\n"
@@ -40,23 +23,23 @@ const std::string gasMinimo =
 
 TEST(ZepaCalcola, EsempiDistribuiti) {
     for (const char* file : {"gas-propano.caso", "liquido-toluene.caso"}) {
-        const auto u = esegui({"--separatore", ".", QStringLiteral(ZEPA_ESEMPI "/") + QString::fromLatin1(file)});
-        EXPECT_EQ(u.stato, 0) << file << u.err;
+        const auto u = Esegui({"--separatore", ".", QStringLiteral(ZEPA_ESEMPI "/") + QString::fromLatin1(file)});
+        EXPECT_EQ(u.codice, 0) << file << u.err;
         EXPECT_EQ(u.err, "") << file;
-        EXPECT_NE(valore(u.out, "T_zona"), "") << file;
-        EXPECT_NE(valore(u.out, "T_estensione"), "") << file;
+        EXPECT_NE(zepa::test::Stampato(u.out, "T_zona"), "") << file;
+        EXPECT_NE(zepa::test::Stampato(u.out, "T_estensione"), "") << file;
     }
 }
 
 TEST(ZepaCalcola, RisultatiInOrdineDaStandardInput) {
-    const auto u = esegui({"--separatore", ","}, gasMinimo);
-    EXPECT_EQ(u.stato, 0) << u.err;
+    const auto u = Esegui({"--separatore", ","}, gasMinimo);
+    EXPECT_EQ(u.codice, 0) << u.err;
     EXPECT_EQ(u.out.rfind("T_portata=1,00E-03\nT_RegimeEmissione=\nT_y=\nT_PortataLiquido=\nT_Vz=1,87\nT_T=152\n", 0),
               0u)
         << u.out;
-    EXPECT_EQ(valore(u.out, "T_zona"), "zona 2");
+    EXPECT_EQ(zepa::test::Stampato(u.out, "T_zona"), "zona 2");
     // After the shown results, the values the later steps used.
-    EXPECT_EQ(valore(u.out, "T_portata_valore"), "0,001");
+    EXPECT_EQ(zepa::test::Stampato(u.out, "T_portata_valore"), "0,001");
     EXPECT_EQ(u.out.substr(u.out.rfind('\n', u.out.size() - 2) + 1).substr(0, 32), "T_estensione_lne_altezza_valore=");
 }
 
@@ -69,26 +52,26 @@ TEST(ZepaCalcola, IngressoErratoNonCalcolaNulla) {
         {"t_stato=gas o vapore in singola fase\nsenza uguale\n", "riga 2: manca il segno '='"},
     };
     for (const auto& c : casi) {
-        const auto u = esegui({"--separatore", ","}, c.ingresso);
-        EXPECT_EQ(u.stato, 2);
+        const auto u = Esegui({"--separatore", ","}, c.ingresso);
+        EXPECT_EQ(u.codice, 2);
         EXPECT_EQ(u.out, "");
         EXPECT_NE(u.err.find(c.errore), std::string::npos) << u.err;
     }
-    EXPECT_EQ(esegui({"--separatore", ";"}).stato, 2);
-    EXPECT_EQ(esegui({"--sconosciuta"}).stato, 2);
-    EXPECT_EQ(esegui({"/nessuna/cartella/caso.txt"}).stato, 2);
+    EXPECT_EQ(Esegui({"--separatore", ";"}).codice, 2);
+    EXPECT_EQ(Esegui({"--sconosciuta"}).codice, 2);
+    EXPECT_EQ(Esegui({"/nessuna/cartella/caso.txt"}).codice, 2);
 }
 
 TEST(ZepaCalcola, MessaggiSuStandardErrorEStatoUnoSeIlCalcoloSiFerma) {
-    const auto u = esegui({"--separatore", ","}, "t_stato=gas o vapore in singola fase\nT_LEL=0,038\nT_LELp=2,1\n");
-    EXPECT_EQ(u.stato, 1);
+    const auto u = Esegui({"--separatore", ","}, "t_stato=gas o vapore in singola fase\nT_LEL=0,038\nT_LELp=2,1\n");
+    EXPECT_EQ(u.codice, 1);
     EXPECT_NE(u.err.find("avviso: Attenzione!\n  Non è stata definita la massa molecolare"), std::string::npos)
         << u.err;
     EXPECT_NE(u.err.find("rapporto Cp/Cv"), std::string::npos);
-    EXPECT_EQ(valore(u.out, "T_Vz"), "");
+    EXPECT_EQ(zepa::test::Stampato(u.out, "T_Vz"), "");
 
-    const auto f = esegui({"--separatore", ","}, gasMinimo + "T_TemperaturaAmbiente=\n");
-    EXPECT_EQ(f.stato, 1);
+    const auto f = Esegui({"--separatore", ","}, gasMinimo + "T_TemperaturaAmbiente=\n");
+    EXPECT_EQ(f.codice, 1);
     EXPECT_NE(f.err.find("messaggio: Attenzione! Errore di calcolo, verificare i dati immessi"), std::string::npos);
 }
 
@@ -96,8 +79,8 @@ TEST(ZepaCalcola, FileErroriCreatoConIntestazioneEPoiAccodato) {
     QTemporaryDir dir;
     const QString p = dir.filePath("calcoli.err");
     const QStringList args{"--separatore", ",", "--errori", p};
-    esegui(args, gasMinimo + "T_TemperaturaAmbiente=\n");
-    esegui(args, gasMinimo + "T_Xo=0\n");
+    Esegui(args, gasMinimo + "T_TemperaturaAmbiente=\n");
+    Esegui(args, gasMinimo + "T_Xo=0\n");
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray c = f.readAll();
@@ -153,14 +136,14 @@ TEST(ZepaCalcola, QuantitaNonPositiveNonDannoUnaZona) {
     const QStringList args{"--separatore", "."};
     for (const auto& c : casi) {
         const std::string base = esempio(c.file) + "\n" + c.campo + "=";
-        const auto testo = esegui(args, base + "abc\n");
+        const auto testo = Esegui(args, base + "abc\n");
         std::vector<std::string> valori{"0", "-0.03"};
         if (std::string_view(c.campo) == "T_CpCv") valori.push_back("1");
         for (const std::string& v : valori) {
-            const auto u = esegui(args, base + v + "\n");
+            const auto u = Esegui(args, base + v + "\n");
             const std::string dove = std::string(c.file) + ' ' + c.campo + '=' + v;
-            EXPECT_EQ(u.stato, 1) << dove;
-            EXPECT_EQ(valore(u.out, "T_zona"), "") << dove;
+            EXPECT_EQ(u.codice, 1) << dove;
+            EXPECT_EQ(zepa::test::Stampato(u.out, "T_zona"), "") << dove;
             EXPECT_EQ(u.out, testo.out) << dove;
             // The message names the value that stopped the run as typed; the
             // rest is word for word the one for a text that is no number.
@@ -177,25 +160,25 @@ TEST(ZepaCalcola, QuantitaNonPositiveNonDannoUnaZona) {
 TEST(ZepaCalcola, IRisultatiDatiNelCasoNonVengonoRipetuti) {
     // Results are outputs: those a case file gives are emptied before the run
     // and named on standard error, never echoed as if computed.
-    const auto pulito = esegui({"--separatore", ","}, gasMinimo);
-    const auto u = esegui({"--separatore", ","}, "T_y=-inf\nT_zona=nan\nT_Vz=0,01\nT_zona=zona 0\n" + gasMinimo);
-    EXPECT_EQ(u.stato, 0);
+    const auto pulito = Esegui({"--separatore", ","}, gasMinimo);
+    const auto u = Esegui({"--separatore", ","}, "T_y=-inf\nT_zona=nan\nT_Vz=0,01\nT_zona=zona 0\n" + gasMinimo);
+    EXPECT_EQ(u.codice, 0);
     EXPECT_EQ(u.out, pulito.out);
     EXPECT_EQ(u.err,
               "zepa-calcola: avviso: il caso contiene dei risultati, svuotati prima del calcolo: T_y, T_zona, "
               "T_Vz\n");
 
     // A run the substance check stops must not print the given zone either.
-    const auto fermo = esegui({"--separatore", ","},
+    const auto fermo = Esegui({"--separatore", ","},
                               "t_stato=gas o vapore in singola fase\nT_zona=zona non pericolosa\n"
                               "T_estensione=0,00\nT_desc1=Desc1\n");
-    EXPECT_EQ(fermo.stato, 1);
-    EXPECT_EQ(valore(fermo.out, "T_zona"), "");
-    EXPECT_EQ(valore(fermo.out, "T_estensione"), "");
+    EXPECT_EQ(fermo.codice, 1);
+    EXPECT_EQ(zepa::test::Stampato(fermo.out, "T_zona"), "");
+    EXPECT_EQ(zepa::test::Stampato(fermo.out, "T_estensione"), "");
     EXPECT_NE(fermo.err.find("svuotati prima del calcolo: T_zona, T_estensione\n"), std::string::npos) << fermo.err;
 
     // Results left as an untouched case holds them are no cause for a notice.
-    EXPECT_EQ(esegui({"--separatore", ","}, gasMinimo + "T_zona=\nT_y=Y\n").err, "");
+    EXPECT_EQ(Esegui({"--separatore", ","}, gasMinimo + "T_zona=\nT_y=Y\n").err, "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "AvanzamentoTerminale.h"
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace {
 
@@ -26,12 +26,11 @@ TEST(Tutte, RigheDelProgettoDiEsempioInvariate) {
     if (!QFile::exists(modello)) GTEST_SKIP() << "example project not built";
     for (const char* sep : {",", "."}) {
         SCOPED_TRACE(sep);
-        std::istringstream in;
-        std::ostringstream out, err;
-        const int stato = zepa::ZepaCalcola({"--separatore", sep, "--progetto", modello, "--tutte"}, in, out, err);
-        EXPECT_EQ(stato, 0) << err.str();
-        EXPECT_EQ(err.str(), "");
-        EXPECT_EQ(out.str(),
+        const zepa::test::EsitoStrumento u =
+            zepa::test::Esegui({"--separatore", sep, "--progetto", modello, "--tutte"});
+        EXPECT_EQ(u.codice, 0) << u.err;
+        EXPECT_EQ(u.err, "");
+        EXPECT_EQ(u.out,
                   Leggi(std::string(ZEPA_ATTESI "/tutte-modello") + (sep[0] == ',' ? "-virgola" : "-punto") + ".csv"));
     }
 }

@@ -12,22 +12,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace {
 
-struct Uscita {
-    int stato;
-    std::string out;
-    std::string err;
-};
-
-Uscita Esegui(const QStringList& args, const std::string& ingresso = {}) {
-    std::istringstream in(ingresso);
-    std::ostringstream out, err;
-    const int s = zepa::ZepaCalcola(args, in, out, err);
-    return {s, out.str(), err.str()};
-}
+using Uscita = zepa::test::EsitoStrumento;
+using zepa::test::Esegui;
 
 const QString esempio = QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso");
 const QString modelli = QStringLiteral(ZEPA_SHARE_DIR);
@@ -90,7 +80,7 @@ TEST(UsciteCalcola, UscitaCheEUnIngressoRifiutata) {
         QStringList args{QStringLiteral("--separatore"), QStringLiteral(".")};
         args << k.opzioni << caso;
         const Uscita u = Esegui(args);
-        EXPECT_EQ(u.stato, 2) << k.nome << u.err;
+        EXPECT_EQ(u.codice, 2) << k.nome << u.err;
         EXPECT_EQ(u.out, "") << k.nome;
         EXPECT_NE(u.err.find("nessun calcolo eseguito"), std::string::npos) << k.nome << u.err;
         EXPECT_EQ(Contenuto(k.protetto), prima) << k.nome;
@@ -111,7 +101,7 @@ TEST(UsciteCalcola, UscitaCheEUnIngressoRifiutata) {
           QStringList{QStringLiteral("--progetto"), progetto, QStringLiteral("--salva-sorgente"), caso,
                       QStringLiteral("--errori"), progetto}}) {
         const Uscita u = Esegui(args);
-        EXPECT_EQ(u.stato, 2) << args.join(QLatin1Char(' ')).toStdString() << u.err;
+        EXPECT_EQ(u.codice, 2) << args.join(QLatin1Char(' ')).toStdString() << u.err;
         EXPECT_NE(u.err.find("il progetto"), std::string::npos) << u.err;
         EXPECT_EQ(Contenuto(progetto), progettoPrima);
     }
@@ -154,7 +144,7 @@ TEST(UsciteCalcola, CollegamentoSimbolicoRestaEIlBersaglioCambia) {
     ASSERT_TRUE(Scrivi(avanzo, "%PDF-1.4 a met"));
     ASSERT_TRUE(Scrivi(inCorso, "%PDF-1.4 in corso"));
     const Uscita u = Esegui(args);
-    ASSERT_EQ(u.stato, 0) << u.err;
+    ASSERT_EQ(u.codice, 0) << u.err;
     EXPECT_FALSE(QFileInfo::exists(avanzo));
     EXPECT_TRUE(QFileInfo::exists(inCorso));
     QFile::remove(inCorso);
@@ -201,7 +191,7 @@ TEST(UsciteCalcola, UscitaNonScrivibileRifiutata) {
     for (const auto& k : casi) {
         const Uscita u = Esegui(
             {QStringLiteral("--separatore"), QStringLiteral("."), QLatin1String(k.opzione), k.percorso, esempio});
-        EXPECT_EQ(u.stato, 2) << k.opzione << u.err;
+        EXPECT_EQ(u.codice, 2) << k.opzione << u.err;
         EXPECT_EQ(u.out, "") << k.opzione;
         EXPECT_NE(u.err.find(k.motivo), std::string::npos) << k.opzione << u.err;
     }
@@ -221,7 +211,7 @@ TEST(UsciteCalcola, DiscoPienoDettoInItaliano) {
     for (const char* opzione : {"--nota", "--schema", "--foglio-dati"}) {
         const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"),
                                  modelli, QLatin1String(opzione), QStringLiteral("/dev/full"), esempio});
-        EXPECT_NE(u.stato, 0) << opzione;
+        EXPECT_NE(u.codice, 0) << opzione;
         EXPECT_NE(u.err.find("spazio esaurito sul disco"), std::string::npos) << opzione << u.err;
         EXPECT_EQ(u.err.find("Unknown"), std::string::npos) << u.err;
     }
@@ -236,25 +226,25 @@ TEST(UsciteCalcola, FileDiCasoConBomRigheLungheECartelle) {
     testo << f.rdbuf();
     const std::string senzaCommento = testo.str().substr(testo.str().find("T_area="));
     const Uscita conBom = Esegui({QStringLiteral("--separatore"), QStringLiteral(".")}, "\xEF\xBB\xBF" + senzaCommento);
-    EXPECT_EQ(conBom.stato, 0) << conBom.err;
+    EXPECT_EQ(conBom.codice, 0) << conBom.err;
     const Uscita senza = Esegui({QStringLiteral("--separatore"), QStringLiteral(".")}, senzaCommento);
     EXPECT_EQ(conBom.out, senza.out);
 
     const Uscita lunga =
         Esegui({QStringLiteral("--separatore"), QStringLiteral(".")}, "T_area=" + std::string(1 << 20, 'x') + "\n");
-    EXPECT_EQ(lunga.stato, 2);
+    EXPECT_EQ(lunga.codice, 2);
     EXPECT_NE(lunga.err.find("riga 1: più lunga di 4096 caratteri"), std::string::npos) << lunga.err;
 
     if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
         // Endless, with no line feed: refused at once, not read to the
         // memory's end.
         const Uscita zeri = Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("/dev/zero")});
-        EXPECT_EQ(zeri.stato, 2);
+        EXPECT_EQ(zeri.codice, 2);
         EXPECT_NE(zeri.err.find("più lunga di"), std::string::npos) << zeri.err;
     }
     QTemporaryDir dir;
     const Uscita cartella = Esegui({dir.path()});
-    EXPECT_EQ(cartella.stato, 2);
+    EXPECT_EQ(cartella.codice, 2);
     EXPECT_NE(cartella.err.find("è una cartella"), std::string::npos) << cartella.err;
     EXPECT_EQ(cartella.err.find("non trovato"), std::string::npos) << cartella.err;
     const Uscita manca = Esegui({dir.filePath(QStringLiteral("nessuno.caso"))});

@@ -1,7 +1,9 @@
 #include "Banco.h"
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include <QApplication>
 #include <QLabel>
@@ -87,6 +89,15 @@ void BancoDialoghi::clic(const QWidget* dialogo, const char* pulsante) {
 }
 
 bool BancoDialoghi::arancione(const QLabel* l) { return ColoreAttuale(l) == ColoreRGB(ColoreEtichetta::Mancante); }
+
+void BancoDialoghi::VerificaArancioni(const QWidget* d, const std::vector<const char*>& etichette,
+                                      const std::vector<const char*>& arancioni) {
+    for (const char* nome : etichette) {
+        const bool atteso = std::find_if(arancioni.begin(), arancioni.end(),
+                                         [&](const char* a) { return std::string_view(a) == nome; }) != arancioni.end();
+        EXPECT_EQ(arancione(etichetta(d, nome)), atteso) << nome;
+    }
+}
 
 Evento Messaggio(const std::string& testo, Icona icona) {
     return {Evento::Tipo::Messaggio, testo, icona, Pulsanti::Ok};

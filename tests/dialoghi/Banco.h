@@ -57,6 +57,10 @@ public:
     static void scrivi(const QWidget* dialogo, const std::vector<std::pair<const char*, QString>>& valori);
     static void clic(const QWidget* dialogo, const char* pulsante);
     static bool arancione(const QLabel* etichetta);
+    // Each of the labels is orange exactly when it is one of `arancioni`: a
+    // refused confirmation marks the fields at fault and no other.
+    static void VerificaArancioni(const QWidget* dialogo, const std::vector<const char*>& etichette,
+                                  const std::vector<const char*>& arancioni);
 
 protected:
     CasoCalcolo caso;

@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include "AmbienteRegistrato.h"
+#include "FinestraDaFotografare.h"
+#include "Fotografia.h"
 #include "DatiEmissione.h"
 #include "Esegui.h"
 #include "Installazione.h"
@@ -40,12 +42,7 @@ void scegli(zepa::Presentazione& f, const char* lista, const QString& voce) {
     emit l->activated(i);
 }
 
-bool salva(QWidget* w, const QString& percorso) {
-    QApplication::processEvents();
-    const bool ok = w && w->grab().save(percorso);
-    std::printf("%s %s\n", ok ? "salvato" : "NON salvato", qPrintable(percorso));
-    return ok;
-}
+using zepa::test::Salva;
 
 bool dialoghiDaSoli(const QString& cartella) {
     zepa::CasoCalcolo caso;
@@ -57,23 +54,20 @@ bool dialoghiDaSoli(const QString& cartella) {
     scrivi(gas, "T_Stato_3", "293");
     scrivi(gas, "T_area_0", "0");
     premi(gas, "C_stato");
-    bool ok = salva(gas, cartella + "/Stato_errore.png");
+    bool ok = Salva(gas, cartella + "/Stato_errore.png");
 
     richiesta.Richiedi(zepa::statoLiquido, "tenuta di una pompa", "1E-05", "0,61");
     QWidget* liquido = richiesta.dialogoLiquido();
     scrivi(liquido, "T_stato_1", "1,5");
     scrivi(liquido, "T_stato_2", "3");
     premi(liquido, "C_applica");
-    return salva(liquido, cartella + "/Stato_liq_ne_errore.png") && ok;
+    return Salva(liquido, cartella + "/Stato_liq_ne_errore.png") && ok;
 }
 
 bool dallaFinestra(const QString& cartella, bool gas) {
-    QTemporaryDir dir;
-    const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-    if (!inst.PreparaCartella()) return false;
-    zepa::test::AmbienteRegistrato ambiente;
-    zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-    f.show();
+    zepa::test::FinestraDaFotografare banco;
+    if (!banco.pronta()) return false;
+    zepa::Presentazione& f = banco.f();
     f.findChild<QAction*>(QStringLiteral("PrgNuovo"))->trigger();
     QApplication::processEvents();
     scegli(f, "cmb_Sostanza", gas ? "metano" : "toluene");
@@ -97,22 +91,19 @@ bool dallaFinestra(const QString& cartella, bool gas) {
     } else {
         scrivi(d, "T_stato_1", "0,150");
     }
-    bool ok = salva(d, cartella + "/" + nome + "_dialogo.png");
+    bool ok = Salva(d, cartella + "/" + nome + "_dialogo.png");
     premi(d, gas ? "C_stato" : "C_applica");
-    ok = salva(&f, cartella + "/" + nome + "_risultati.png") && ok;
-    for (const auto& e : ambiente.eventi)
-        if (e.tipo == zepa::test::AmbienteRegistrato::Evento::Tipo::Messaggio)
-            std::printf("messaggio: %s\n", e.testo.c_str());
+    ok = Salva(&f, cartella + "/" + nome + "_risultati.png") && ok;
+    zepa::test::StampaMessaggi(banco.ambiente);
     return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zepa::test::SenzaSchermoOffscreen();
     QApplication app(argc, argv);
-    const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString cartella = zepa::test::CartellaUscita(argc, argv);
     bool ok = dialoghiDaSoli(cartella);
     ok = dallaFinestra(cartella, true) && ok;
     ok = dallaFinestra(cartella, false) && ok;

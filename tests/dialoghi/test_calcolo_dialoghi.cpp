@@ -11,7 +11,7 @@
 #include "Esegui.h"
 #include "Stato.h"
 #include "Stato_liq_ne.h"
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace zepa::test {
 namespace {
@@ -27,37 +27,19 @@ const std::vector<std::pair<const char*, const char*>> campiLiquido{
     {"T_stato_4", "T_stato_lne_4"}, {"T_stato_5", "T_stato_lne_5"}, {"T_stato_6", "T_stato_lne_6"},
     {"T_stato_7", "T_stato_lne_7"}};
 
-const std::vector<const char*> risultati{"T_portata",
-                                         "T_RegimeEmissione",
-                                         "T_y",
-                                         "T_PortataLiquido",
-                                         "T_Vz",
-                                         "T_T",
-                                         "T_GradoVentilazione",
-                                         "T_zona",
-                                         "T_desc0",
-                                         "T_desc1",
-                                         "T_desc2",
-                                         "T_desc3",
-                                         "t_desc00",
-                                         "T_estensione",
-                                         "T_estensione_lne_altezza"};
-
 // Runs the command-line tool on the case written as its input file and
 // returns what it printed, by field, with its exit status.
 std::pair<int, std::map<std::string, std::string>> calcolaDaRigaDiComando(const CasoCalcolo& k) {
     std::ostringstream ingresso;
     for (std::string_view nome : CasoCalcolo::nomi()) ingresso << nome << '=' << k.valore(nome) << '\n';
-    std::istringstream in(ingresso.str());
-    std::ostringstream out, err;
-    const int stato = ZepaCalcola({"--separatore", ","}, in, out, err);
+    const EsitoStrumento u = Esegui({"--separatore", ","}, ingresso.str());
     std::map<std::string, std::string> stampati;
-    std::istringstream righe(out.str());
+    std::istringstream righe(u.out);
     for (std::string r; std::getline(righe, r);) {
         const auto uguale = r.find('=');
         if (uguale != std::string::npos) stampati[r.substr(0, uguale)] = r.substr(uguale + 1);
     }
-    return {stato, stampati};
+    return {u.codice, stampati};
 }
 
 struct CasoCompleto {
@@ -119,7 +101,8 @@ TEST_P(CalcoloDaiDialoghi, RisultatiUgualiAlCalcoloDelCasoScrittoCampoPerCampo) 
 
     // The run got as far as the classification, whatever became of the extent.
     EXPECT_NE(caso.T_GradoVentilazione, CasoCalcolo{}.T_GradoVentilazione);
-    for (const char* r : risultati) {
+    for (std::string_view nome : CasoCalcolo::nomiRisultati()) {
+        const std::string r(nome);
         EXPECT_EQ(caso.valore(r), diretto.valore(r)) << r;
         const auto stampato = stampati.find(r);
         ASSERT_NE(stampato, stampati.end()) << "zepa-calcola did not print " << r;

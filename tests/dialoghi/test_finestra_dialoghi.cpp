@@ -29,17 +29,6 @@ struct CalcoloFinestra {
 
 void PrintTo(const CalcoloFinestra& c, std::ostream* os) { *os << c.nome; }
 
-const std::vector<const char*> risultati{"T_portata",
-                                         "T_RegimeEmissione",
-                                         "T_PortataLiquido",
-                                         "T_Vz",
-                                         "T_T",
-                                         "T_GradoVentilazione",
-                                         "T_zona",
-                                         "T_desc0",
-                                         "t_desc00",
-                                         "T_estensione",
-                                         "T_estensione_lne_altezza"};
 // The result fields the window shows.
 const std::vector<const char*> mostrati{
     "T_portata", "T_Vz",    "T_zona", "T_RegimeEmissione", "T_T", "T_estensione", "T_estensione_lne_altezza",
@@ -112,11 +101,11 @@ TEST_P(DallaFinestra, IRisultatiCompaionoEUguaglianoQuelliDelMotore) {
 
     // The engine alone on the case as the dialog left it.
     CasoCalcolo diretto = caso;
-    for (const char* r : risultati) diretto.imposta(r, CasoCalcolo{}.valore(r));
+    diretto.SvuotaRisultati();  // nothing of the window's run is read back
     AmbienteRegistrato ambienteDiretto;
     Contesto ctx{diretto, ambienteDiretto, ','};
     Esegui_Click(ctx);
-    for (const char* r : risultati) EXPECT_EQ(caso.valore(r), diretto.valore(r)) << r;
+    for (std::string_view r : CasoCalcolo::nomiRisultati()) EXPECT_EQ(caso.valore(r), diretto.valore(r)) << r;
     EXPECT_EQ(ambiente.eventi, ambienteDiretto.eventi);
 }
 

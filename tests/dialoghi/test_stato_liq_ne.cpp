@@ -54,12 +54,10 @@ TEST_P(ControlliLiquido, ApplicaControllaOgniCampoEPoiCalcolaOppureResta) {
     if (c.accettato) return;
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->stato_liq_ne_errore);
-    for (const char* nome : {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6", "L_stato_7",
-                             "L_area_1", "L_area_0"}) {
-        const bool atteso =
-            std::find(c.arancioni.begin(), c.arancioni.end(), std::string_view(nome)) != c.arancioni.end();
-        EXPECT_EQ(arancione(etichetta(d, nome)), atteso) << nome;
-    }
+    VerificaArancioni(d,
+                      {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6", "L_stato_7",
+                       "L_area_1", "L_area_0"},
+                      c.arancioni);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,29 +17,9 @@ namespace {
 
 const std::string messaggioFallimento = "Attenzione! Errore di calcolo, verificare i dati immessi";
 
-// Propane through a small hole at 3 bar, toluene out of a tank under 2 bar:
-// the cases below change one thing at a time.
-void gas(zepa::CasoCalcolo& c) {
-    zepa::test::Propano(c);
-    c.T_stato_2 = "3E+05";
-    c.T_stato_3 = "293";
-    c.T_area_1 = "1E-04";
-    c.T_area_0 = "0,61";
-}
-
-void liquido(zepa::CasoCalcolo& c) {
-    zepa::test::Toluene(c);
-    c.T_stato_lne_2 = "3";
-    c.T_stato_lne_3 = "0,5";
-    c.T_stato_lne_4 = "2E+05";
-    c.T_stato_lne_7 = "293";
-    c.T_area_1 = "1E-05";
-    c.T_area_0 = "0,61";
-}
-
 TEST(Esegui, GasConPortataCalcolata) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     EXPECT_EQ(b.caso.T_RegimeEmissione, "flusso sonico");
     EXPECT_EQ(b.caso.T_y, "1");
@@ -56,7 +36,7 @@ TEST(Esegui, GasConPortataCalcolata) {
 
 TEST(Esegui, GasConPortataDigitataNonScriveRegimeEY) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_stato_1 = "0,00123";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     EXPECT_EQ(b.caso.T_portata, "1,23E-03");
@@ -69,7 +49,7 @@ TEST(Esegui, GasConPortataDigitataNonScriveRegimeEY) {
 
 TEST(Esegui, LiquidoPortataCalcolataEDigitata) {
     Banco b;
-    liquido(b.caso);
+    zepa::test::TolueneSottoPressione(b.caso);
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     EXPECT_FALSE(b.caso.T_PortataLiquido.empty());
     EXPECT_FALSE(b.caso.T_portata.empty());
@@ -78,7 +58,7 @@ TEST(Esegui, LiquidoPortataCalcolataEDigitata) {
     EXPECT_TRUE(b.amb.eventi.empty());
 
     Banco d;
-    liquido(d.caso);
+    zepa::test::TolueneSottoPressione(d.caso);
     d.caso.T_stato_lne_1 = "0,5";
     d.caso.T_stato_lne_2 = "";  // not needed with a typed rate
     EXPECT_EQ(zepa::Esegui_Click(d.ctx), EsitoCalcolo::Completato);
@@ -91,7 +71,7 @@ TEST(Esegui, LiquidoPortataCalcolataEDigitata) {
 
 TEST(Esegui, SostanzaIncompletaUnMessaggioPerDatoMancante) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_CpCv = "";
     b.caso.T_LELp = "0";
     b.caso.T_Vz = "vecchio";
@@ -118,7 +98,7 @@ TEST(Esegui, VerificaLiquidoControllaSeiDatiInOrdine) {
 
 TEST(Esegui, StatoSconosciutoNonCalcolaNulla) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.t_stato = "liquido che evapora nell'emissione";
     EXPECT_EQ(zepa::VerificaDatiSostanza(b.ctx), std::nullopt);
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::SostanzaIncompleta);
@@ -128,7 +108,7 @@ TEST(Esegui, StatoSconosciutoNonCalcolaNulla) {
 
 TEST(Esegui, CilindroSonicoSenzaPressione) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_stato_1 = "1E-03";
     b.caso.T_stato_2 = "";
     b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
@@ -142,7 +122,7 @@ TEST(Esegui, CilindroSonicoSenzaPressione) {
 
 TEST(Esegui, CilindroSonicoConPressione) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     const double h = *zepa::LeggiNumero(b.caso.T_estensione_lne_altezza, ',');
@@ -154,7 +134,7 @@ TEST(Esegui, RaggioDallAltezzaCalcolataNonDaQuellaMostrata) {
     // A sonic height that shows as 0,00 m: the radius comes from the height as
     // computed, not from a division by the 0,00 shown.
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_stato_2 = "3E+05";
     b.caso.T_area_1 = "1E-30";
     b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
@@ -169,7 +149,7 @@ TEST(Esegui, RaggioDallAltezzaCalcolataNonDaQuellaMostrata) {
 
 TEST(Esegui, SubsonicaScriveRaggioEDiscesa) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_stato_1 = "1E-03";
     b.caso.t_MassaMolecolare = "44";
     b.caso.T_FattoreSicurezza = "0,25";
@@ -183,7 +163,7 @@ TEST(Esegui, SubsonicaScriveRaggioEDiscesa) {
 // emptying it, and without a method writes none.
 TEST(Esegui, MetodoSconosciutoNonLasciaLEstensionePrecedente) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_ConfiguraEstensione = "";
     b.caso.T_estensione = "7,00";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
@@ -195,7 +175,7 @@ TEST(Esegui, MetodoSconosciutoNonLasciaLEstensionePrecedente) {
 TEST(Esegui, ModelloFallitoFiniscePerLaViaDelFallimento) {
     // A failed gas model must not let a zero rate classify the place as safe.
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_stato_2 = "9E+04";  // below the ambient pressure: no outflow
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
     EXPECT_EQ(b.caso.T_portata, "");
@@ -212,7 +192,7 @@ TEST(Esegui, ModelloFallitoFiniscePerLaViaDelFallimento) {
 
 TEST(Esegui, TemperaturaAmbienteVuotaDopoLaPortata) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_TemperaturaAmbiente = "";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
     EXPECT_EQ(b.caso.T_portata, "49,41E-03");  // 0.049411 kg/s
@@ -227,7 +207,7 @@ TEST(Esegui, TemperaturaAmbienteVuotaDopoLaPortata) {
 
 TEST(Esegui, VolumeDelLocaleNonNumericoFallisce) {
     Banco b;
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.c_luogo = "chiuso";
     b.caso.T_volume = "tanto";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Fallito);
@@ -238,7 +218,7 @@ TEST(Esegui, VolumeDelLocaleNonNumericoFallisce) {
 TEST(Esegui, SeparatorePunto) {
     Banco b;
     b.ctx.separatore = '.';
-    gas(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     for (std::string_view n : zepa::CasoCalcolo::nomi()) {
         std::string* c = b.caso.campo(n);
         for (char& ch : *c)
@@ -286,9 +266,9 @@ TEST(Esegui, QualsiasiTestoNonRompeIlCalcolo) {
                 for (const char* metodo : metodi) {
                     Banco b;
                     if (stato == 0)
-                        gas(b.caso);
+                        zepa::test::PropanoDaForo(b.caso);
                     else
-                        liquido(b.caso);
+                        zepa::test::TolueneSottoPressione(b.caso);
                     b.caso.T_ConfiguraEstensione = metodo;
                     b.caso.imposta(campo, v);
                     zepa::Esegui_Click(b.ctx);

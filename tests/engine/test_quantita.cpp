@@ -22,23 +22,13 @@ constexpr Config configurazioni[] = {Config::GasCalcolata, Config::GasDigitata, 
 
 void prepara(zepa::CasoCalcolo& c, Config k) {
     if (k == Config::GasCalcolata || k == Config::GasDigitata) {
-        zepa::test::Propano(c);
-        c.T_stato_2 = "3E+05";
-        c.T_stato_3 = "293";
-        c.T_area_1 = "1E-04";
-        c.T_area_0 = "0,61";
+        zepa::test::PropanoDaForo(c);
         if (k == Config::GasDigitata) {
             c.T_stato_1 = "1E-03";
             c.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
         }
     } else {
-        zepa::test::Toluene(c);
-        c.T_stato_lne_2 = "3";
-        c.T_stato_lne_3 = "0,5";
-        c.T_stato_lne_4 = "2E+05";
-        c.T_stato_lne_7 = "293";
-        c.T_area_1 = "1E-05";
-        c.T_area_0 = "0,61";
+        zepa::test::TolueneSottoPressione(c);
         if (k == Config::LiquidoDigitata) c.T_stato_lne_1 = "0,5";
     }
     c.T_TemperaturaAmbiente = "313";

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "AmbienteRegistrato.h"
+#include "Fotografia.h"
 #include "Convertitore.h"
 #include "Guida.h"
 #include "Installazione.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-bool salva(QWidget* w, const QString& percorso) {
-    QApplication::processEvents();
-    const bool ok = w && w->grab().save(percorso);
-    std::printf("%s %s\n", ok ? "salvato" : "NON salvato", qPrintable(percorso));
-    return ok;
-}
+using zepa::test::Salva;
 
 }  // namespace
 
@@ -56,24 +52,24 @@ int main(int argc, char* argv[]) {
     QListWidget* l = c->List1();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
-    ok = salva(c, cartella + "/Convertitore.png") && ok;
+    ok = Salva(c, cartella + "/Convertitore.png") && ok;
 
     guida.MostraArgomento("h_GradoEmissione", "088-04-000");
-    ok = salva(guida.visore(), cartella + "/InLinea_grado.png") && ok;
+    ok = Salva(guida.visore(), cartella + "/InLinea_grado.png") && ok;
     guida.visore()->Ancora_Click();
-    ok = salva(guida.visore(), cartella + "/InLinea_grado_ancora.png") && ok;
+    ok = Salva(guida.visore(), cartella + "/InLinea_grado_ancora.png") && ok;
     guida.visore()->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     guida.MostraArgomento("h_generale", "086-04-000");
-    ok = salva(guida.visore(), cartella + "/InLinea_generali.png") && ok;
+    ok = Salva(guida.visore(), cartella + "/InLinea_generali.png") && ok;
     guida.MostraArgomento("h_istruzioni", "087-04-000");
-    ok = salva(guida.visore(), cartella + "/InLinea_istruzioni.png") && ok;
+    ok = Salva(guida.visore(), cartella + "/InLinea_istruzioni.png") && ok;
     guida.MostraArgomento("h_estensione_lne", "142-04-000");
-    ok = salva(guida.visore(), cartella + "/InLinea_estensione_lne.png") && ok;
+    ok = Salva(guida.visore(), cartella + "/InLinea_estensione_lne.png") && ok;
 
     guida.ApriRevisione();
     QTest::mouseClick(guida.revisione()->L_revisione(), Qt::LeftButton);
-    ok = salva(guida.revisione(), cartella + "/Revisione.png") && ok;
+    ok = Salva(guida.revisione(), cartella + "/Revisione.png") && ok;
     return ok ? 0 : 1;
 }

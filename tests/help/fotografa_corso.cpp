@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include "AmbienteRegistrato.h"
+#include "FinestraDaFotografare.h"
+#include "Fotografia.h"
 #include "DatiEmissione.h"
 #include "Esegui.h"
 #include "Guida.h"
@@ -54,32 +56,16 @@ void scriviCampo(zepa::Presentazione& f, const char* nome, const QString& testo)
     QTest::keyClicks(c, testo);
 }
 
-bool salva(QWidget* w, const QString& percorso) {
-    QApplication::processEvents();
-    const bool ok = w && w->grab().save(percorso);
-    std::printf("%s %s\n", ok ? "salvato" : "NON salvato", qPrintable(percorso));
-    return ok;
-}
-
-struct Banco {
-    explicit Banco(const QTemporaryDir& dir)
-        : inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR)),
-          f((inst.PreparaCartella(), ambiente), inst, QLocale(QLocale::Italian, QLocale::Italy)) {
-        f.show();
-    }
-    zepa::Installazione inst;
-    zepa::test::AmbienteRegistrato ambiente;
-    zepa::Presentazione f;
-};
+using zepa::test::Salva;
 
 bool gas(const QString& cartella) {
-    QTemporaryDir dir;
-    Banco b(dir);
-    zepa::Presentazione& f = b.f;
-    bool ok = salva(&f, cartella + "/avvio.png");
+    zepa::test::FinestraDaFotografare b;
+    if (!b.pronta()) return false;
+    zepa::Presentazione& f = b.f();
+    bool ok = Salva(&f, cartella + "/avvio.png");
     f.findChild<QAction*>(QStringLiteral("PrgNuovo"))->trigger();
     QApplication::processEvents();
-    ok = salva(&f, cartella + "/gas-1-nuovo.png") && ok;
+    ok = Salva(&f, cartella + "/gas-1-nuovo.png") && ok;
 
     scriviCampo(f, "T_area", QStringLiteral("Area stoccaggio GPL"));
     f.imposta("T_DescrizioneSorgente", "Flangia linea propano FL-12");
@@ -92,10 +78,10 @@ bool gas(const QString& cartella) {
     scegli(f, "c_luogo", QStringLiteral("aperto"));
     scegli(f, "cmb_Ventilazione", QString::fromUtf8("ventilazione efficace, flusso d'aria libero (f = 1)"));
     scegli(f, "C_DispVent", QStringLiteral("buona"));
-    ok = salva(&f, cartella + "/gas-2-dati.png") && ok;
+    ok = Salva(&f, cartella + "/gas-2-dati.png") && ok;
 
     f.guida().MostraArgomento("h_GradoEmissione", "088-04-000");
-    ok = salva(f.guida().visore(), cartella + "/gas-3-aiuto.png") && ok;
+    ok = Salva(f.guida().visore(), cartella + "/gas-3-aiuto.png") && ok;
     f.guida().visore()->close();
 
     f.findChild<QAction*>(QStringLiteral("Calcola"))->trigger();
@@ -104,26 +90,24 @@ bool gas(const QString& cartella) {
     if (!d) return false;
     scrivi(d, "T_stato_2", QStringLiteral("3E+05"));
     scrivi(d, "T_Stato_3", QStringLiteral("293"));
-    ok = salva(d, cartella + "/gas-4-dialogo.png") && ok;
+    ok = Salva(d, cartella + "/gas-4-dialogo.png") && ok;
     premi(d, "C_stato");
-    ok = salva(&f, cartella + "/gas-5-risultati.png") && ok;
+    ok = Salva(&f, cartella + "/gas-5-risultati.png") && ok;
 
     f.findChild<QAction*>(QStringLiteral("Configura"))->trigger();
     QApplication::processEvents();
     if (zepa::Opzioni* o = f.opzioniEsistenti()) {
         o->SSTab1()->setCurrentIndex(1);
-        ok = salva(o, cartella + "/gas-6-opzioni.png") && ok;
+        ok = Salva(o, cartella + "/gas-6-opzioni.png") && ok;
     }
-    for (const auto& e : b.ambiente.eventi)
-        if (e.tipo == zepa::test::AmbienteRegistrato::Evento::Tipo::Messaggio)
-            std::printf("messaggio: %s\n", e.testo.c_str());
+    zepa::test::StampaMessaggi(b.ambiente);
     return ok;
 }
 
 bool liquido(const QString& cartella) {
-    QTemporaryDir dir;
-    Banco b(dir);
-    zepa::Presentazione& f = b.f;
+    zepa::test::FinestraDaFotografare b;
+    if (!b.pronta()) return false;
+    zepa::Presentazione& f = b.f();
     f.findChild<QAction*>(QStringLiteral("PrgNuovo"))->trigger();
     QApplication::processEvents();
     scriviCampo(f, "T_area", QStringLiteral("Reparto solventi"));
@@ -142,10 +126,10 @@ bool liquido(const QString& cartella) {
     if (zepa::Luogo* l = f.luogo()) {
         scrivi(l, "T_PortataAria", QStringLiteral("2"));
         scrivi(l, "T_Volume", QStringLiteral("2000"));
-        ok = salva(l, cartella + "/liquido-1-luogo.png") && ok;
+        ok = Salva(l, cartella + "/liquido-1-luogo.png") && ok;
         premi(l, "C_fine");
     }
-    ok = salva(&f, cartella + "/liquido-2-dati.png") && ok;
+    ok = Salva(&f, cartella + "/liquido-2-dati.png") && ok;
 
     f.findChild<QAction*>(QStringLiteral("Calcola"))->trigger();
     QApplication::processEvents();
@@ -154,24 +138,21 @@ bool liquido(const QString& cartella) {
     scrivi(d, "T_stato_2", QStringLiteral("3"));
     scrivi(d, "T_Stato_3", QStringLiteral("0,5"));
     scrivi(d, "T_stato_4", QStringLiteral("2E+05"));
-    ok = salva(d, cartella + "/liquido-3-dialogo.png") && ok;
+    ok = Salva(d, cartella + "/liquido-3-dialogo.png") && ok;
     premi(d, "C_applica");
-    ok = salva(&f, cartella + "/liquido-4-risultati.png") && ok;
-    for (const auto& e : b.ambiente.eventi)
-        if (e.tipo == zepa::test::AmbienteRegistrato::Evento::Tipo::Messaggio)
-            std::printf("messaggio: %s\n", e.testo.c_str());
+    ok = Salva(&f, cartella + "/liquido-4-risultati.png") && ok;
+    zepa::test::StampaMessaggi(b.ambiente);
     return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zepa::test::SenzaSchermoOffscreen();
     QTemporaryDir dati;
     qputenv("XDG_DATA_HOME", dati.path().toUtf8());
     QApplication app(argc, argv);
-    const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString cartella = zepa::test::CartellaUscita(argc, argv);
     QDir().mkpath(cartella);
     bool ok = gas(cartella);
     ok = liquido(cartella) && ok;

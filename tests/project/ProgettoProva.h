@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "AmbienteRegistrato.h"
+#include "Azzeramenti.h"
 #include "CasoCalcolo.h"
 #include "DatabaseProva.h"
 #include "FinestraRegistrata.h"
@@ -30,6 +32,12 @@ protected:
         if (!progetto_) progetto_ = std::make_unique<Progetto>(caso, ambiente, finestra, inst, ',');
         return *progetto_;
     }
+    // The engineer's pick of a stored source in the main window: the
+    // source's inputs emptied, then the stored ones loaded.
+    void Scegli(const std::string& descrizione) {
+        AzzeraDatiSorgente(caso);
+        progetto().CaricaSorgente(descrizione);
+    }
     // A later run of the program on the same folder.
     void NuovaEsecuzione() {
         progetto_.reset();
@@ -46,6 +54,23 @@ protected:
 
 private:
     std::unique_ptr<Progetto> progetto_;
+};
+
+// A project file made as the test template (DatabaseProva's CreaModello) in a
+// temporary folder, with its bytes as made: a run that must leave the project
+// alone is compared against them.
+class ProgettoSuFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        progetto = dir.filePath(QStringLiteral("impianto.zpr"));
+        CreaModello(progetto);
+        prima = Contenuto(progetto);
+    }
+
+    QTemporaryDir dir;
+    QString progetto;
+    QByteArray prima;
 };
 
 }  // namespace zepa::test

@@ -9,6 +9,7 @@
 #include "BancaDati.h"
 #include "BloccoProgetto.h"
 #include "DatabaseProva.h"
+#include "ProgettoProva.h"
 #include "ElencoSorgenti.h"
 #include "StrumentoProva.h"
 
@@ -16,6 +17,8 @@ using namespace zepa;
 using namespace zepa::test;
 
 namespace {
+
+class Importazione : public ProgettoSuFile {};
 
 const QString modelloDistribuito = QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR");
 // The six example sources; the template holds none.
@@ -41,10 +44,7 @@ std::map<std::string, std::string> Classificazioni(const QString& file) {
     return m;
 }
 
-TEST(Importazione, OgniRigaCattivaRifiutataConIlSuoMotivoLeBuoneMemorizzate) {
-    QTemporaryDir dir;
-    const QString progetto = dir.filePath("impianto.zpr");
-    CreaModello(progetto);
+TEST_F(Importazione, OgniRigaCattivaRifiutataConIlSuoMotivoLeBuoneMemorizzate) {
     const QString csv = dir.filePath("sorgenti.csv");
     // The columns of the test template's gas source, with accents and letter
     // case other than the table's, and one column the import does not know.
@@ -70,7 +70,6 @@ TEST(Importazione, OgniRigaCattivaRifiutataConIlSuoMotivoLeBuoneMemorizzate) {
     dati += riga("nuova BUONA", "propano", "flangia", "aperto", "303", "1");
     dati += riga("Flangia gas", "propano", "flangia", "aperto", "303", "99");
     Scrivi(csv, dati);  // Windows-1252: the "ì" of "Sì" is one byte
-    const QByteArray prima = Contenuto(progetto);
 
     const EsitoStrumento e = Esegui({"--separatore", ",", "--progetto", progetto, "--importa", csv});
     EXPECT_EQ(e.codice, 1) << e.err;
@@ -109,11 +108,7 @@ TEST(Importazione, OgniRigaCattivaRifiutataConIlSuoMotivoLeBuoneMemorizzate) {
     EXPECT_EQ(f->righe[0][1].testo, "DIS-1");
 }
 
-TEST(Importazione, UnaTabellaSenzaDescrizioniOIlluggibileNonCambiaNulla) {
-    QTemporaryDir dir;
-    const QString progetto = dir.filePath("impianto.zpr");
-    CreaModello(progetto);
-    const QByteArray prima = Contenuto(progetto);
+TEST_F(Importazione, UnaTabellaSenzaDescrizioniOIlluggibileNonCambiaNulla) {
     const QString csv = dir.filePath("t.csv");
     for (const QByteArray& dati : {QByteArray("Area;X\nU-1;1\n"), QByteArray("Sorgente;X;x\nA;1;2\n"),
                                    QByteArray("Sorgente\n\"aperta\n"), QByteArray()}) {
@@ -127,31 +122,31 @@ TEST(Importazione, UnaTabellaSenzaDescrizioniOIlluggibileNonCambiaNulla) {
     EXPECT_EQ(Contenuto(progetto), prima);
 }
 
-TEST(Importazione, LEsportazioneRiimportataInUnProgettoNuovoClassificaUguale) {
+TEST_F(Importazione, LEsportazioneRiimportataInUnProgettoNuovoClassificaUguale) {
     if (!QFile::exists(esempioDistribuito)) GTEST_SKIP() << "example project not built";
     for (const char* estensione : {"csv", "xlsx"}) {
         SCOPED_TRACE(estensione);
-        QTemporaryDir dir;
-        const QString progetto = dir.filePath("impianto.zpr");
-        ASSERT_TRUE(QFile::copy(esempioDistribuito, progetto));
-        QFile::setPermissions(progetto, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QTemporaryDir cartella;
+        const QString esempio = cartella.filePath("impianto.zpr");
+        ASSERT_TRUE(QFile::copy(esempioDistribuito, esempio));
+        QFile::setPermissions(esempio, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         // Positions, one with a decimal comma, so that they travel too.
-        const QString posizioni = dir.filePath("posizioni.csv");
+        const QString posizioni = cartella.filePath("posizioni.csv");
         Scrivi(posizioni,
                "Sorgente;X;Y;Quota\nTenuta pompa di carica P-102;10,5;-4;0,3\nSfiato serbatoio di metanolo TK-501;"
                "120;80;12\n");
         const EsitoStrumento p =
-            Esegui({"--separatore", ",", "--progetto", progetto, "--importa", posizioni, "--sostituisci"});
+            Esegui({"--separatore", ",", "--progetto", esempio, "--importa", posizioni, "--sostituisci"});
         ASSERT_EQ(p.codice, 0) << p.err;
-        const auto attese = Classificazioni(progetto);
+        const auto attese = Classificazioni(esempio);
         ASSERT_EQ(attese.size(), 6u);
 
-        const QString tabella = dir.filePath(QStringLiteral("sorgenti.%1").arg(estensione));
-        const EsitoStrumento x = Esegui({"--separatore", ",", "--progetto", progetto, "--esporta", tabella});
+        const QString tabella = cartella.filePath(QStringLiteral("sorgenti.%1").arg(estensione));
+        const EsitoStrumento x = Esegui({"--separatore", ",", "--progetto", esempio, "--esporta", tabella});
         ASSERT_EQ(x.codice, 0) << x.err;
         EXPECT_EQ(x.out, "esportate=6\n");
 
-        const QString nuovo = dir.filePath("nuovo.zpr");
+        const QString nuovo = cartella.filePath("nuovo.zpr");
         ASSERT_TRUE(QFile::copy(modelloDistribuito, nuovo));
         QFile::setPermissions(nuovo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EseguiSql(nuovo, "DELETE FROM PROGETTO");
@@ -171,13 +166,9 @@ TEST(Importazione, LEsportazioneRiimportataInUnProgettoNuovoClassificaUguale) {
 
 // An import is a writer like any other: while another holds the project (the
 // window, or a second run), it gives up after its wait and changes nothing.
-TEST(Importazione, UnProgettoInUsoNonVieneToccato) {
-    QTemporaryDir dir;
-    const QString progetto = dir.filePath("impianto.zpr");
-    CreaModello(progetto);
+TEST_F(Importazione, UnProgettoInUsoNonVieneToccato) {
     const QString csv = dir.filePath("sorgenti.csv");
     Scrivi(csv, "Sorgente;X\r\nFlangia gas;3\r\n");
-    const QByteArray prima = Contenuto(progetto);
     BloccoProgetto altroScrittore(progetto);
     ASSERT_TRUE(altroScrittore.Prendi());
     const EsitoStrumento e = Esegui({"--separatore", ",", "--progetto", progetto, "--importa", csv});

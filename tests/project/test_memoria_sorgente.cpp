@@ -44,16 +44,14 @@ class SalvaCalcolo : public ProgettoProva {
 protected:
     void Ricarica(const std::string& descrizione) {
         AzzeraInserimento(caso);
-        AzzeraDatiSorgente(caso);
-        progetto().CaricaSorgente(descrizione);
+        Scegli(descrizione);
     }
     void VerificaAndataERitorno() {
         const std::vector<std::string> prima = progetto().elencoSorgenti();
         ASSERT_FALSE(prima.empty());
         for (const std::string& d : prima) {
             SCOPED_TRACE(d);
-            AzzeraDatiSorgente(caso);
-            progetto().CaricaSorgente(d);
+            Scegli(d);
             caso.T_DescrizioneSorgente = "Copia di " + d;
             const CasoCalcolo salvato = caso;
             ambiente.eventi.clear();
@@ -85,8 +83,7 @@ TEST_F(SalvaCalcolo, VirgoleEsponentiEApostrofiTornanoComeScritti) {
     // Texts as the window shows them with a decimal comma, exponents in both
     // spellings, an apostrophe and blanks in the description, and the fields
     // the user left empty.
-    AzzeraDatiSorgente(caso);
-    progetto().CaricaSorgente("Drenaggio liquido");
+    Scegli("Drenaggio liquido");
     caso.T_DescrizioneSorgente = "Valvola dell'ingresso, lato 'B'";
     caso.T_stato_lne_1 = "1,5E-03";
     caso.T_stato_lne_2 = "2,75";
@@ -125,8 +122,7 @@ TEST_F(SalvaCalcolo, VirgoleEsponentiEApostrofiTornanoComeScritti) {
 TEST_F(SalvaCalcolo, IlForoConfermatoSiMemorizzaConLaSorgente) {
     progetto().NuovoProgetto();
     const QString file = progetto().T_FileDiProgetto();
-    AzzeraDatiSorgente(caso);
-    progetto().CaricaSorgente("Flangia gas");
+    Scegli("Flangia gas");
     // Stored without the columns: the source type proposes its hole.
     EXPECT_EQ(caso.T_area_1, "");
     EXPECT_EQ(caso.T_area_0, "");
@@ -184,8 +180,7 @@ TEST_F(SalvaCalcolo, IRicambiDiUnLocaleChiusoSonoIlQuozienteDiPortataEVolume) {
 
 TEST_F(SalvaCalcolo, UnaDescrizioneGiaMemorizzataSiSostituisceSoloSeLUtenteLoDice) {
     progetto().NuovoProgetto();
-    AzzeraDatiSorgente(caso);
-    progetto().CaricaSorgente("Flangia gas");
+    Scegli("Flangia gas");
     caso.T_DescrizioneSorgente = "FLANGIA GAS";
     caso.T_area = "Area nuova";
     const QString file = progetto().T_FileDiProgetto();

@@ -25,11 +25,6 @@ bool HaColonna(const QString& file, const QString& colonna) {
 
 class Posizioni : public ProgettoProva {
 protected:
-    // The engineer's pick of a stored source in the main window.
-    void Scegli(const std::string& descrizione) {
-        AzzeraDatiSorgente(caso);
-        progetto().CaricaSorgente(descrizione);
-    }
     QString FileProgetto() const { return dir.filePath("impianto.zpr"); }
 };
 

@@ -7,6 +7,7 @@
 #include "BancaDati.h"
 #include "CaricamentoSorgente.h"
 #include "DatabaseProva.h"
+#include "ProgettoProva.h"
 #include "LetturaCaso.h"
 #include "LetturaProgetto.h"
 #include "StrumentoProva.h"
@@ -15,6 +16,8 @@ using namespace zepa;
 using namespace zepa::test;
 
 namespace {
+
+class SalvaSorgenteDaRigaDiComando : public ProgettoSuFile {};
 
 using Esito = EsitoStrumento;
 
@@ -47,10 +50,7 @@ constexpr const char* casoGas =
     "T_flagTeffTa=Sì\n"
     "T_ConfiguraEstensione=forma sferica\n";
 
-TEST(SalvaSorgenteDaRigaDiComando, IlCasoMemorizzatoSiRicaricaCampoPerCampo) {
-    QTemporaryDir dir;
-    const QString progetto = dir.filePath("impianto.zpr");
-    CreaModello(progetto);
+TEST_F(SalvaSorgenteDaRigaDiComando, IlCasoMemorizzatoSiRicaricaCampoPerCampo) {
     const QString file = dir.filePath("flangia.caso");
     Scrivi(file, casoGas);
 
@@ -86,7 +86,7 @@ TEST(SalvaSorgenteDaRigaDiComando, IlCasoMemorizzatoSiRicaricaCampoPerCampo) {
 
     // Once more: refused without --sostituisci, the row unchanged; replaced with it.
     Scrivi(file, std::string(casoGas) + "T_area=Area 4\n");
-    const QByteArray prima = Contenuto(progetto);
+    prima = Contenuto(progetto);
     const Esito doppia = Esegui({"--separatore", ",", "--progetto", progetto, "--salva-sorgente", file});
     EXPECT_EQ(doppia.codice, 1);
     EXPECT_NE(doppia.err.find("--sostituisci"), std::string::npos) << doppia.err;
@@ -106,11 +106,7 @@ TEST(SalvaSorgenteDaRigaDiComando, IlCasoMemorizzatoSiRicaricaCampoPerCampo) {
 // classified with other values than the case gave is not stored: the project
 // file stays byte for byte, and the message says why. The shipped example
 // cases name a source type and a ventilation of their own.
-TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizza) {
-    QTemporaryDir dir;
-    const QString progetto = dir.filePath("impianto.zpr");
-    CreaModello(progetto);
-    const QByteArray prima = Contenuto(progetto);
+TEST_F(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizza) {
     const QString coefficiente = dir.filePath("coefficiente.caso");
     Scrivi(coefficiente, std::string(casoGas) + "T_area_0=0,61\n");
     const QString sconosciuta = dir.filePath("sconosciuta.caso");
@@ -142,11 +138,7 @@ TEST(SalvaSorgenteDaRigaDiComando, UnaSorgenteCheRilettaCambierebbeNonSiMemorizz
     EXPECT_EQ(letto.T_area_0, "0,61");
 }
 
-TEST(SalvaSorgenteDaRigaDiComando, IngressiNonValidiNonToccanoIlProgetto) {
-    QTemporaryDir dir;
-    const QString progetto = dir.filePath("impianto.zpr");
-    CreaModello(progetto);
-    const QByteArray prima = Contenuto(progetto);
+TEST_F(SalvaSorgenteDaRigaDiComando, IngressiNonValidiNonToccanoIlProgetto) {
     const QString senzaDescrizione = dir.filePath("senza.caso");
     Scrivi(senzaDescrizione, "T_area=Area 1\n");
     const QString buono = dir.filePath("buono.caso");

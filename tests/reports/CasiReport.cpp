@@ -55,21 +55,26 @@ void PropanoCompleto(CasoCalcolo& c) {
     c.t_fattoreEfficaciaDescrizione = "ventilazione naturale all'aperto";
 }
 
-}  // namespace
-
-CasoCalcolo GasCalcolato(char separatore) {
+// The flange's propane through a hole of 2,5 mm2 with a discharge coefficient
+// of 0,61, 3 bar and 293 K upstream unless the rate is typed.
+CasoCalcolo Flangia(bool aPressione) {
     CasoCalcolo c;
     PropanoCompleto(c);
-    c.T_stato_2 = "3E+05";
-    c.T_stato_3 = "293";
+    if (aPressione) {
+        c.T_stato_2 = "3E+05";
+        c.T_stato_3 = "293";
+    }
     c.T_area_1 = "2,5E-06";
     c.T_area_0 = "0,61";
-    return Calcolato(c, separatore);
+    return c;
 }
 
+}  // namespace
+
+CasoCalcolo GasCalcolato(char separatore) { return Calcolato(Flangia(true), separatore); }
+
 CasoCalcolo GasLocaleChiuso(char separatore) {
-    CasoCalcolo c;
-    PropanoCompleto(c);
+    CasoCalcolo c = Flangia(true);
     c.T_DescrizioneSorgente = "Valvola V-7, cabina di decompressione";
     c.C_livelloSuolo = "Sì";
     c.c_luogo = "chiuso";
@@ -78,19 +83,12 @@ CasoCalcolo GasLocaleChiuso(char separatore) {
     c.T_ricambi = "1,5E-03";
     c.t_fattoreEfficaciaDescrizione = "ventilazione artificiale generale";
     c.T_ConfiguraEstensione = "forma sferica";
-    c.T_stato_2 = "3E+05";
-    c.T_stato_3 = "293";
-    c.T_area_1 = "2,5E-06";
-    c.T_area_0 = "0,61";
     return Calcolato(c, separatore);
 }
 
 CasoCalcolo GasDigitato(char separatore) {
-    CasoCalcolo c;
-    PropanoCompleto(c);
+    CasoCalcolo c = Flangia(false);
     c.T_stato_1 = "1E-03";
-    c.T_area_1 = "2,5E-06";
-    c.T_area_0 = "0,61";
     return Calcolato(c, separatore);
 }
 

@@ -33,10 +33,9 @@ using zepa::test::Salva;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zepa::test::SenzaSchermoOffscreen();
     QApplication app(argc, argv);
-    const QDir uscita(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QDir uscita(zepa::test::CartellaUscita(argc, argv));
     const QString file = uscita.filePath(QStringLiteral("impianto.zpr"));
     QFile::remove(file);
 
@@ -81,6 +80,6 @@ int main(int argc, char* argv[]) {
         std::printf("%s %s\n", ok ? "salvato" : "NON salvato", qPrintable(foglio));
         g.Fine();
     }
-    for (const std::string& m : ambiente.messaggi()) std::printf("messaggio: %s\n", m.c_str());
+    zepa::test::StampaMessaggi(ambiente);
     return ok ? 0 : 1;
 }

@@ -8,30 +8,12 @@
 #include <sstream>
 
 #include "LetturaXlsx.h"
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace zepa::test {
 namespace {
 
-struct Uscita {
-    int stato;
-    std::string out;
-    std::string err;
-};
-
-Uscita Esegui(const QStringList& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int s = ZepaCalcola(args, in, out, err);
-    return {s, out.str(), err.str()};
-}
-
-std::string Valore(const std::string& out, const std::string& nome) {
-    std::istringstream s(out);
-    for (std::string r; std::getline(s, r);)
-        if (r.rfind(nome + "=", 0) == 0) return r.substr(nome.size() + 1);
-    return "<assente>";
-}
+using Uscita = EsitoStrumento;
 
 const QString modelli = QStringLiteral(ZEPA_SHARE_DIR);
 const QString esempi = QStringLiteral(ZEPA_ESEMPI);
@@ -46,14 +28,14 @@ TEST(CalcolaCartelle, FoglioDatiEReportDiUnCaso) {
         const Uscita u =
             Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--foglio-dati"), foglio,
                     QStringLiteral("--report"), report, esempi + QLatin1Char('/') + QLatin1String(esempio)});
-        ASSERT_EQ(u.stato, 0) << esempio << u.err;
+        ASSERT_EQ(u.codice, 0) << esempio << u.err;
         const CartellaLetta f = LeggiXlsx(foglio);
         const CartellaLetta r = LeggiXlsx(report);
         ASSERT_TRUE(f.letta && r.letta) << f.errore << r.errore;
         ASSERT_NE(f.cella(2, "AE10"), nullptr);
-        EXPECT_EQ(f.cella(2, "AE10")->valore.toString().toStdString(), Valore(u.out, "T_zona"));
+        EXPECT_EQ(f.cella(2, "AE10")->valore.toString().toStdString(), Stampato(u.out, "T_zona"));
         ASSERT_NE(r.cella(3, "B26"), nullptr);
-        EXPECT_EQ(r.cella(3, "B26")->valore.toString().toStdString(), Valore(u.out, "T_zona"));
+        EXPECT_EQ(r.cella(3, "B26")->valore.toString().toStdString(), Stampato(u.out, "T_zona"));
         ASSERT_NE(r.cella(2, "F" + std::string(esempio[0] == 'g' ? "19" : "21")), nullptr);
         EXPECT_EQ(r.cella(2, "F" + std::string(esempio[0] == 'g' ? "19" : "21"))->tipo, "numero");
     }
@@ -70,7 +52,7 @@ TEST(CalcolaCartelle, ScritturaFallitaLasciaIlFile) {
     const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"),
                              dir.filePath(QStringLiteral("nessuna")), QStringLiteral("--foglio-dati"), foglio,
                              esempi + QStringLiteral("/gas-propano.caso")});
-    EXPECT_EQ(u.stato, 1);
+    EXPECT_EQ(u.codice, 1);
     EXPECT_NE(u.err.find("non scritto"), std::string::npos) << u.err;
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("copia precedente"));
@@ -80,14 +62,12 @@ TEST(CalcolaCartelle, ScritturaFallitaLasciaIlFile) {
 TEST(CalcolaCartelle, CalcoloNonConclusoNessunFoglio) {
     QTemporaryDir dir;
     const QString foglio = dir.filePath(QStringLiteral("foglio.xlsx"));
-    std::istringstream in("t_stato=gas o vapore in singola fase\nT_stato_1=1E-03\n");
-    std::ostringstream out, err;
-    const int s = ZepaCalcola({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"),
-                               modelli, QStringLiteral("--foglio-dati"), foglio},
-                              in, out, err);
-    EXPECT_EQ(s, 1);
+    const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"), modelli,
+                             QStringLiteral("--foglio-dati"), foglio},
+                            "t_stato=gas o vapore in singola fase\nT_stato_1=1E-03\n");
+    EXPECT_EQ(u.codice, 1);
     EXPECT_FALSE(QFileInfo::exists(foglio));
-    EXPECT_NE(err.str().find("nessun foglio"), std::string::npos) << err.str();
+    EXPECT_NE(u.err.find("nessun foglio"), std::string::npos) << u.err;
 }
 
 // The project's data sheet of the six sources of the example project.
@@ -97,7 +77,7 @@ TEST(CalcolaCartelle, FoglioDatiDelProgetto) {
     const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral(","), QStringLiteral("--modelli"), modelli,
                              QStringLiteral("--progetto"), modelli + QStringLiteral("/esempio.zpr"),
                              QStringLiteral("--tutte"), QStringLiteral("--foglio-dati"), foglio});
-    ASSERT_EQ(u.stato, 0) << u.err;
+    ASSERT_EQ(u.codice, 0) << u.err;
     const CartellaLetta l = LeggiXlsx(foglio);
     ASSERT_TRUE(l.letta) << l.errore;
     // The rows the tool prints, in order, are the rows of sheet 2.
@@ -129,7 +109,7 @@ TEST(CalcolaCartelle, FoglioDatiDelProgetto) {
 TEST(CalcolaCartelle, ReportDelProgettoIntero) {
     const Uscita u = Esegui({QStringLiteral("--progetto"), modelli + QStringLiteral("/ZEPA.ZPR"),
                              QStringLiteral("--tutte"), QStringLiteral("--report"), QStringLiteral("x.xlsx")});
-    EXPECT_EQ(u.stato, 2);
+    EXPECT_EQ(u.codice, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
+#include "BancoFinestra.h"
 #include "CasiReport.h"
 #include "FoglioDatiProgetto.h"
 #include "Presentazione.h"
@@ -18,48 +19,33 @@
 namespace zepa::test {
 namespace {
 
-class AperturaRegistrata : public ApriDocumento {
-public:
-    bool Apri(const QString& percorso) override {
-        aperti.push_back(percorso);
-        return true;
-    }
-    std::vector<QString> aperti;
-};
+class FinestraRapporti : public BancoFinestra {};
 
-TEST(FinestraRapporti, ComandiDelMenuEDellaBarra) {
-    QTemporaryDir dir;
-    const Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-    ASSERT_TRUE(inst.PreparaCartella());
-    AmbienteRegistrato ambiente;
-    AperturaRegistrata apertura;
-    Presentazione finestra(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-    finestra.show();
-    finestra.rapporti().ImpostaApertura(apertura);
-    const ComandiPresentazione& c = finestra.comandi();
+TEST_F(FinestraRapporti, ComandiDelMenuEDellaBarra) {
+    const ComandiPresentazione& c = finestra->comandi();
 
     // Before a project the commands are not there to use.
     c.excel->trigger();
     EXPECT_TRUE(apertura.aperti.empty());
 
-    finestra.NuovoProgetto();
+    finestra->NuovoProgetto();
     ASSERT_TRUE(c.excel->isEnabled());
     // Without a calculation only the message.
     c.C_menu_stampaCEI->trigger();
     EXPECT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_TRUE(apertura.aperti.empty());
 
-    finestra.caso() = GasCalcolato(',');
-    finestra.AggiornaCampi();
+    finestra->caso() = GasCalcolato(',');
+    finestra->AggiornaCampi();
     ambiente.eventi.clear();
     c.excel->trigger();
     c.completa->trigger();
-    finestra.caso() = Liquido(',');
+    finestra->caso() = Liquido(',');
     c.C_menu_stampaZEPA->trigger();
     EXPECT_EQ(ambiente.eventi, std::vector<AmbienteRegistrato::Evento>{});
     EXPECT_EQ(apertura.aperti,
               (std::vector<QString>{inst.FoglioDatiSalvato(), inst.ReportGasSalvato(), inst.ReportLiquidoSalvato()}));
-    EXPECT_FALSE(finestra.attendi()->isVisible());
+    EXPECT_FALSE(finestra->attendi()->isVisible());
     for (const QString& f : apertura.aperti) EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
 
     // "&Fine" takes the copies with it; the templates stay for the next run.
@@ -74,29 +60,21 @@ TEST(FinestraRapporti, ComandiDelMenuEDellaBarra) {
 // dialog opens in the folder chosen last), nothing opened; a template or
 // the project refused; at "&Fine" the saved files stay, and so does a
 // fixed-name copy the user changed since it was written.
-TEST(FinestraRapporti, SalvaConNome) {
-    QTemporaryDir dir;
-    const Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-    ASSERT_TRUE(inst.PreparaCartella());
-    AmbienteRegistrato ambiente;
-    AperturaRegistrata apertura;
-    Presentazione finestra(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-    finestra.show();
-    finestra.ImpostaApertura(apertura);
-    const ComandiPresentazione& c = finestra.comandi();
+TEST_F(FinestraRapporti, SalvaConNome) {
+    const ComandiPresentazione& c = finestra->comandi();
     const QString consegne = dir.filePath(QStringLiteral("consegne"));
     ASSERT_TRUE(QDir().mkpath(consegne));
 
     std::vector<QString> proposti;
     QString risposta;
-    finestra.sceltaFileUscita() = [&](const QString&, const QString&, const QString& proposto) {
+    finestra->sceltaFileUscita() = [&](const QString&, const QString&, const QString& proposto) {
         proposti.push_back(proposto);
         return risposta;
     };
-    finestra.NuovoProgetto();
-    finestra.caso() = GasCalcolato(',');
-    finestra.caso().T_DescrizioneSorgente = "Pompa P-1";
-    finestra.AggiornaCampi();
+    finestra->NuovoProgetto();
+    finestra->caso() = GasCalcolato(',');
+    finestra->caso().T_DescrizioneSorgente = "Pompa P-1";
+    finestra->AggiornaCampi();
     ambiente.eventi.clear();
 
     const struct {

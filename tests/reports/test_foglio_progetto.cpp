@@ -11,48 +11,21 @@
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
 #include "BancaDati.h"
+#include "BancoFinestra.h"
 #include "FoglioDatiProgetto.h"
 #include "LetturaXlsx.h"
 #include "MemoriaSorgente.h"
 #include "Presentazione.h"
 #include "Progetto.h"
+#include "ProgettoEsempio.h"
 
 namespace zepa::test {
 namespace {
 
-class AperturaRegistrata : public ApriDocumento {
-public:
-    bool Apri(const QString& percorso) override {
-        aperti.push_back(percorso);
-        return true;
-    }
-    std::vector<QString> aperti;
-};
-
-class FoglioProgettoTest : public ::testing::Test {
+class FoglioProgettoTest : public BancoFinestra {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(inst.PreparaCartella());
-        finestra = std::make_unique<Presentazione>(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-        finestra->show();
-        finestra->foglioProgetto().ImpostaApertura(apertura);
-    }
     // The six example sources: a new project starts with none.
-    void ApriEsempio() {
-        const QString copia = dir.filePath(QStringLiteral("esempio.zpr"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), copia));
-        QFile::setPermissions(copia, QFile::permissions(copia) | QFileDevice::WriteOwner);
-        finestra->sceltaFileProgetto() = [copia](DialogoFileProgetto) { return copia; };
-        QAction* apri = finestra->findChild<QAction*>(QStringLiteral("PrgEsistente"));
-        ASSERT_NE(apri, nullptr);
-        apri->trigger();
-    }
-    QTemporaryDir dir;
-    Installazione inst{dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR)};
-    AmbienteRegistrato ambiente;
-    AperturaRegistrata apertura;
-    std::unique_ptr<Presentazione> finestra;
+    void ApriEsempio() { ASSERT_TRUE(test::ApriEsempio(*finestra, QDir(dir.path()))); }
 };
 
 TEST_F(FoglioProgettoTest, OgniSorgenteMemorizzataUnaRigaOgniSostanzaUnaVolta) {

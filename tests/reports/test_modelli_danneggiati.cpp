@@ -12,10 +12,11 @@
 #include <sstream>
 
 #include "AmbienteRegistrato.h"
+#include "BancoFinestra.h"
 #include "CartellaXlsx.h"
 #include "CasiReport.h"
 #include "Rapporti.h"
-#include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace zepa::test {
 namespace {
@@ -103,16 +104,13 @@ TEST(ModelliDanneggiati, ZepaCalcolaFallisceENominaLaParte) {
         const bool foglioDati = QLatin1String(modello) == QLatin1String("zepa.xlsx");
         for (const Guasto& g : guasti) {
             ASSERT_TRUE(Guasta(sano, percorso, g.parte, g.contenuto)) << modello << " " << Descrivi(g);
-            std::istringstream in;
-            std::ostringstream out, err;
-            const int stato =
-                ZepaCalcola({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"), modelli,
-                             QLatin1String(foglioDati ? "--foglio-dati" : "--report"), uscita,
-                             QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso")},
-                            in, out, err);
-            EXPECT_NE(stato, 0) << modello << " " << Descrivi(g);
-            EXPECT_NE(err.str().find("modello illeggibile"), std::string::npos) << err.str();
-            EXPECT_NE(err.str().find(g.nominata), std::string::npos) << modello << " " << Descrivi(g) << err.str();
+            const EsitoStrumento u =
+                Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"), modelli,
+                        QLatin1String(foglioDati ? "--foglio-dati" : "--report"), uscita,
+                        QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso")});
+            EXPECT_NE(u.codice, 0) << modello << " " << Descrivi(g);
+            EXPECT_NE(u.err.find("modello illeggibile"), std::string::npos) << u.err;
+            EXPECT_NE(u.err.find(g.nominata), std::string::npos) << modello << " " << Descrivi(g) << u.err;
             EXPECT_FALSE(QFileInfo::exists(uscita)) << modello << " " << Descrivi(g);
         }
         QFile::remove(percorso);
@@ -121,15 +119,6 @@ TEST(ModelliDanneggiati, ZepaCalcolaFallisceENominaLaParte) {
 }
 
 class FinestraMuta : public FinestraAssente {};
-
-class AperturaRegistrata : public ApriDocumento {
-public:
-    bool Apri(const QString& percorso) override {
-        aperti.push_back(percorso);
-        return true;
-    }
-    std::vector<QString> aperti;
-};
 
 TEST(ModelliDanneggiati, LaFinestraDiceLoStesso) {
     QTemporaryDir dir;

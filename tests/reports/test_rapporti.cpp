@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "AmbienteRegistrato.h"
+#include "BancoFinestra.h"
 #include "CasiReport.h"
 #include "Esegui.h"
 #include "LetturaXlsx.h"
@@ -24,16 +25,6 @@ public:
     void MostraAttendi(const std::string& passo) override { passi.push_back(passo); }
     void ChiudiAttendi() override { passi.push_back("<chiusa>"); }
     std::vector<std::string> passi;
-};
-
-class AperturaRegistrata : public ApriDocumento {
-public:
-    bool Apri(const QString& percorso) override {
-        aperti.push_back(percorso);
-        return riesce;
-    }
-    std::vector<QString> aperti;
-    bool riesce = true;
 };
 
 QByteArray Contenuto(const QString& percorso) {

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "AmbienteRegistrato.h"
+#include "ApriDocumento.h"
 #include "Presentazione.h"
 #include "StrumentoCalcola.h"
 
@@ -213,12 +214,18 @@ TEST(Relazione, ComandoDellaFinestra) {
     AmbienteRegistrato ambiente;
     Presentazione finestra(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
     finestra.show();
-    std::vector<QString> aperti;
-    bool apre = true;
-    finestra.aperturaNota() = [&](const QString& p) {
-        aperti.push_back(p);
-        return apre;
-    };
+    // The window's opener, recorded; `apre` false plays a desktop with no PDF viewer.
+    struct Apertura : ApriDocumento {
+        std::vector<QString> aperti;
+        bool apre = true;
+        bool Apri(const QString& p) override {
+            aperti.push_back(p);
+            return apre;
+        }
+    } apertura;
+    finestra.ImpostaApertura(apertura);
+    std::vector<QString>& aperti = apertura.aperti;
+    bool& apre = apertura.apre;
     QString risposta;
     std::vector<QString> proposti;
     finestra.sceltaFileUscita() = [&](const QString&, const QString&, const QString& proposto) {

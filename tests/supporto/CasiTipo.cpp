@@ -38,4 +38,22 @@ void Toluene(CasoCalcolo& c) {
     c.T_ricambi = "0,03";
 }
 
+void PropanoDaForo(CasoCalcolo& c) {
+    Propano(c);
+    c.T_stato_2 = "3E+05";
+    c.T_stato_3 = "293";
+    c.T_area_1 = "1E-04";
+    c.T_area_0 = "0,61";
+}
+
+void TolueneSottoPressione(CasoCalcolo& c) {
+    Toluene(c);
+    c.T_stato_lne_2 = "3";
+    c.T_stato_lne_3 = "0,5";
+    c.T_stato_lne_4 = "2E+05";
+    c.T_stato_lne_7 = "293";
+    c.T_area_1 = "1E-05";
+    c.T_area_0 = "0,61";
+}
+
 }  // namespace zepa::test

@@ -10,6 +10,7 @@
 
 #include "ColoriEtichetta.h"
 #include "Presentazione.h"
+#include "ProgettoEsempio.h"
 
 namespace zepa::test {
 
@@ -47,14 +48,7 @@ void BancoPresentazione::ApriNuovoProgetto() {
     QApplication::processEvents();
 }
 
-void BancoPresentazione::ApriProgettoDiEsempio() {
-    const QString copia = dir.filePath(QStringLiteral("esempio.zpr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), copia));
-    QFile::setPermissions(copia, QFile::permissions(copia) | QFileDevice::WriteOwner);
-    finestra().sceltaFileProgetto() = [copia](DialogoFileProgetto) { return copia; };
-    azione("PrgEsistente")->trigger();
-    QApplication::processEvents();
-}
+void BancoPresentazione::ApriProgettoDiEsempio() { ASSERT_TRUE(ApriEsempio(finestra(), QDir(dir.path()))); }
 
 void BancoPresentazione::scegli(const char* nome, const QString& voce) {
     QComboBox* l = lista(nome);

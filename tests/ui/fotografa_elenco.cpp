@@ -14,32 +14,28 @@
 #include "AmbienteRegistrato.h"
 #include "EditoreLocali.h"
 #include "FinestraElencoSorgenti.h"
+#include "FinestraDaFotografare.h"
 #include "Fotografia.h"
 #include "LocaliProgetto.h"
 #include "ModelloElenco.h"
 #include "Presentazione.h"
 #include "Progetto.h"
+#include "ProgettoEsempio.h"
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zepa::test::SenzaSchermoOffscreen();
     QApplication app(argc, argv);
-    const QDir uscita(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QDir uscita(zepa::test::CartellaUscita(argc, argv));
 
-    QTemporaryDir dir;
-    const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-    if (!inst.PreparaCartella()) return 1;
-    zepa::test::AmbienteRegistrato ambiente;
+    zepa::test::FinestraDaFotografare banco;
+    if (!banco.pronta()) return 1;
+    zepa::test::AmbienteRegistrato& ambiente = banco.ambiente;
     ambiente.risposte = {zepa::Risposta::Si, zepa::Risposta::Ok};
-    zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-    f.show();
+    zepa::Presentazione& f = banco.f();
+    const QTemporaryDir& dir = banco.dir;
     f.NuovoProgetto();
     // The six example sources, which the new project does not have.
-    const QString esempio = dir.filePath(QStringLiteral("esempio.zpr"));
-    if (!QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), esempio)) return 1;
-    QFile::setPermissions(esempio, QFile::permissions(esempio) | QFileDevice::WriteOwner);
-    f.sceltaFileProgetto() = [esempio](zepa::DialogoFileProgetto) { return esempio; };
-    if (QAction* apri = f.findChild<QAction*>(QStringLiteral("PrgEsistente"))) apri->trigger();
+    if (!zepa::test::ApriEsempio(f, QDir(dir.path()))) return 1;
     f.ElencoSorgenti_Click();
     zepa::FinestraElencoSorgenti* e = f.elencoSorgenti();
     if (!e) return 1;
@@ -74,7 +70,7 @@ int main(int argc, char* argv[]) {
     for (int r = 0; r < e->filtro()->rowCount(); ++r)
         if (e->filtro()->index(r, zepa::ModelloElenco::Area).data().toString() == QStringLiteral("Sala pompe"))
             e->griglia()->setCurrentIndex(e->filtro()->index(r, zepa::ModelloElenco::Sorgente));
-    for (const std::string& m : ambiente.messaggi()) std::printf("messaggio: %s\n", m.c_str());
+    zepa::test::StampaMessaggi(ambiente);
     QApplication::processEvents();
     bool ok = zepa::test::Salva(e, uscita, "elenco_sorgenti.png");
     e->showMaximized();

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "AmbienteRegistrato.h"
+#include "FinestraDaFotografare.h"
 #include "Fotografia.h"
 #include "Attendi.h"
 #include "EditoriTabelle.h"
@@ -33,17 +34,13 @@ using zepa::test::Salva;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zepa::test::SenzaSchermoOffscreen();
     QApplication app(argc, argv);
-    const QDir uscita(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QDir uscita(zepa::test::CartellaUscita(argc, argv));
 
-    QTemporaryDir dir;
-    const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
-    if (!inst.PreparaCartella()) return 1;
-    zepa::test::AmbienteRegistrato ambiente;
-    zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
-    f.show();
+    zepa::test::FinestraDaFotografare banco;
+    if (!banco.pronta()) return 1;
+    zepa::Presentazione& f = banco.f();
     QApplication::processEvents();
     bool ok = Salva(&f, uscita, "presentazione_avvio.png");
 

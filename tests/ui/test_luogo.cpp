@@ -83,7 +83,22 @@ void PrintTo(const Alternativa& a, std::ostream* os) {
     *os << "ricambi \"" << a.ricambi << "\" portata \"" << a.portata << "\" volume \"" << a.volume << '"';
 }
 
+const std::string erroreDiCalcolo = "Attenzione! errore di calcolo. Verificare i valori inseriti";
+const std::string nessunaAlternativa =
+    "Attenzione! Inserire il valore dei ricambi d'aria oppure compilare i campi portata d'aria e volume";
 const std::string arancione = "\nIl campo sarà evidenziato in arancione per facilitarne l'individuazione";
+
+// Confirmed: the dialog closes and the window shows the values written.
+Alternativa Accettata(const char* ricambi, const char* portata, const char* volume, const char* ricambiFinestra,
+                      const char* portataFinestra, const char* volumeFinestra) {
+    return {ricambi, portata, volume, {}, true, ricambiFinestra, portataFinestra, volumeFinestra};
+}
+
+// Refused with these messages: the dialog stays open and the window keeps
+// what it had (7 air changes, no flow, no volume).
+Alternativa Rifiutata(const char* ricambi, const char* portata, const char* volume, std::vector<std::string> messaggi) {
+    return {ricambi, portata, volume, std::move(messaggi), false, "7", "", ""};
+}
 
 class AlternativeLuogo : public LuogoTest, public ::testing::WithParamInterface<Alternativa> {};
 
@@ -109,98 +124,30 @@ TEST_P(AlternativeLuogo, ConfermaScriveSoloUnaAlternativaValida) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, AlternativeLuogo,
     ::testing::Values(
-        Alternativa{"0,02", "", "", {}, true, "0,02", "", ""},
+        Accettata("0,02", "", "", "0,02", "", ""),
         // The case keeps the quotient as computed: 3 m3/s over 2000 m3 are
         // 1,5E-03 exactly, not the 2E-03 of a display read back.
-        Alternativa{"", "0,5", "100", {}, true, "0,005", "0,5", "100"},
-        Alternativa{"", "3", "2000", {}, true, "0,0015", "3", "2000"},
-        Alternativa{
-            "0", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}, false, "7", "", ""},
-        Alternativa{
-            "-", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}, false, "7", "", ""},
-        Alternativa{"0,03",
-                    "0,5",
-                    "100",
-                    {"Attenzione! Rimuovere il valore del ricambio d'aria oppure rimuovere entrambi i valori di "
-                     "portata d'aria e di volume"},
-                    false,
-                    "7",
-                    "",
-                    ""},
-        Alternativa{"",
-                    "0,5",
-                    "",
-                    {"Attenzione! Inserire il valore dei ricambi d'aria oppure compilare i campi portata d'aria e "
-                     "volume"},
-                    false,
-                    "7",
-                    "",
-                    ""},
-        Alternativa{"",
-                    "",
-                    "",
-                    {"Attenzione! Inserire il valore dei ricambi d'aria oppure compilare i campi portata d'aria e "
-                     "volume"},
-                    false,
-                    "7",
-                    "",
-                    ""},
-        Alternativa{"",
-                    "0",
-                    "100",
-                    {"Attenzione!\nportata d'aria non corretta o mancante!" + arancione,
-                     "Attenzione! errore di calcolo. Verificare i valori inseriti"},
-                    false,
-                    "7",
-                    "",
-                    ""},
+        Accettata("", "0,5", "100", "0,005", "0,5", "100"), Accettata("", "3", "2000", "0,0015", "3", "2000"),
+        Rifiutata("0", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}),
+        Rifiutata("-", "", "", {"Attenzione!\nnumero di ricambi non corretto o mancante!" + arancione}),
+        Rifiutata("0,03", "0,5", "100",
+                  {"Attenzione! Rimuovere il valore del ricambio d'aria oppure rimuovere entrambi i valori di "
+                   "portata d'aria e di volume"}),
+        Rifiutata("", "0,5", "", {nessunaAlternativa}), Rifiutata("", "", "", {nessunaAlternativa}),
+        Rifiutata("", "0", "100",
+                  {"Attenzione!\nportata d'aria non corretta o mancante!" + arancione, erroreDiCalcolo}),
         // A place has no negative air changes, flow or volume: each check
         // refuses a value not above zero with its own message.
-        Alternativa{"-0,5",
-                    "",
-                    "",
-                    {"Attenzione!\nil numero di ricambi d'aria deve essere maggiore di zero!" + arancione},
-                    false,
-                    "7",
-                    "",
-                    ""},
-        Alternativa{"",
-                    "-0,5",
-                    "-100",
-                    {"Attenzione!\nla portata d'aria deve essere maggiore di zero!" + arancione,
-                     "Attenzione!\nil volume del locale deve essere maggiore di zero!" + arancione,
-                     "Attenzione! errore di calcolo. Verificare i valori inseriti"},
-                    false,
-                    "7",
-                    "",
-                    ""},
-        Alternativa{"",
-                    "0,5",
-                    "-1E+02",
-                    {"Attenzione!\nil volume del locale deve essere maggiore di zero!" + arancione,
-                     "Attenzione! errore di calcolo. Verificare i valori inseriti"},
-                    false,
-                    "7",
-                    "",
-                    ""},
+        Rifiutata("-0,5", "", "",
+                  {"Attenzione!\nil numero di ricambi d'aria deve essere maggiore di zero!" + arancione}),
+        Rifiutata("", "-0,5", "-100",
+                  {"Attenzione!\nla portata d'aria deve essere maggiore di zero!" + arancione,
+                   "Attenzione!\nil volume del locale deve essere maggiore di zero!" + arancione, erroreDiCalcolo}),
+        Rifiutata("", "0,5", "-1E+02",
+                  {"Attenzione!\nil volume del locale deve essere maggiore di zero!" + arancione, erroreDiCalcolo}),
         // Air changes beyond the range of a number, or rounded to nothing, are
         // no result: nothing is written and the dialog stays open.
-        Alternativa{"",
-                    "1E+200",
-                    "1E-200",
-                    {"Attenzione! errore di calcolo. Verificare i valori inseriti"},
-                    false,
-                    "7",
-                    "",
-                    ""},
-        Alternativa{"",
-                    "1E-200",
-                    "1E+200",
-                    {"Attenzione! errore di calcolo. Verificare i valori inseriti"},
-                    false,
-                    "7",
-                    "",
-                    ""}));
+        Rifiutata("", "1E+200", "1E-200", {erroreDiCalcolo}), Rifiutata("", "1E-200", "1E+200", {erroreDiCalcolo})));
 
 // The overflow of flow / volume is a failure of the confirmation: its code is
 // recorded and the dialog keeps what the user typed.
