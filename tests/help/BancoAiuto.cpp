@@ -34,7 +34,10 @@ void BancoAiuto::scrivi(const QString& nome, const QByteArray& contenuto) {
 
 QString BancoAiuto::scriviCorso() {
     const QString segno = dir.filePath(QStringLiteral("corso-avviato"));
-    scrivi(QStringLiteral("istruzioni/istruzioni"), "#!/bin/sh\npwd > '" + segno.toUtf8() + "'\n");
+    // The mark appears whole (written aside, then renamed): the test reads it
+    // as soon as it exists.
+    scrivi(QStringLiteral("istruzioni/istruzioni"), "#!/bin/sh\npwd > '" + segno.toUtf8() + ".tmp' && mv '" +
+                                                        segno.toUtf8() + ".tmp' '" + segno.toUtf8() + "'\n");
     QFile::setPermissions(inst.CorsoIstruzioni(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return segno;
