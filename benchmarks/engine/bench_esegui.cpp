@@ -23,27 +23,17 @@ public:
 
 zepa::CasoCalcolo casoGas() {
     zepa::CasoCalcolo c;
-    zepa::test::Propano(c);
-    c.T_stato_2 = "3E+05";
-    c.T_stato_3 = "293";
-    c.T_area_1 = "1E-04";
-    c.T_area_0 = "0,61";
+    zepa::test::PropanoDaForo(c);
     return c;
 }
 
 // In a closed room, so that the volume of the place takes part too.
 zepa::CasoCalcolo casoLiquido() {
     zepa::CasoCalcolo c;
-    zepa::test::Toluene(c);
+    zepa::test::TolueneSottoPressione(c);
     c.c_luogo = "chiuso";
     c.T_volume = "2000";
     c.T_ricambi = "1E-03";
-    c.T_stato_lne_2 = "3";
-    c.T_stato_lne_3 = "0,5";
-    c.T_stato_lne_4 = "2E+05";
-    c.T_stato_lne_7 = "293";
-    c.T_area_1 = "1E-05";
-    c.T_area_0 = "0,61";
     return c;
 }
 

@@ -14,24 +14,6 @@ using zepa::test::Banco;
 
 namespace {
 
-void gasCalcolato(zepa::CasoCalcolo& c) {
-    zepa::test::Propano(c);
-    c.T_stato_2 = "3E+05";
-    c.T_stato_3 = "293";
-    c.T_area_1 = "1E-04";
-    c.T_area_0 = "0,61";
-}
-
-void liquidoCalcolato(zepa::CasoCalcolo& c) {
-    zepa::test::Toluene(c);
-    c.T_stato_lne_2 = "3";
-    c.T_stato_lne_3 = "0,5";
-    c.T_stato_lne_4 = "2E+05";
-    c.T_stato_lne_7 = "293";
-    c.T_area_1 = "1E-05";
-    c.T_area_0 = "0,61";
-}
-
 std::string testi(const zepa::Traccia& t, TipoVoce tipo) {
     std::string s;
     for (const zepa::Voce& v : t.voci())
@@ -46,28 +28,28 @@ TEST(Traccia, NonCambiaIlCalcolo) {
         const char* nome;
         void (*prepara)(zepa::CasoCalcolo&);
     } casi[] = {
-        {"gas", gasCalcolato},
-        {"liquido", liquidoCalcolato},
+        {"gas", zepa::test::PropanoDaForo},
+        {"liquido", zepa::test::TolueneSottoPressione},
         {"gas con cilindro sonico",
          [](zepa::CasoCalcolo& c) {
-             gasCalcolato(c);
+             zepa::test::PropanoDaForo(c);
              c.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
          }},
         {"pressione sotto quella ambiente",
          [](zepa::CasoCalcolo& c) {
-             gasCalcolato(c);
+             zepa::test::PropanoDaForo(c);
              c.T_stato_2 = "5E+04";
          }},
         {"portata digitata e cilindro sonico",
          [](zepa::CasoCalcolo& c) {
-             gasCalcolato(c);
+             zepa::test::PropanoDaForo(c);
              c.T_stato_1 = "1E-03";
              c.T_stato_2 = "";
              c.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
          }},
         {"liquido senza pressione",
          [](zepa::CasoCalcolo& c) {
-             liquidoCalcolato(c);
+             zepa::test::TolueneSottoPressione(c);
              c.T_stato_lne_4 = "1000";
          }},
     };
@@ -86,7 +68,7 @@ TEST(Traccia, NonCambiaIlCalcolo) {
 
 TEST(Traccia, PassiInOrdineConOperandiERisultatiVisualizzati) {
     Banco b;
-    gasCalcolato(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     zepa::Traccia t;
     b.ctx.traccia = &t;
     ASSERT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
@@ -130,7 +112,7 @@ TEST(Traccia, PassiInOrdineConOperandiERisultatiVisualizzati) {
 // with its operands, and the reason and code of each failure.
 TEST(Traccia, CalcoloFallitoNominaIlPasso) {
     Banco b;
-    gasCalcolato(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_stato_2 = "5E+04";  // below the ambient pressure: F2 is the root of a negative number
     zepa::Traccia t;
     b.ctx.traccia = &t;
@@ -157,7 +139,7 @@ TEST(Traccia, CalcoloFallitoNominaIlPasso) {
 // A datum outside its domain is named with its field and text.
 TEST(Traccia, DatoNonUtilizzabile) {
     Banco b;
-    gasCalcolato(b.caso);
+    zepa::test::PropanoDaForo(b.caso);
     b.caso.T_CpCv = "1";
     zepa::Traccia t;
     b.ctx.traccia = &t;
@@ -166,7 +148,7 @@ TEST(Traccia, DatoNonUtilizzabile) {
     EXPECT_NE(testi(t, TipoVoce::Errore).find("rapporto Cp/Cv"), std::string::npos);
 
     Banco c;
-    gasCalcolato(c.caso);
+    zepa::test::PropanoDaForo(c.caso);
     c.caso.T_stato_3 = "-5";
     zepa::Traccia u;
     c.ctx.traccia = &u;

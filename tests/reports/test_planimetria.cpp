@@ -29,6 +29,7 @@
 #include "PlanimetriaProva.h"
 #include "SfondoDxf.h"
 #include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace zepa::test {
 namespace {
@@ -319,17 +320,8 @@ TEST(Sfondo, FileCheNonSonoUnDisegno) {
     }
 }
 
-struct Uscita {
-    int stato;
-    std::string out, err;
-};
-
-Uscita calcola(const QStringList& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int s = ZepaCalcola(args, in, out, err);
-    return {s, out.str(), err.str()};
-}
+// zepa-calcola in this process (the shared runner of the tests).
+EsitoStrumento calcola(const QStringList& args) { return Esegui(args); }
 
 TEST(RigaDiComando, Planimetria) {
     QTemporaryDir dir;
@@ -349,26 +341,27 @@ TEST(RigaDiComando, Planimetria) {
              {{"--progetto", progetto, "--planimetria", dir.filePath(QStringLiteral("p.zpr.pdf")), "--tutte"},
               "una sola"},
          }) {
-        const Uscita u = calcola(e.args);
-        EXPECT_EQ(u.stato, 2) << e.args.join(' ').toStdString();
+        const EsitoStrumento u = calcola(e.args);
+        EXPECT_EQ(u.codice, 2) << e.args.join(' ').toStdString();
         EXPECT_NE(u.err.find(e.messaggio), std::string::npos) << u.err;
     }
     // The drawing never overwrites the project it is made from.
     {
         const QString dxf = dir.filePath(QStringLiteral("p.dxf"));
         ASSERT_TRUE(QFile::copy(progetto, dxf));
-        const Uscita u = calcola({"--progetto", dxf, "--planimetria", dxf});
-        EXPECT_EQ(u.stato, 2) << u.err;
+        const EsitoStrumento u = calcola({"--progetto", dxf, "--planimetria", dxf});
+        EXPECT_EQ(u.codice, 2) << u.err;
         EXPECT_NE(u.err.find("non verrebbe letto ma sostituito"), std::string::npos) << u.err;
     }
     // Nothing written: 3, with the reason.
     {
-        const Uscita u = calcola({"--progetto", dir.filePath(QStringLiteral("manca.zpr")), "--planimetria", pdf});
-        EXPECT_EQ(u.stato, 3) << u.err;
+        const EsitoStrumento u =
+            calcola({"--progetto", dir.filePath(QStringLiteral("manca.zpr")), "--planimetria", pdf});
+        EXPECT_EQ(u.codice, 3) << u.err;
         EXPECT_FALSE(QFileInfo::exists(pdf));
-        const Uscita v = calcola(
+        const EsitoStrumento v = calcola(
             {"--progetto", progetto, "--planimetria", pdf, "--sfondo", dir.filePath(QStringLiteral("manca.dxf"))});
-        EXPECT_EQ(v.stato, 3) << v.err;
+        EXPECT_EQ(v.codice, 3) << v.err;
         EXPECT_NE(v.err.find("non scritta"), std::string::npos) << v.err;
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
@@ -376,9 +369,9 @@ TEST(RigaDiComando, Planimetria) {
     // table and notes, and 1, since no zone is drawn.
     for (const char* formato : {"pdf", "svg", "dxf"}) {
         const QString file = dir.filePath(QStringLiteral("pianta.") + QLatin1String(formato));
-        const Uscita u =
+        const EsitoStrumento u =
             calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", file, "--foglio", "a1"});
-        EXPECT_EQ(u.stato, 1) << u.err;
+        EXPECT_EQ(u.codice, 1) << u.err;
         EXPECT_TRUE(QFileInfo(file).size() > 0) << formato;
         EXPECT_NE(u.out.find("planimetria=" + file.toStdString()), std::string::npos) << u.out;
         EXPECT_NE(u.err.find("senza posizione"), std::string::npos) << u.err;
@@ -412,15 +405,15 @@ TEST(RigaDiComando, PlanimetriaDelleSorgentiPosizionate) {
     };
     posiziona("10,5", "20,25");
     const QString dxf = dir.filePath(QStringLiteral("pianta.dxf"));
-    const Uscita u = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", dxf});
-    EXPECT_EQ(u.stato, 0) << u.err;
+    const EsitoStrumento u = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", dxf});
+    EXPECT_EQ(u.codice, 0) << u.err;
     EXPECT_NE(u.out.find("scala=1:"), std::string::npos) << u.out;
     EXPECT_GT(QFileInfo(dxf).size(), 0);
     EXPECT_EQ(u.err.find("senza posizione"), std::string::npos) << u.err;
 
     posiziona("10,5", "");
-    const Uscita v = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", dxf});
-    EXPECT_EQ(v.stato, 1) << v.err;
+    const EsitoStrumento v = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", dxf});
+    EXPECT_EQ(v.codice, 1) << v.err;
     EXPECT_NE(v.err.find("senza posizione"), std::string::npos) << v.err;
 }
 

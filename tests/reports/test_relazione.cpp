@@ -19,6 +19,7 @@
 #include "ApriDocumento.h"
 #include "Presentazione.h"
 #include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace zepa::test {
 namespace {
@@ -76,17 +77,8 @@ QString ProgettoConUnaSorgenteRotta(const QTemporaryDir& dir) {
     return progetto;
 }
 
-struct Uscita {
-    int stato;
-    std::string out, err;
-};
-
-Uscita calcola(const QStringList& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int s = ZepaCalcola(args, in, out, err);
-    return {s, out.str(), err.str()};
-}
+// zepa-calcola in this process (the shared runner of the tests).
+EsitoStrumento calcola(const QStringList& args) { return Esegui(args); }
 
 QByteArray contenuto(const QString& file) {
     QFile f(file);
@@ -99,9 +91,9 @@ TEST(Relazione, IndiceCopertinaNoteEMotivoDellaNonClassificata) {
     // The report only reads the project: a read-only file is enough.
     QFile::setPermissions(progetto, QFile::ReadOwner);
     const QString pdf = dir.filePath(QStringLiteral("relazione.pdf"));
-    const Uscita u = calcola({"--separatore", ",", "--progetto", progetto, "--relazione", pdf});
+    const EsitoStrumento u = calcola({"--separatore", ",", "--progetto", progetto, "--relazione", pdf});
     // Written, with one source not classified.
-    ASSERT_EQ(u.stato, 1) << u.err;
+    ASSERT_EQ(u.codice, 1) << u.err;
     EXPECT_NE(u.err.find("S2 \"Tenuta pompa di carica P-102\" non classificata: non si carica"), std::string::npos)
         << u.err;
 
@@ -195,8 +187,8 @@ TEST(Relazione, RifiutiENienteScritto) {
         {{"--progetto", progetto, "--relazione", dir.filePath(QStringLiteral("manca/r.pdf"))}, 2, "--relazione"},
     };
     for (const auto& k : casi) {
-        const Uscita u = calcola(k.args);
-        EXPECT_EQ(u.stato, k.stato) << k.args.join(' ').toStdString() << '\n' << u.err;
+        const EsitoStrumento u = calcola(k.args);
+        EXPECT_EQ(u.codice, k.stato) << k.args.join(' ').toStdString() << '\n' << u.err;
         EXPECT_NE(u.err.find(k.messaggio), std::string::npos) << u.err;
         EXPECT_EQ(contenuto(progetto), prima) << k.args.join(' ').toStdString();
     }

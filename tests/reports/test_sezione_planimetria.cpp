@@ -17,6 +17,7 @@
 #include "PlanimetriaFoglio.h"
 #include "SezionePlanimetria.h"
 #include "StrumentoCalcola.h"
+#include "StrumentoProva.h"
 
 namespace zepa::test {
 namespace {
@@ -270,17 +271,8 @@ TEST(Sezione, FoglioProprioELineaSullaPianta) {
     EXPECT_TRUE(errore.contains(QStringLiteral("linea di sezione"))) << errore.toStdString();
 }
 
-struct Uscita {
-    int stato;
-    std::string out, err;
-};
-
-Uscita calcola(const QStringList& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int s = ZepaCalcola(args, in, out, err);
-    return {s, out.str(), err.str()};
-}
+// zepa-calcola in this process (the shared runner of the tests).
+EsitoStrumento calcola(const QStringList& args) { return Esegui(args); }
 
 QString esegui(const QString& programma, const QStringList& args) {
     QProcess p;
@@ -317,9 +309,9 @@ protected:
 TEST_F(RigaDiComandoSezione, PdfEDxfLettiDaFuori) {
     const QString pdf = dir.filePath(QStringLiteral("s.pdf")), dxf = dir.filePath(QStringLiteral("s.dxf"));
     for (const QString& file : {pdf, dxf}) {
-        const Uscita u = calcola(
+        const EsitoStrumento u = calcola(
             {"--separatore", ",", "--progetto", progetto, "--planimetria", file, "--sezione", "0;20,0;70;20.0"});
-        EXPECT_EQ(u.stato, 0) << u.err;
+        EXPECT_EQ(u.codice, 0) << u.err;
         ASSERT_GT(QFileInfo(file).size(), 0);
     }
     const QString testo = esegui(QStringLiteral(ZEPA_PDFTOTEXT), {pdf, QStringLiteral("-")});
@@ -352,18 +344,18 @@ print("ok", len(sez))
 TEST_F(RigaDiComandoSezione, LineaErrataNonScriveNulla) {
     const QString pdf = dir.filePath(QStringLiteral("s.pdf"));
     for (const char* linea : {"0,20,70,20", "0;20;70", "0;20;0;20", "x;20;70;20"}) {
-        const Uscita u = calcola({"--progetto", progetto, "--planimetria", pdf, "--sezione", linea});
-        EXPECT_EQ(u.stato, 2) << linea;
+        const EsitoStrumento u = calcola({"--progetto", progetto, "--planimetria", pdf, "--sezione", linea});
+        EXPECT_EQ(u.codice, 2) << linea;
         EXPECT_NE(u.err.find("--sezione"), std::string::npos) << u.err;
         EXPECT_FALSE(QFileInfo::exists(pdf)) << linea;
     }
-    const Uscita senza = calcola({"--progetto", progetto, "--tutte", "--sezione", "0;20;70;20"});
-    EXPECT_EQ(senza.stato, 2);
+    const EsitoStrumento senza = calcola({"--progetto", progetto, "--tutte", "--sezione", "0;20;70;20"});
+    EXPECT_EQ(senza.codice, 2);
     EXPECT_NE(senza.err.find("solo con --planimetria"), std::string::npos) << senza.err;
     // Off the sheet at the chosen scale: nothing written, 3.
-    const Uscita fuori = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", pdf, "--scala", "50",
-                                  "--sezione", "-500;20;70;20"});
-    EXPECT_EQ(fuori.stato, 3) << fuori.err;
+    const EsitoStrumento fuori = calcola({"--separatore", ",", "--progetto", progetto, "--planimetria", pdf, "--scala",
+                                          "50", "--sezione", "-500;20;70;20"});
+    EXPECT_EQ(fuori.codice, 3) << fuori.err;
     EXPECT_NE(fuori.err.find("linea di sezione"), std::string::npos) << fuori.err;
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
