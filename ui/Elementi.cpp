@@ -1,6 +1,11 @@
 #include "Elementi.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QIconEngine>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -125,20 +130,70 @@ QComboBox* Lista(QWidget* parent, const char* nome, QRect r, bool modificabile) 
     return c;
 }
 
-QIcon Icona(const QString& nome) {
-    // Drawn here rather than through the icon-engine plugin, which the program
-    // would otherwise have to find and load at every start.
-    QSvgRenderer disegno(QStringLiteral(":/icone/") + nome + QStringLiteral(".svg"));
-    QIcon icona;
-    for (const int lato : {16, 24, 32, 48}) {
-        QPixmap p(lato, lato);
-        p.fill(Qt::transparent);
-        QPainter pittore(&p);
-        disegno.render(&pittore);
-        pittore.end();
-        icona.addPixmap(p);
+namespace {
+
+// An icon drawn from its SVG at the size a widget asks for, when it first
+// asks: drawing every icon at every size while the window is built cost a
+// good part of the start, and most sizes are never shown (the window icon
+// offscreen, the toolbar only at its own size). Drawn here rather than
+// through the icon-engine plugin, which the program would otherwise have to
+// find and load at every start.
+class IconaSvg : public QIconEngine {
+public:
+    explicit IconaSvg(QString file) : file_(std::move(file)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scala));
     }
-    return icona;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const QSize lato = (QSizeF(size) * scale).toSize();
+        if (lato.isEmpty()) return QPixmap();
+        const QString chiave = QStringLiteral("zepa-icona:%1:%2x%3:%4")
+                                   .arg(file_)
+                                   .arg(lato.width())
+                                   .arg(lato.height())
+                                   .arg(static_cast<int>(mode));
+        QPixmap p;
+        if (QPixmapCache::find(chiave, &p)) return p;
+        p = QPixmap(lato);
+        p.fill(Qt::transparent);
+        {
+            QSvgRenderer disegno(file_);
+            QPainter pittore(&p);
+            disegno.render(&pittore);
+        }
+        // Disabled and selected looks as the style makes them for any icon.
+        if (mode != QIcon::Normal) {
+            QStyleOption opzione;
+            opzione.palette = QGuiApplication::palette();
+            p = QApplication::style()->generatedIconPixmap(mode, p, &opzione);
+        }
+        p.setDevicePixelRatio(scale);
+        QPixmapCache::insert(chiave, p);
+        return p;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+    QString key() const override { return QStringLiteral("zepa-svg"); }
+    QIconEngine* clone() const override { return new IconaSvg(file_); }
+
+private:
+    QString file_;
+};
+
+}  // namespace
+
+QIcon Icona(const QString& nome) {
+    return QIcon(new IconaSvg(QStringLiteral(":/icone/") + nome + QStringLiteral(".svg")));
 }
 
 }  // namespace zepa::elementi
