@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -42,8 +43,12 @@ inline const std::string& CartellaDiLavoro() {
     return cartella;
 }
 
-inline void Verifica(bool condizione) {
-    if (!condizione) std::abort();
+// A failed check names its line before stopping, so that a finding says at
+// once which promise the input broke.
+inline void Verifica(bool condizione, const char* file = __builtin_FILE(), int riga = __builtin_LINE()) {
+    if (condizione) return;
+    std::fprintf(stderr, "verifica fallita: %s:%d\n", file, riga);
+    std::abort();
 }
 
 // One edit of the fill and the cell content it must leave.

@@ -29,7 +29,10 @@ bool CartellaXlsx::Foglio::carica(const std::string& xml) {
     // explicit reference so that later insertions can rely on it.
     int ultimaRiga = 0;
     for (pugi::xml_node r = dati.child(nR.c_str()); r; r = r.next_sibling(nR.c_str())) {
-        int ir = Intero(r.attribute("r"), ultimaRiga + 1);
+        // A row number given but not a number is refused, not taken as the
+        // next row: the row would keep its unreadable name and a later edit
+        // of that row would go into a second row of the same number.
+        const int ir = Intero(r.attribute("r"), r.attribute("r") ? 0 : ultimaRiga + 1);
         if (ir <= ultimaRiga || ir > righeMassime) return false;
         if (!r.attribute("r")) r.append_attribute("r") = ir;
         ultimaRiga = ir;
