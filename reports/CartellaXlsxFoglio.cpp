@@ -4,11 +4,24 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "CartellaXlsxInterno.h"
 #include "Numeri.h"
 
 namespace zepa {
+
+namespace {
+
+// True when no attribute name repeats on the element.
+bool AttributiUnici(const pugi::xml_node& n) {
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+            if (std::string_view(a.name()) == b.name()) return false;
+    return true;
+}
+
+}  // namespace
 
 using namespace xlsx;
 
@@ -38,7 +51,11 @@ bool CartellaXlsx::Foglio::carica(const std::string& xml) {
         ultimaRiga = ir;
         righe.emplace(ir, r);
         int ultimaColonna = 0;
+        if (!AttributiUnici(r)) return false;
         for (pugi::xml_node c = r.child(nC.c_str()); c; c = c.next_sibling(nC.c_str())) {
+            // XML allows a name once per element; a cell with two types would
+            // keep the second after a fill changed the first.
+            if (!AttributiUnici(c)) return false;
             int rr = 0, cc = 0;
             if (c.attribute("r")) {
                 if (!LeggiNomeCella(c.attribute("r").value(), rr, cc) || rr != ir) return false;
