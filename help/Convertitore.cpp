@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 #include "Caratteri.h"
+#include "Centratura.h"
+#include "Posa.h"
 #include "Conversioni.h"
 #include "FiltroTastoNumerico.h"
 #include "Numeri.h"
@@ -27,11 +28,7 @@ QLabel* Unita(QWidget* parent, const char* nome, QRect r) {
 }
 
 QPushButton* Pulsante(QWidget* parent, const char* nome, const QString& testo, QRect r) {
-    auto* b = new QPushButton(testo, parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFont(CarattereProgramma(8.25));
-    b->setGeometry(r);
-    return b;
+    return Posa<QPushButton>(parent, nome, testo, 8.25, r);
 }
 
 }  // namespace
@@ -105,10 +102,7 @@ Convertitore::Convertitore(const ImpostazioniInternazionali& impostazioni, Ambie
     converti_->setEnabled(false);
     ElencaConversioni();
 
-    if (parent)
-        move(parent->geometry().center() - rect().center());
-    else if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    CentraFinestra(this, parent);
 }
 
 void Convertitore::ElencaConversioni() {

@@ -8,9 +8,10 @@
 #include <QSvgRenderer>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include "Caratteri.h"
+#include "Centratura.h"
+#include "Posa.h"
 #include "Versione.h"
 
 // The picture is compiled into this library; a static library's resources
@@ -24,11 +25,7 @@ namespace {
 constexpr int px(int twips) { return twips / 15; }
 
 QLabel* Testo(QWidget* parent, const char* nome, const QString& testo, QRect r) {
-    auto* l = new QLabel(testo, parent);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setFont(CarattereProgramma(9.75));
-    l->setGeometry(r);
-    return l;
+    return Posa<QLabel>(parent, nome, testo, 9.75, r);
 }
 
 }  // namespace
@@ -93,10 +90,7 @@ Revisione::Revisione(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(revisioni_, &QPushButton::clicked, this, &Revisione::revisioniRichieste);
 
-    if (parent)
-        move(parent->geometry().center() - rect().center());
-    else if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    CentraFinestra(this, parent);
 }
 
 bool Revisione::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -8,11 +8,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <chrono>
 #include <string>
 
 #include "Caratteri.h"
+#include "Centratura.h"
+#include "Posa.h"
 #include "TestoAiuto.h"
 
 namespace zepa {
@@ -35,11 +36,8 @@ void Colora(QWidget* w, QPalette::ColorRole ruolo, const QColor& colore) {
 }
 
 QPushButton* Pulsante(QWidget* parent, const char* nome, const QString& testo, QRect r) {
-    auto* b = new QPushButton(testo, parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFont(CarattereProgramma(8.25));
+    auto* b = Posa<QPushButton>(parent, nome, testo, 8.25, r);
     b->setAutoDefault(false);
-    b->setGeometry(r);
     return b;
 }
 
@@ -104,10 +102,7 @@ h_InLinea::h_InLinea(Ambiente& ambiente, QString corso, QWidget* parent)
     connect(corsoPulsante_, &QPushButton::clicked, this, &h_InLinea::cmd_IstruzioniMultimediali_Click);
     connect(fine_, &QPushButton::clicked, this, &QDialog::close);
 
-    if (parent)
-        move(parent->geometry().center() - rect().center());
-    else if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    CentraFinestra(this, parent);
 }
 
 void h_InLinea::MostraTesto(const QString& titolo, const QString& testo) {

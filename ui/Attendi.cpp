@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "Caratteri.h"
+#include "Centratura.h"
 #include "Elementi.h"
 
 namespace zepa {
@@ -47,10 +47,9 @@ void Attendi::impostaBordo() {
 void Attendi::mostra(const std::string& passo) {
     messaggio_->setText(QString::fromStdString(passo));
     if (!isVisible()) {
-        if (QWidget* p = parentWidget(); p && p->isVisible())
-            move(p->geometry().center() - rect().center());
-        else if (const QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        // A hidden main window gives no place to stand over.
+        const QWidget* p = parentWidget();
+        CentraFinestra(this, p && p->isVisible() ? p : nullptr);
         show();
     }
     raise();

@@ -9,13 +9,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
 
 #include "Caratteri.h"
+#include "Centratura.h"
+#include "Clessidra.h"
 #include "Elementi.h"
 #include "EtichettaCliccabile.h"
 #include "Progetto.h"
@@ -23,15 +24,6 @@
 namespace zepa {
 
 namespace {
-
-// The hourglass for as long as it lives, restored on every way out.
-class Clessidra {
-public:
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra&) = delete;
-    Clessidra& operator=(const Clessidra&) = delete;
-};
 
 constexpr int altezzaStrisciaTwips = 330;
 
@@ -46,11 +38,7 @@ EditoreTabella::EditoreTabella(DescrizioneEditore descrizione, DipendenzeEditore
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(CarattereProgramma(8.25));
     costruisci();
-    if (parent) {
-        move(parent->geometry().center() - rect().center());
-    } else if (const QScreen* s = screen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentraFinestra(this, parent);
 }
 
 void EditoreTabella::costruisci() {

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Clessidra.h"
 #include "EditoreLocali.h"
 #include "ElencoSorgenti.h"
 #include "Elementi.h"
@@ -33,15 +34,6 @@
 namespace zepa {
 
 namespace {
-
-// The hourglass for as long as it lives, restored on every way out.
-class Clessidra {
-public:
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra&) = delete;
-    Clessidra& operator=(const Clessidra&) = delete;
-};
 
 const QString tutteLeZone = QStringLiteral("Tutte le zone");
 
