@@ -218,6 +218,17 @@ bool ModelloElenco::Modifica(int riga, int colonna, const QString& testo, QStrin
 }
 
 bool ModelloElenco::Incolla(int riga, int colonna, const QString& blocco, QString* errore) {
+    return Incolla(
+        blocco, colonna,
+        [this, riga](qsizetype l) -> std::optional<int> {
+            if (riga + l >= rowCount()) return std::nullopt;
+            return riga + static_cast<int>(l);
+        },
+        errore);
+}
+
+bool ModelloElenco::Incolla(const QString& blocco, int colonna,
+                            const std::function<std::optional<int>(qsizetype)>& rigaDellaLinea, QString* errore) {
     QString b = blocco;
     b.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     b.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -226,11 +237,12 @@ bool ModelloElenco::Incolla(int riga, int colonna, const QString& blocco, QStrin
     const QStringList linee = b.split(QLatin1Char('\n'));
     std::vector<std::pair<int, QString>> righe;
     for (qsizetype l = 0; l < linee.size(); ++l) {
-        if (riga + l >= rowCount()) {
+        const std::optional<int> r = rigaDellaLinea(l);
+        if (!r) {
             Imposta(errore, QStringLiteral("il blocco ha più righe di quelle che seguono nell'elenco"));
             return false;
         }
-        righe.emplace_back(riga + static_cast<int>(l), linee.at(l));
+        righe.emplace_back(*r, linee.at(l));
     }
     return IncollaRighe(righe, colonna, errore);
 }

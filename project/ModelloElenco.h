@@ -12,6 +12,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,11 @@ public:
     // only: every cell checked first, then all written in one transaction, or
     // nothing (errore names the first bad cell).
     bool Incolla(int riga, int colonna, const QString& blocco, QString* errore = nullptr);
+    // The same with each line of the block on the model row rigaDellaLinea
+    // gives for it (the rows as a sorted or filtered view shows them),
+    // nothing where the view has no row left.
+    bool Incolla(const QString& blocco, int colonna, const std::function<std::optional<int>(qsizetype)>& rigaDellaLinea,
+                 QString* errore = nullptr);
     // The same with each line of the block on a row of its own (the rows as
     // a sorted or filtered view shows them): model row, tab-separated cells.
     bool IncollaRighe(const std::vector<std::pair<int, QString>>& righe, int colonna, QString* errore = nullptr);

@@ -287,25 +287,15 @@ void FinestraElencoSorgenti::CancellaRighe() {
 void FinestraElencoSorgenti::Incolla(const QString& testo) {
     const QModelIndex i = griglia_->currentIndex();
     if (!i.isValid() || testo.isEmpty()) return;
-    QString b = testo;
-    b.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    b.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // A spreadsheet ends the copied block with a line break.
-    if (b.endsWith(QLatin1Char('\n'))) b.chop(1);
-    const QStringList linee = b.split(QLatin1Char('\n'));
     // Each line goes on the row the grid shows there, whatever the order or
     // the filter; all in one transaction, or nothing.
-    std::vector<std::pair<int, QString>> righe;
-    QString errore;
-    for (qsizetype l = 0; l < linee.size(); ++l) {
+    const auto rigaDellaLinea = [this, i](qsizetype l) -> std::optional<int> {
         const QModelIndex r = filtro_->index(i.row() + static_cast<int>(l), i.column());
-        if (!r.isValid()) {
-            errore = QStringLiteral("il blocco ha più righe di quelle che seguono nell'elenco");
-            break;
-        }
-        righe.emplace_back(filtro_->mapToSource(r).row(), linee.at(l));
-    }
-    if (errore.isEmpty() && modello_->IncollaRighe(righe, i.column(), &errore)) return;
+        if (!r.isValid()) return std::nullopt;
+        return filtro_->mapToSource(r).row();
+    };
+    QString errore;
+    if (modello_->Incolla(testo, i.column(), rigaDellaLinea, &errore)) return;
     avviso(QStringLiteral("Il blocco non è stato incollato, nulla è cambiato:\n%1").arg(errore));
 }
 
