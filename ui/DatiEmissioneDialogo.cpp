@@ -13,6 +13,7 @@
 #include "Argomenti.h"
 #include "Caratteri.h"
 #include "ColoriEtichetta.h"
+#include "ControlliInserimento.h"
 #include "EtichettaCliccabile.h"
 #include "FiltroTastoNumerico.h"
 #include "OrdineDiLettura.h"
@@ -37,7 +38,8 @@ void colora(QLabel* l, const QColor& colore) {
 }  // namespace
 
 DialogoDatiEmissione::DialogoDatiEmissione(DipendenzeDatiEmissione dipendenze, QWidget* parent, int larghezzaTwip,
-                                           int altezzaTwip)
+                                           int altezzaTwip, const char* argomentoPortata, const char* codicePortata,
+                                           const char* codiceArea)
     : QDialog(parent), dipendenze_(std::move(dipendenze)) {
     // A title bar without close box: the dialog ends through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -46,6 +48,18 @@ DialogoDatiEmissione::DialogoDatiEmissione(DipendenzeDatiEmissione dipendenze, Q
     setFixedSize(DaTwip(larghezzaTwip), DaTwip(altezzaTwip));
     setFont(CarattereProgramma(puntiDialoghi));
     setSizeGripEnabled(false);
+
+    introduzione_ = testoLibero("L_stato_0");
+    portata_ = voce("L_stato_1", "T_stato_1", "L_stato_11", argomentoPortata, codicePortata);
+    // The rate stands out: typed, it makes the other alternative needless.
+    portata_.didascalia->setAutoFillBackground(true);
+    portata_.didascalia->setBackgroundRole(QPalette::Midlight);
+    notaPortata_ =
+        nota("L", QStringLiteral("(inserendo il valore di portata, il tipo di sorgente di emissione è ininfluente)"));
+    premessaForo_ = testoLibero("L_stato_00");
+    premessaForo_->setContentsMargins(0, 10, 0, 0);
+    area_ = voce("L_area_1", "T_Area_1", "L_Area_11", "h_AreaForo", codiceArea);
+    coefficiente_ = voce("L_area_0", "T_area_0", nullptr);
 }
 
 QLabel* DialogoDatiEmissione::didascalia(const char* nome, const char* argomento, const char* codiceErrore) {
@@ -120,6 +134,7 @@ QWidget* DialogoDatiEmissione::intestazione(const char* nome, const QString& tes
 QLineEdit* DialogoDatiEmissione::campo(const char* nome, QLabel* suaDidascalia) {
     auto* t = new QLineEdit(this);
     t->setObjectName(QString::fromLatin1(nome));
+    t->setFixedWidth(90);
     InstallaFiltroTastoNumerico(
         t, [f = dipendenze_.separatore] { return std::to_string(static_cast<int>(f ? f() : ',')); },
         dipendenze_.ambiente);
@@ -136,6 +151,24 @@ QPushButton* DialogoDatiEmissione::pulsante(const char* nome, const QString& tes
     // default one (its "A&pplica").
     b->setAutoDefault(true);
     return b;
+}
+
+DialogoDatiEmissione::Voce DialogoDatiEmissione::voce(const char* didascalia, const char* casella, const char* misura,
+                                                      const char* argomento, const char* codiceErrore) {
+    Voce v;
+    v.didascalia = this->didascalia(didascalia, argomento, codiceErrore);
+    v.casella = campo(casella, v.didascalia);
+    if (misura) v.misura = unita(misura);
+    return v;
+}
+
+void DialogoDatiEmissione::scrivi(const Voce& v, const QString& didascalia, const QString& misura) {
+    v.didascalia->setText(didascalia);
+    if (v.misura) v.misura->setText(misura);
+}
+
+bool DialogoDatiEmissione::verifica(const Voce& v, const std::string& messaggio, char sep) {
+    return VerificaCampoObbligatorio("N", v.didascalia, v.casella, messaggio, dipendenze_.ambiente, sep);
 }
 
 void DialogoDatiEmissione::porta() {
@@ -163,15 +196,27 @@ QGridLayout* DialogoDatiEmissione::griglia() {
     return g;
 }
 
-void DialogoDatiEmissione::riga(QGridLayout* g, int r, int colonna, QWidget* info, QWidget* etichetta, QWidget* casella,
-                                QWidget* misura) {
+void DialogoDatiEmissione::riga(QGridLayout* g, int r, int colonna, QWidget* info, const Voce& v) {
     if (info) g->addWidget(info, r, colonna);
-    g->addWidget(etichetta, r, colonna + 1);
-    g->addWidget(casella, r, colonna + 2);
-    if (misura) g->addWidget(misura, r, colonna + 3);
+    g->addWidget(v.didascalia, r, colonna + 1);
+    g->addWidget(v.casella, r, colonna + 2);
+    if (v.misura) g->addWidget(v.misura, r, colonna + 3);
 }
 
-void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma, QPushButton* annulla) {
+void DialogoDatiEmissione::disponiPortata(QGridLayout* g, int r, QWidget* info) {
+    riga(g, r, 0, info, portata_);
+    g->addWidget(notaPortata_, r, 4, 1, 4);
+}
+
+void DialogoDatiEmissione::disponiForo(QGridLayout* g, int& r) {
+    g->addWidget(premessaForo_, r++, 0, 1, 8);
+    riga(g, r, 0, segnoInfo("L_i_area_1"), area_);
+    riga(g, r++, 4, nullptr, coefficiente_);
+}
+
+void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma) {
+    QPushButton* annulla = pulsante("C_stato_annulla", QStringLiteral("&Annulla"));
+    conferma->setDefault(true);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(conferma);
@@ -186,10 +231,23 @@ void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma, QPushB
     connect(annulla, &QPushButton::clicked, this, &DialogoDatiEmissione::reject);
 }
 
-void DialogoDatiEmissione::copiaForo(const QLineEdit* area, const QLineEdit* coefficiente) {
+void DialogoDatiEmissione::preparaComuni(const QString& introduzione, const QString& didascaliaPortata,
+                                         const QString& premessaForo, const QString& didascaliaArea,
+                                         const std::string& areaForo, const std::string& coefficienteFlusso) {
+    introduzione_->setText(introduzione);
+    scrivi(portata_, didascaliaPortata, QStringLiteral("[Kg/s]"));
+    premessaForo_->setText(premessaForo);
+    scrivi(area_, didascaliaArea, QStringLiteral("[m2]"));
+    scrivi(coefficiente_, QStringLiteral("Coefficiente di flusso"));
+    // The hole data always come from the source-type row.
+    area_.casella->setText(QString::fromStdString(areaForo));
+    coefficiente_.casella->setText(QString::fromStdString(coefficienteFlusso));
+}
+
+void DialogoDatiEmissione::copiaForo() {
     CasoCalcolo& caso = dipendenze_.caso;
-    if (!coefficiente->text().isEmpty()) caso.T_area_0 = coefficiente->text().toStdString();
-    if (!area->text().isEmpty()) caso.T_area_1 = area->text().toStdString();
+    if (!coefficiente_.casella->text().isEmpty()) caso.T_area_0 = coefficiente_.casella->text().toStdString();
+    if (!area_.casella->text().isEmpty()) caso.T_area_1 = area_.casella->text().toStdString();
 }
 
 void DialogoDatiEmissione::chiudiEdEsegui() {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 #include "DatiEmissione.h"
 
@@ -19,7 +20,19 @@ namespace zepa::emissione {
 class DialogoDatiEmissione : public QDialog {
     Q_OBJECT
 protected:
-    DialogoDatiEmissione(DipendenzeDatiEmissione dipendenze, QWidget* parent, int larghezzaTwip, int altezzaTwip);
+    // A number entry: its caption, its field and its unit (none for a pure
+    // number).
+    struct Voce {
+        QLabel* didascalia = nullptr;
+        QLineEdit* casella = nullptr;
+        QLabel* misura = nullptr;
+    };
+
+    // Builds what both dialogs have: the introduction, the rate of
+    // alternative 1 with its note, and the hole data of the source type
+    // (whose area caption opens its help topic with codiceArea).
+    DialogoDatiEmissione(DipendenzeDatiEmissione dipendenze, QWidget* parent, int larghezzaTwip, int altezzaTwip,
+                         const char* argomentoPortata, const char* codicePortata, const char* codiceArea);
 
     char separatore() const { return dipendenze_.separatore ? dipendenze_.separatore() : ','; }
 
@@ -32,20 +45,41 @@ protected:
     QWidget* intestazione(const char* nome, const QString& testo);  // magenta heading above a rule
     QLineEdit* campo(const char* nome, QLabel* suaDidascalia);
     QPushButton* pulsante(const char* nome, const QString& testo);
+    // Caption (with its help topic, if any), field and unit (if named).
+    Voce voce(const char* didascalia, const char* casella, const char* misura, const char* argomento = nullptr,
+              const char* codiceErrore = nullptr);
+    static void scrivi(const Voce& v, const QString& didascalia, const QString& misura = {});
+    // The required-number check of one entry (orange caption and message
+    // when it fails).
+    bool verifica(const Voce& v, const std::string& messaggio, char sep);
 
     // The grid of the fields. Columns: "i", caption, field, unit, then the
     // same again for the right half; the captions take the extra width.
     static QGridLayout* griglia();
     // One field at row r from column colonna (0 or 4); info and misura may be
     // missing.
-    static void riga(QGridLayout* g, int r, int colonna, QWidget* info, QWidget* etichetta, QWidget* casella,
-                     QWidget* misura);
-    // The grid above, the two buttons at the bottom right, the tab order in
-    // reading order; the cancel button closes the dialog.
-    void disponi(QGridLayout* g, QPushButton* conferma, QPushButton* annulla);
-    // The hole data of the source type, as confirmed: an empty field leaves
-    // the case's value.
-    void copiaForo(const QLineEdit* area, const QLineEdit* coefficiente);
+    static void riga(QGridLayout* g, int r, int colonna, QWidget* info, const Voce& v);
+    // The rate of alternative 1 at row r, its note beside it.
+    void disponiPortata(QGridLayout* g, int r, QWidget* info);
+    // The hole data: the sentence on the source type over the whole width,
+    // then area and coefficient of flow side by side; r moves past them.
+    void disponiForo(QGridLayout* g, int& r);
+    // The grid above, the confirming button and "&Annulla" at the bottom
+    // right, the tab order in reading order; "&Annulla" closes the dialog.
+    void disponi(QGridLayout* g, QPushButton* conferma);
+
+    // The texts of the parts built here and the hole data proposed by the
+    // source type's row.
+    void preparaComuni(const QString& introduzione, const QString& didascaliaPortata, const QString& premessaForo,
+                       const QString& didascaliaArea, const std::string& areaForo,
+                       const std::string& coefficienteFlusso);
+    // The hole data, as confirmed: an empty field leaves the case's value.
+    void copiaForo();
+
+    QLabel* introduzione_ = nullptr;
+    Voce portata_;
+    Voce area_;
+    Voce coefficiente_;
 
     // Writes the title and puts the window in front; centred only the first
     // time, so that a dialog the user moved stays where it is.
@@ -58,6 +92,8 @@ protected:
     DipendenzeDatiEmissione dipendenze_;
 
 private:
+    QLabel* notaPortata_ = nullptr;
+    QLabel* premessaForo_ = nullptr;
     bool centrato_ = false;
 };
 

@@ -4,8 +4,6 @@
 
 #include "DatiEmissioneDialogo.h"
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace zepa {
@@ -33,25 +31,9 @@ public:
 private:
     void C_stato_Click();
 
-    QLabel* L_stato_0;
-    QLabel* L_stato_1;
-    QLineEdit* T_stato_1;
-    QLabel* L_stato_11;
-    QLabel* L;
-    QLabel* L_stato_2;
-    QLineEdit* T_stato_2;
-    QLabel* L_stato_22;
-    QLabel* L_Stato_3;
-    QLineEdit* T_Stato_3;
-    QLabel* L_Stato_33;
-    QLabel* L_stato_00;
-    QLabel* L_area_1;
-    QLineEdit* T_Area_1;
-    QLabel* L_Area_11;
-    QLabel* L_area_0;
-    QLineEdit* T_area_0;
+    Voce pressione_;
+    Voce temperatura_;
     QPushButton* C_stato;
-    QPushButton* C_stato_annulla;
 };
 
 }  // namespace zepa

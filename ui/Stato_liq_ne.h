@@ -6,8 +6,6 @@
 
 #include "DatiEmissioneDialogo.h"
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace zepa {
@@ -36,37 +34,13 @@ public:
 private:
     void C_applica_Click();
 
-    QLabel* L_stato_0;
-    QLabel* L_stato_5;
-    QLineEdit* T_stato_5;
-    QLabel* L_stato_55;
-    QLabel* L_stato_6;
-    QLineEdit* T_stato_6;
-    QLabel* L_stato_66;
-    QLabel* L_stato_7;
-    QLineEdit* T_stato_7;
-    QLabel* L_stato_77;
-    QLabel* L_stato_1;
-    QLineEdit* T_stato_1;
-    QLabel* L_stato_11;
-    QLabel* L;
-    QLabel* L_stato_2;
-    QLineEdit* T_stato_2;
-    QLabel* L_stato_22;
-    QLabel* L_Stato_3;
-    QLineEdit* T_Stato_3;
-    QLabel* L_Stato_33;
-    QLabel* L_stato_4;
-    QLineEdit* T_stato_4;
-    QLabel* L_stato_44;
-    QLabel* L_stato_00;
-    QLabel* L_area_1;
-    QLineEdit* T_Area_1;
-    QLabel* L_Area_11;
-    QLabel* L_area_0;
-    QLineEdit* T_area_0;
+    Voce tempo_;
+    Voce profondita_;
+    Voce temperatura_;
+    Voce altezzaLiquido_;
+    Voce altezzaForo_;
+    Voce pressione_;
     QPushButton* C_applica;
-    QPushButton* C_stato_annulla;
 
     QPalette tavolozzaNormale_;
 };
