@@ -61,6 +61,21 @@ std::vector<Evento> BancoDialoghi::nuoviEventi() {
     return v;
 }
 
+void BancoDialoghi::VerificaConferma(QWidget* dialogo, const char* pulsante, const std::function<QWidget*()>& aperto,
+                                     const bool& errore, const std::vector<Evento>& attesi, bool accettato,
+                                     const std::vector<const char*>& etichette,
+                                     const std::vector<const char*>& arancioni) {
+    clic(dialogo, pulsante);
+    EXPECT_EQ(nuoviEventi(), attesi);
+    EXPECT_EQ(calcoli, accettato ? 1 : 0);
+    EXPECT_EQ(aperto() == nullptr, accettato);
+    // An accepted dialog is on its way out: nothing more of it is read.
+    if (accettato) return;
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_TRUE(errore);
+    VerificaArancioni(dialogo, etichette, arancioni);
+}
+
 QLineEdit* BancoDialoghi::campo(const QWidget* dialogo, const char* nome) {
     auto* c = dialogo->findChild<QLineEdit*>(QString::fromLatin1(nome));
     if (!c) throw std::logic_error(std::string("campo assente: ") + nome);

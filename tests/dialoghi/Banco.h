@@ -48,6 +48,15 @@ protected:
     // Events since the last call; claims them.
     std::vector<Evento> nuoviEventi();
 
+    // Presses the dialog's confirming button and checks what follows: the
+    // events `attesi`; accepted, one calculation and the request without its
+    // dialog (aperto() is null); refused, no calculation, the dialog still on
+    // screen with its error flag set and, among `etichette`, exactly
+    // `arancioni` orange.
+    void VerificaConferma(QWidget* dialogo, const char* pulsante, const std::function<QWidget*()>& aperto,
+                          const bool& errore, const std::vector<Evento>& attesi, bool accettato,
+                          const std::vector<const char*>& etichette, const std::vector<const char*>& arancioni);
+
 public:
     // Widget helpers, also for tests that drive the dialogs from elsewhere.
     static QLineEdit* campo(const QWidget* dialogo, const char* nome);

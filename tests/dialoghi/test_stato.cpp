@@ -41,15 +41,9 @@ TEST_P(ControlliGas, ApplicaControllaOgniCampoEPoiCalcolaOppureResta) {
                {"T_Stato_3", c.temperatura},
                {"T_Area_1", c.area},
                {"T_area_0", c.coefficiente}});
-    clic(d, "C_stato");
-
-    EXPECT_EQ(nuoviEventi(), c.attesi);
-    EXPECT_EQ(calcoli, c.accettato ? 1 : 0);
-    EXPECT_EQ(richiesta->dialogoGas() == nullptr, c.accettato);
-    if (c.accettato) return;
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(d->stato_errore);
-    VerificaArancioni(d, {"L_stato_1", "L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"}, c.arancioni);
+    VerificaConferma(
+        d, "C_stato", [this] { return richiesta->dialogoGas(); }, d->stato_errore, c.attesi, c.accettato,
+        {"L_stato_1", "L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"}, c.arancioni);
 }
 
 INSTANTIATE_TEST_SUITE_P(

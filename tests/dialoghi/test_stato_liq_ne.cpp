@@ -46,18 +46,11 @@ TEST_P(ControlliLiquido, ApplicaControllaOgniCampoEPoiCalcolaOppureResta) {
                {"T_stato_7", c.temperatura},
                {"T_Area_1", c.area},
                {"T_area_0", c.coefficiente}});
-    clic(d, "C_applica");
-
-    EXPECT_EQ(nuoviEventi(), c.attesi);
-    EXPECT_EQ(calcoli, c.accettato ? 1 : 0);
-    EXPECT_EQ(richiesta->dialogoLiquido() == nullptr, c.accettato);
-    if (c.accettato) return;
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(d->stato_liq_ne_errore);
-    VerificaArancioni(d,
-                      {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6", "L_stato_7",
-                       "L_area_1", "L_area_0"},
-                      c.arancioni);
+    VerificaConferma(
+        d, "C_applica", [this] { return richiesta->dialogoLiquido(); }, d->stato_liq_ne_errore, c.attesi, c.accettato,
+        {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6", "L_stato_7", "L_area_1",
+         "L_area_0"},
+        c.arancioni);
 }
 
 INSTANTIATE_TEST_SUITE_P(
