@@ -9,6 +9,8 @@
 #include <QLineEdit>
 
 #include "ColoriEtichetta.h"
+#include "FinestraElencoSorgenti.h"
+#include "ModelloElenco.h"
 #include "Presentazione.h"
 #include "ProgettoEsempio.h"
 
@@ -49,6 +51,26 @@ void BancoPresentazione::ApriNuovoProgetto() {
 }
 
 void BancoPresentazione::ApriProgettoDiEsempio() { ASSERT_TRUE(ApriEsempio(finestra(), QDir(dir.path()))); }
+
+FinestraElencoSorgenti* BancoPresentazione::ApriElencoDiEsempio() {
+    finestra();
+    ApriNuovoProgetto();
+    // The six example sources: a new project starts with none.
+    ApriProgettoDiEsempio();
+    azione("Modifica_ElencoSorgenti")->trigger();
+    FinestraElencoSorgenti* e = finestra().elencoSorgenti();
+    EXPECT_NE(e, nullptr);
+    return e;
+}
+
+QModelIndex BancoPresentazione::RigaDellElenco(const FinestraElencoSorgenti* e, const QString& descrizione,
+                                               int colonna) {
+    for (int r = 0; r < e->filtro()->rowCount(); ++r) {
+        if (e->filtro()->index(r, ModelloElenco::Sorgente).data().toString() == descrizione)
+            return e->filtro()->index(r, colonna);
+    }
+    return {};
+}
 
 void BancoPresentazione::scegli(const char* nome, const QString& voce) {
     QComboBox* l = lista(nome);

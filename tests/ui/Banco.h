@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLocale>
+#include <QModelIndex>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -19,8 +20,9 @@ class QLabel;
 class QLineEdit;
 
 namespace zepa {
+class FinestraElencoSorgenti;
 class Presentazione;
-}
+}  // namespace zepa
 
 namespace zepa::test {
 
@@ -53,6 +55,12 @@ protected:
     // "Apri progetto &esistente" on a copy of the shipped example project
     // (six stored sources, a header), as the user opens it.
     void ApriProgettoDiEsempio();
+    // "E&lenco sorgenti" over the example project, as the user opens it from a
+    // new one; null, with a failure, when the window did not open.
+    FinestraElencoSorgenti* ApriElencoDiEsempio();
+    // The cell in `colonna` of the row the list's grid shows for a
+    // description, whatever the order or the filter; invalid when none.
+    static QModelIndex RigaDellElenco(const FinestraElencoSorgenti* e, const QString& descrizione, int colonna);
     // The user picks an entry of a list (by its text); fails the test when
     // the list does not hold it.
     void scegli(const char* lista, const QString& voce);

@@ -89,6 +89,21 @@ protected:
         QTest::mouseClick(h->viewport(), Qt::LeftButton, tasti, punto);
         QApplication::processEvents();
     }
+    // The third source type picked in the main window, then its hole area
+    // typed as 7,5E-06 in the source-type editor, not yet confirmed. The
+    // editor (null, with a failure, when the type has no row), and the type.
+    EditoreTabella* CambiaAreaDelTipoScelto(QString& tipo) {
+        scegli("cmb_Sorgente", lista("cmb_Sorgente")->itemText(2));
+        tipo = lista("cmb_Sorgente")->currentText();
+        EditoreTabella* e = apri("Modifica_Sorgenti");
+        const int r = riga(e, tipo);
+        if (r < 0) {
+            ADD_FAILURE() << "nessuna riga per " << tipo.toStdString();
+            return nullptr;
+        }
+        scrivi(griglia(e), r, 2, QStringLiteral("7,5E-06"));
+        return e;
+    }
     void fine(EditoreTabella* e) {
         QTest::mouseClick(e->findChild<QPushButton*>(QString::fromLatin1(e->descrizione().nomePulsanteFine)),
                           Qt::LeftButton);
@@ -374,12 +389,9 @@ TEST_F(EditoriTest, FineDopoAverCancellatoLaSostanzaSceltaLaSvuotaEPrendeLaPrima
 }
 
 TEST_F(EditoriTest, FineDopoAverCambiatoLAreaDelTipoSceltoLaMostra) {
-    scegli("cmb_Sorgente", lista("cmb_Sorgente")->itemText(2));
-    const QString tipo = lista("cmb_Sorgente")->currentText();
-    EditoreTabella* e = apri("Modifica_Sorgenti");
-    const int r = riga(e, tipo);
-    ASSERT_GE(r, 0);
-    scrivi(griglia(e), r, 2, QStringLiteral("7,5E-06"));
+    QString tipo;
+    EditoreTabella* e = CambiaAreaDelTipoScelto(tipo);
+    ASSERT_NE(e, nullptr);
     rispondi({Risposta::Si});
     fine(e);
 
@@ -474,12 +486,9 @@ TEST_F(EditoriTest, ApriProgettoConUnaRigaInCorsoPoiFileRifiutato) {
         return d == DialogoFileProgetto::Apri ? nonProgetto : file;
     };
     ASSERT_TRUE(finestra().SalvaProgetto_Click());
-    scegli("cmb_Sorgente", lista("cmb_Sorgente")->itemText(2));
-    const QString tipo = lista("cmb_Sorgente")->currentText();
-    EditoreTabella* e = apri("Modifica_Sorgenti");
-    const int r = riga(e, tipo);
-    ASSERT_GE(r, 0);
-    scrivi(griglia(e), r, 2, QStringLiteral("7,5E-06"));
+    QString tipo;
+    EditoreTabella* e = CambiaAreaDelTipoScelto(tipo);
+    ASSERT_NE(e, nullptr);
 
     rispondi({Risposta::Si, Risposta::No, Risposta::Ok});
     azione("C_menu_PrgApriEsistente")->trigger();

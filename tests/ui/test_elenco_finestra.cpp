@@ -22,40 +22,22 @@ using namespace zepa::test;
 
 namespace {
 
-class ElencoFinestra : public BancoPresentazione {
-protected:
-    FinestraElencoSorgenti* Apri() {
-        finestra();
-        ApriNuovoProgetto();
-        // The six example sources: a new project starts with none.
-        ApriProgettoDiEsempio();
-        azione("Modifica_ElencoSorgenti")->trigger();
-        FinestraElencoSorgenti* e = finestra().elencoSorgenti();
-        EXPECT_NE(e, nullptr);
-        return e;
-    }
-    // The row the grid shows for a description.
-    QModelIndex Riga(FinestraElencoSorgenti* e, const QString& descrizione, int colonna) {
-        for (int r = 0; r < e->filtro()->rowCount(); ++r) {
-            const QModelIndex i = e->filtro()->index(r, colonna);
-            if (e->filtro()->index(r, ModelloElenco::Sorgente).data().toString() == descrizione) return i;
-        }
-        return {};
-    }
-};
+using ElencoFinestra = BancoPresentazione;
 
 TEST_F(ElencoFinestra, SiApreDalMenuConOgniSorgenteClassificata) {
-    FinestraElencoSorgenti* e = Apri();
+    FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->modello()->rowCount(), 6);
     for (int r = 0; r < 6; ++r) EXPECT_TRUE(e->modello()->voce(r).classificata) << e->modello()->voce(r).motivo;
     // A zone that fills its closed place shows no extent, as the deliverables
     // say it; the others their computed extent.
-    EXPECT_EQ(Riga(e, QStringLiteral("Drenaggio serbatoio di servizio S-201"), ModelloElenco::Estensione).data(),
-              QStringLiteral("tutto il locale"));
-    EXPECT_EQ(Riga(e, QStringLiteral("Sfiato serbatoio di metanolo TK-501"), ModelloElenco::Estensione).data(),
-              QStringLiteral("1,18"));
+    EXPECT_EQ(
+        RigaDellElenco(e, QStringLiteral("Drenaggio serbatoio di servizio S-201"), ModelloElenco::Estensione).data(),
+        QStringLiteral("tutto il locale"));
+    EXPECT_EQ(
+        RigaDellElenco(e, QStringLiteral("Sfiato serbatoio di metanolo TK-501"), ModelloElenco::Estensione).data(),
+        QStringLiteral("1,18"));
     // Sorted by zone: "zona 0" first; filtered by a zone.
     e->griglia()->sortByColumn(ModelloElenco::Zona, Qt::AscendingOrder);
     EXPECT_EQ(e->filtro()->index(0, ModelloElenco::Zona).data().toString(), "zona 0");
@@ -69,20 +51,20 @@ TEST_F(ElencoFinestra, SiApreDalMenuConOgniSorgenteClassificata) {
 }
 
 TEST_F(ElencoFinestra, InvioCaricaLaSorgenteNellaFinestraPrincipale) {
-    FinestraElencoSorgenti* e = Apri();
+    FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
     const QString d = QStringLiteral("Tenuta pompa di carica P-102");
-    e->griglia()->setCurrentIndex(Riga(e, d, ModelloElenco::Area));
+    e->griglia()->setCurrentIndex(RigaDellElenco(e, d, ModelloElenco::Area));
     QTest::keyClick(e->griglia(), Qt::Key_Return);
     EXPECT_EQ(finestra().caso().T_DescrizioneSorgente, d.toStdString());
     EXPECT_EQ(finestra().caso().cmb_Sostanza, "benzina");
 }
 
 TEST_F(ElencoFinestra, UnaModificaVaNellaCopiaDiLavoroEUnaDescrizioneNellElencoPrincipale) {
-    FinestraElencoSorgenti* e = Apri();
+    FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
     const QString file = finestra().progetto().T_FileDiProgetto();
-    const QModelIndex x = Riga(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::X);
+    const QModelIndex x = RigaDellElenco(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::X);
     EXPECT_TRUE(e->filtro()->setData(x, QStringLiteral("12,5")));
     const auto r = Interroga(file, "SELECT X FROM PROGETTO WHERE Sorgente LIKE 'Tenuta%'", {}, ',');
     ASSERT_TRUE(r && r->righe.size() == 1);
@@ -98,16 +80,17 @@ TEST_F(ElencoFinestra, UnaModificaVaNellaCopiaDiLavoroEUnaDescrizioneNellElencoP
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_NE(ambiente.messaggi().back().find("dodici"), std::string::npos);
 
-    const QModelIndex d = Riga(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::Sorgente);
+    const QModelIndex d = RigaDellElenco(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::Sorgente);
     EXPECT_TRUE(e->filtro()->setData(d, QStringLiteral("Tenuta P-102")));
     const auto& elenco = finestra().progetto().elencoSorgenti();
     EXPECT_NE(std::find(elenco.begin(), elenco.end(), "Tenuta P-102"), elenco.end());
 }
 
 TEST_F(ElencoFinestra, CancellazioneConLaDomandaDegliEditori) {
-    FinestraElencoSorgenti* e = Apri();
+    FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
-    e->griglia()->setCurrentIndex(Riga(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::Area));
+    e->griglia()->setCurrentIndex(
+        RigaDellElenco(e, QStringLiteral("Tenuta pompa di carica P-102"), ModelloElenco::Area));
     ambiente.consenti(2);
     ambiente.risposte = {Risposta::No};
     QTest::keyClick(e->griglia(), Qt::Key_Delete);
@@ -120,7 +103,7 @@ TEST_F(ElencoFinestra, CancellazioneConLaDomandaDegliEditori) {
 }
 
 TEST_F(ElencoFinestra, ImportaConAnteprimaELaSostituzioneChiestaUnaVolta) {
-    FinestraElencoSorgenti* e = Apri();
+    FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
     const QString csv = dir.filePath("posizioni.csv");
     {
@@ -144,7 +127,9 @@ TEST_F(ElencoFinestra, ImportaConAnteprimaELaSostituzioneChiestaUnaVolta) {
     EXPECT_EQ(anteprime, 1u);
     ASSERT_EQ(ambiente.messaggi().size(), 2u);
     EXPECT_NE(ambiente.messaggi()[0].find("Sostituirle?"), std::string::npos);
-    EXPECT_EQ(Riga(e, QStringLiteral("Sfiato serbatoio di metanolo TK-501"), ModelloElenco::Quota).data().toString(),
+    EXPECT_EQ(RigaDellElenco(e, QStringLiteral("Sfiato serbatoio di metanolo TK-501"), ModelloElenco::Quota)
+                  .data()
+                  .toString(),
               "6");
     EXPECT_EQ(e->modello()->rowCount(), 6);
 }

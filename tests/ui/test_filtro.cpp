@@ -34,6 +34,13 @@ std::size_t Beep(const AmbienteRegistrato& a) {
     return n;
 }
 
+// The numeric filter on a field, with the decimal comma (character code 44)
+// as the regional separator.
+void FiltraConVirgola(QLineEdit& campo, AmbienteRegistrato& ambiente) {
+    InstallaFiltroTastoNumerico(
+        &campo, [] { return std::string("44"); }, ambiente);
+}
+
 struct Digitazione {
     const char* codiceSeparatore;
     const char* digitato;
@@ -88,8 +95,7 @@ TEST(FiltroTastoNumerico, AzzeraIlCodiceDelTastoScartato) {
 TEST(FiltroTastoNumerico, NonToccaITastiCheNonScrivono) {
     AmbienteRegistrato ambiente;
     QLineEdit campo(QStringLiteral("123"));
-    InstallaFiltroTastoNumerico(
-        &campo, [] { return std::string("44"); }, ambiente);
+    FiltraConVirgola(campo, ambiente);
     campo.setCursorPosition(3);
     QTest::keyClick(&campo, Qt::Key_Left);
     QTest::keyClick(&campo, Qt::Key_Backspace);
@@ -117,8 +123,7 @@ TEST(FiltroTastoNumerico, TastiDiModificaComeLiRiportaIlDesktop) {
     for (const auto& c : casi) {
         AmbienteRegistrato ambiente;
         QLineEdit campo(QStringLiteral("123"));
-        InstallaFiltroTastoNumerico(
-            &campo, [] { return std::string("44"); }, ambiente);
+        FiltraConVirgola(campo, ambiente);
         campo.setCursorPosition(2);
         QKeyEvent premuto(QEvent::KeyPress, c.tasto, Qt::NoModifier, QString::fromLatin1(c.testo));
         QApplication::sendEvent(&campo, &premuto);
@@ -148,8 +153,7 @@ TEST_P(TastiDiModifica, FunzionanoNeiCampiNumerici) {
     AmbienteRegistrato ambiente;
     QLineEdit campo(QStringLiteral("12,5"));
     campo.show();
-    InstallaFiltroTastoNumerico(
-        &campo, [] { return std::string("44"); }, ambiente);
+    FiltraConVirgola(campo, ambiente);
     campo.setFocus();
     campo.setCursorPosition(4);
     QGuiApplication::clipboard()->setText(QStringLiteral("vecchio"));
@@ -213,8 +217,7 @@ TEST(FiltroTastoNumerico, TestoCompostoOTrascinatoNonScavalcaIlFiltro) {
     for (const auto& c : casi) {
         AmbienteRegistrato ambiente;
         QLineEdit campo;
-        InstallaFiltroTastoNumerico(
-            &campo, [] { return std::string("44"); }, ambiente);
+        FiltraConVirgola(campo, ambiente);
         QInputMethodEvent composizione;
         composizione.setCommitString(QString::fromUtf8(c.composto));
         QApplication::sendEvent(&campo, &composizione);
@@ -224,8 +227,7 @@ TEST(FiltroTastoNumerico, TestoCompostoOTrascinatoNonScavalcaIlFiltro) {
 
     AmbienteRegistrato ambiente;
     QLineEdit campo(QStringLiteral("5"));
-    InstallaFiltroTastoNumerico(
-        &campo, [] { return std::string("44"); }, ambiente);
+    FiltraConVirgola(campo, ambiente);
     QMimeData trascinato;
     trascinato.setText(QStringLiteral("abc"));
     QDragEnterEvent entrata(QPoint(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
@@ -312,8 +314,7 @@ TEST(FiltroTastoNumerico, IlTestoIncollatoVieneGiudicatoComeQuelloDigitato) {
             AmbienteRegistrato ambiente;
             QLineEdit campo(QStringLiteral("7"));
             campo.show();
-            InstallaFiltroTastoNumerico(
-                &campo, [] { return std::string("44"); }, ambiente);
+            FiltraConVirgola(campo, ambiente);
             campo.setFocus();
             campo.setCursorPosition(1);
             Incolla(&campo, via, QString::fromUtf8(c.incollato));
@@ -328,8 +329,7 @@ TEST(FiltroTastoNumerico, IlMenuDelCampoTieneLeAltreVoci) {
     AmbienteRegistrato ambiente;
     QLineEdit campo(QStringLiteral("12,5"));
     campo.show();
-    InstallaFiltroTastoNumerico(
-        &campo, [] { return std::string("44"); }, ambiente);
+    FiltraConVirgola(campo, ambiente);
     campo.selectAll();
     const QPoint punto(4, 4);
     QContextMenuEvent richiesta(QContextMenuEvent::Mouse, punto, campo.mapToGlobal(punto));

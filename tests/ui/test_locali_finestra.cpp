@@ -31,21 +31,7 @@ namespace {
 
 class LocaliFinestra : public BancoPresentazione {
 protected:
-    FinestraElencoSorgenti* Apri() {
-        finestra();
-        ApriNuovoProgetto();
-        ApriProgettoDiEsempio();
-        azione("Modifica_ElencoSorgenti")->trigger();
-        return finestra().elencoSorgenti();
-    }
     QString Copia() { return finestra().progetto().T_FileDiProgetto(); }
-    QModelIndex Riga(FinestraElencoSorgenti* e, const QString& descrizione) {
-        for (int r = 0; r < e->filtro()->rowCount(); ++r) {
-            const QModelIndex i = e->filtro()->index(r, ModelloElenco::Sorgente);
-            if (i.data().toString() == descrizione) return i;
-        }
-        return {};
-    }
     template <class T>
     T* in(QWidget* w, const char* nome) {
         T* t = w->findChild<T*>(QString::fromLatin1(nome));
@@ -55,7 +41,7 @@ protected:
 };
 
 TEST_F(LocaliFinestra, LEditoreSegueLAreaRifiutaCioCheNonEUnPoligonoEMemorizza) {
-    FinestraElencoSorgenti* e = Apri();
+    FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
     EditoreLocali* ed = e->locali();
     ASSERT_NE(ed, nullptr);
@@ -64,7 +50,8 @@ TEST_F(LocaliFinestra, LEditoreSegueLAreaRifiutaCioCheNonEUnPoligonoEMemorizza) 
     auto* area = in<QComboBox>(ed, "cmb_AreaLocale");
     EXPECT_GE(area->findText(QStringLiteral("Sala pompe")), 0);
     EXPECT_GE(area->findText(QStringLiteral("Cabina K-301")), 0);
-    e->griglia()->setCurrentIndex(Riga(e, QStringLiteral("Drenaggio serbatoio di servizio S-201")));
+    e->griglia()->setCurrentIndex(
+        RigaDellElenco(e, QStringLiteral("Drenaggio serbatoio di servizio S-201"), ModelloElenco::Sorgente));
     EXPECT_EQ(ed->area(), QStringLiteral("Sala pompe"));
 
     auto* vertici = in<QPlainTextEdit>(ed, "T_Vertici");

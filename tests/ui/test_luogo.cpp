@@ -33,6 +33,18 @@ protected:
         QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_fine")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    void annulla() {
+        QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // "chiuso" picked and the dialog's three fields written as given (an
+    // empty text empties the field), not yet confirmed.
+    void compilaChiuso(const char* ricambi, const char* portata, const char* volume) {
+        scegli("c_luogo", QStringLiteral("chiuso"));
+        campoLuogo("T_ricambi")->setText(QString::fromUtf8(ricambi));
+        campoLuogo("T_PortataAria")->setText(QString::fromUtf8(portata));
+        campoLuogo("T_Volume")->setText(QString::fromUtf8(volume));
+    }
 };
 
 TEST_F(LuogoTest, ApertoScriveIRicambiDelLuogoAperto) {
@@ -108,10 +120,7 @@ TEST_P(AlternativeLuogo, ConfermaScriveSoloUnaAlternativaValida) {
     f.imposta("T_ricambi", "7");
     f.imposta("T_PortataAria", "");
     f.imposta("T_volume", "");
-    scegli("c_luogo", QStringLiteral("chiuso"));
-    campoLuogo("T_ricambi")->setText(QString::fromUtf8(a.ricambi));
-    campoLuogo("T_PortataAria")->setText(QString::fromUtf8(a.portata));
-    campoLuogo("T_Volume")->setText(QString::fromUtf8(a.volume));
+    compilaChiuso(a.ricambi, a.portata, a.volume);
     ambiente.consenti(a.messaggi.size());
     conferma();
     EXPECT_EQ(ambiente.messaggi(), a.messaggi);
@@ -152,10 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The overflow of flow / volume is a failure of the confirmation: its code is
 // recorded and the dialog keeps what the user typed.
 TEST_F(LuogoTest, UnQuozienteFuoriScalaRegistraIlCodiceELasciaApertoIlDialogo) {
-    scegli("c_luogo", QStringLiteral("chiuso"));
-    campoLuogo("T_ricambi")->clear();
-    campoLuogo("T_PortataAria")->setText(QStringLiteral("1E+200"));
-    campoLuogo("T_Volume")->setText(QStringLiteral("1E-200"));
+    compilaChiuso("", "1E+200", "1E-200");
     ambiente.consenti(1);
     conferma();
     ASSERT_NE(dialogo(), nullptr);
@@ -199,10 +205,7 @@ TEST_F(LuogoTest, CaricareUnaSorgenteChiudeIlDialogoSenzaApplicarlo) {
 }
 
 TEST_F(LuogoTest, PortataZeroColoraLaSuaDidascaliaERegistraIlCodice) {
-    scegli("c_luogo", QStringLiteral("chiuso"));
-    campoLuogo("T_ricambi")->clear();
-    campoLuogo("T_PortataAria")->setText(QStringLiteral("0"));
-    campoLuogo("T_Volume")->setText(QStringLiteral("100"));
+    compilaChiuso("", "0", "100");
     ambiente.consenti(2);
     conferma();
     EXPECT_EQ(ColoreAttuale(dialogo()->findChild<QLabel*>(QStringLiteral("Label1_1"))),
@@ -221,10 +224,7 @@ TEST_F(LuogoTest, Alternativa1DimenticaPortataEVolume) {
     Presentazione& f = finestra();
     f.imposta("T_PortataAria", "0,5");
     f.imposta("T_volume", "100");
-    scegli("c_luogo", QStringLiteral("chiuso"));
-    campoLuogo("T_PortataAria")->clear();
-    campoLuogo("T_Volume")->clear();
-    campoLuogo("T_ricambi")->setText(QStringLiteral("0,2"));
+    compilaChiuso("0,2", "", "");
     conferma();
     scegli("c_luogo", QStringLiteral("chiuso"));
     EXPECT_EQ(campoLuogo("T_ricambi")->text(), QStringLiteral("0,2"));
@@ -236,8 +236,7 @@ TEST_F(LuogoTest, AnnullaNonScriveNulla) {
     f.imposta("T_ricambi", "0,4");
     scegli("c_luogo", QStringLiteral("chiuso"));
     campoLuogo("T_ricambi")->setText(QStringLiteral("9"));
-    QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    annulla();
     EXPECT_EQ(dialogo(), nullptr);
     EXPECT_EQ(f.valore("T_ricambi"), "0,4");
 }
@@ -270,24 +269,23 @@ TEST_F(LuogoTest, AnnullaRipristinaIlLuogoEIValoriDiPrima) {
     Presentazione& f = finestra();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        scegli("c_luogo", QString::fromUtf8(c.luogo));
         if (std::string(c.luogo) == "chiuso") {
-            campoLuogo("T_ricambi")->setText(QString::fromUtf8(c.ricambi));
-            campoLuogo("T_PortataAria")->setText(QString::fromUtf8(c.portata));
-            campoLuogo("T_Volume")->setText(QString::fromUtf8(c.volume));
-            if (*c.portata) campoLuogo("T_ricambi")->clear();
+            compilaChiuso(*c.portata ? "" : c.ricambi, c.portata, c.volume);
             conferma();
+        } else {
+            scegli("c_luogo", QString::fromUtf8(c.luogo));
         }
         ASSERT_EQ(f.valore("T_ricambi"), c.ricambi);
         scegli("c_luogo", QStringLiteral("chiuso"));
         ASSERT_NE(dialogo(), nullptr);
         ASSERT_TRUE(dialogo()->isVisible());
         campoLuogo("T_ricambi")->setText(QStringLiteral("9"));
-        if (c.esc)
+        if (c.esc) {
             QTest::keyClick(dialogo(), Qt::Key_Escape);
-        else
-            QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            annulla();
+        }
         EXPECT_EQ(dialogo(), nullptr);
         EXPECT_EQ(f.valore("c_luogo"), c.luogo);
         EXPECT_EQ(lista("c_luogo")->currentText(), QString::fromUtf8(c.luogo));
@@ -301,10 +299,7 @@ TEST_F(LuogoTest, AnnullaRipristinaIlLuogoEIValoriDiPrima) {
 // window shows C (in engineering notation), the flow and the volume.
 TEST_F(LuogoTest, ChiusoRiapreIlDialogoEIValoriSiVedonoNellaFinestra) {
     Presentazione& f = finestra();
-    scegli("c_luogo", QStringLiteral("chiuso"));
-    campoLuogo("T_ricambi")->clear();
-    campoLuogo("T_PortataAria")->setText(QStringLiteral("3"));
-    campoLuogo("T_Volume")->setText(QStringLiteral("2000"));
+    compilaChiuso("", "3", "2000");
     conferma();
     EXPECT_EQ(campo("T_ricambi")->text(), QStringLiteral("1,50E-03"));
     EXPECT_EQ(campo("T_PortataAria")->text(), QStringLiteral("3"));
@@ -319,8 +314,7 @@ TEST_F(LuogoTest, ChiusoRiapreIlDialogoEIValoriSiVedonoNellaFinestra) {
         EXPECT_TRUE(dialogo()->isVisible());
         EXPECT_EQ(campoLuogo("T_PortataAria")->text(), QStringLiteral("3"));
         EXPECT_EQ(campoLuogo("T_Volume")->text(), QStringLiteral("2000"));
-        QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        annulla();
     }
     scegli("c_luogo", QStringLiteral("aperto"));
     EXPECT_EQ(campo("T_ricambi")->text(), QStringLiteral("30,00E-03"));
@@ -332,10 +326,7 @@ TEST_F(LuogoTest, ChiusoRiapreIlDialogoEIValoriSiVedonoNellaFinestra) {
 TEST_F(LuogoTest, AnnullareNonCambiaIlCalcoloDelLuogoChiuso) {
     Presentazione& f = finestra();
     CompilaTutto();
-    scegli("c_luogo", QStringLiteral("chiuso"));
-    campoLuogo("T_ricambi")->clear();
-    campoLuogo("T_PortataAria")->setText(QStringLiteral("0,5"));
-    campoLuogo("T_Volume")->setText(QStringLiteral("300"));
+    compilaChiuso("", "0,5", "300");
     conferma();
     f.caso().T_stato_1 = "1,4E-03";
     ASSERT_EQ(f.Esegui_Click(), EsitoCalcolo::Completato);
@@ -343,8 +334,7 @@ TEST_F(LuogoTest, AnnullareNonCambiaIlCalcoloDelLuogoChiuso) {
     ASSERT_NE(f.valore("T_desc0"), "");
 
     scegli("c_luogo", QStringLiteral("chiuso"));
-    QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    annulla();
     EXPECT_EQ(f.valore("T_Vz"), "");  // the pick emptied the results
     ASSERT_EQ(f.Esegui_Click(), EsitoCalcolo::Completato);
     EXPECT_EQ(f.valore("c_luogo"), "chiuso");

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QVariant>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -306,34 +307,31 @@ TEST_F(PresentazioneTest, AttendiMostraIlPassoSenzaBloccare) {
     EXPECT_FALSE(f.attendi()->isVisible());
 }
 
-QString Composizione(const QString& file, const QString& sostanza) {
+// One statement on the file through a connection of its own, values bound:
+// the first column of the first row it gives, if any.
+QString Esegui(const QString& file, const QString& sql, const QVariantList& valori) {
     QString risultato;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verifica"));
         db.setDatabaseName(file);
-        EXPECT_TRUE(db.open());
+        EXPECT_TRUE(db.open()) << file.toStdString();
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT \"Composizione\" FROM \"SOSTANZE\" WHERE \"Sostanza\" = ?"));
-        q.addBindValue(sostanza);
-        EXPECT_TRUE(q.exec());
+        q.prepare(sql);
+        for (const QVariant& v : valori) q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << sql.toStdString();
         if (q.next()) risultato = q.value(0).toString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("verifica"));
     return risultato;
 }
 
+QString Composizione(const QString& file, const QString& sostanza) {
+    return Esegui(file, QStringLiteral("SELECT \"Composizione\" FROM \"SOSTANZE\" WHERE \"Sostanza\" = ?"), {sostanza});
+}
+
 void ModificaComposizione(const QString& file, const QString& sostanza, const QString& testo) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("modifica"));
-        db.setDatabaseName(file);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE \"SOSTANZE\" SET \"Composizione\" = ? WHERE \"Sostanza\" = ?"));
-        q.addBindValue(testo);
-        q.addBindValue(sostanza);
-        ASSERT_TRUE(q.exec());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("modifica"));
+    Esegui(file, QStringLiteral("UPDATE \"SOSTANZE\" SET \"Composizione\" = ? WHERE \"Sostanza\" = ?"),
+           {testo, sostanza});
 }
 
 // The edits of the reference tables reach the template however the window

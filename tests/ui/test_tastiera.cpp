@@ -246,10 +246,12 @@ TEST_F(Tastiera, F1MostraLArgomentoDelCampoAttivo) {
         h_InLinea* v = f.guida().visore();
         return v ? v->L_InLinea()->text().toStdString() : std::string("(nessun visore)");
     };
-    const struct {
+    // Each control with the title of the topic F1 shows on it.
+    struct Argomento {
         const char* campo;
         const char* titolo;
-    } principale[] = {
+    };
+    const Argomento principale[] = {
         {"T_TemperaturaAmbiente", "Temperatura ambiente"},
         {"T_Xo", "Concentrazione Iniziale"},
         {"cmb_Sorgente", "Sorgente d'emissione"},
@@ -268,10 +270,7 @@ TEST_F(Tastiera, F1MostraLArgomentoDelCampoAttivo) {
     f.datiEmissione().Richiedi(statoGas, lista("cmb_Sorgente")->itemText(0).toStdString(), "1E-04", "0,8");
     Stato* gas = f.datiEmissione().dialogoGas();
     ASSERT_NE(gas, nullptr);
-    const struct {
-        const char* campo;
-        const char* titolo;
-    } dialogo[] = {
+    const Argomento dialogo[] = {
         {"T_Area_1", "Area del foro d'emissione"},
         {"T_stato_1", "EmissioniStrutturali"},
         {"T_stato_2", "Pressione assoluta nella tubazione"},
