@@ -86,6 +86,37 @@ TEST_F(ElencoFinestra, UnaModificaVaNellaCopiaDiLavoroEUnaDescrizioneNellElencoP
     EXPECT_NE(std::find(elenco.begin(), elenco.end(), "Tenuta P-102"), elenco.end());
 }
 
+// A block pasted into the grid goes, line by line, on the rows the grid
+// shows below the current one, whatever the order or the filter; one that
+// runs past the rows shown changes nothing.
+TEST_F(ElencoFinestra, IncollaSulleRigheMostrateOppureNulla) {
+    FinestraElencoSorgenti* e = ApriElencoDiEsempio();
+    ASSERT_NE(e, nullptr);
+    e->griglia()->sortByColumn(ModelloElenco::Sorgente, Qt::DescendingOrder);
+    const QString primo = e->filtro()->index(0, ModelloElenco::Sorgente).data().toString();
+    const QString secondo = e->filtro()->index(1, ModelloElenco::Sorgente).data().toString();
+    e->griglia()->setCurrentIndex(e->filtro()->index(0, ModelloElenco::X));
+    e->Incolla(QStringLiteral("1,5\t-2\r\n10\t20\r\n"));
+    EXPECT_EQ(RigaDellElenco(e, primo, ModelloElenco::X).data().toString(), "1,5");
+    EXPECT_EQ(RigaDellElenco(e, primo, ModelloElenco::Y).data().toString(), "-2");
+    EXPECT_EQ(RigaDellElenco(e, secondo, ModelloElenco::X).data().toString(), "10");
+    EXPECT_EQ(RigaDellElenco(e, secondo, ModelloElenco::Y).data().toString(), "20");
+
+    // One row shown: the second line has nowhere to go.
+    e->ImpostaFiltro(QStringLiteral("k-101"), QString());
+    ASSERT_EQ(e->filtro()->rowCount(), 1);
+    const QString solo = e->filtro()->index(0, ModelloElenco::Sorgente).data().toString();
+    const QString prima = RigaDellElenco(e, solo, ModelloElenco::X).data().toString();
+    e->griglia()->setCurrentIndex(e->filtro()->index(0, ModelloElenco::X));
+    ambiente.consenti(1);
+    e->Incolla(QStringLiteral("7\n8"));
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    EXPECT_EQ(ambiente.messaggi().back(),
+              "Il blocco non è stato incollato, nulla è cambiato:\nil blocco ha più righe di quelle che seguono "
+              "nell'elenco");
+    EXPECT_EQ(RigaDellElenco(e, solo, ModelloElenco::X).data().toString(), prima);
+}
+
 TEST_F(ElencoFinestra, CancellazioneConLaDomandaDegliEditori) {
     FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
