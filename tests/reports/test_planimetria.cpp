@@ -390,11 +390,11 @@ TEST(RigaDiComando, PlanimetriaDelleSorgentiPosizionate) {
     QString errore;
     ASSERT_TRUE(CompletaColonneProgetto(progetto, ',', &errore)) << errore.toStdString();
     const auto posiziona = [&](const char* x, const char* y) {
-        ASSERT_GE(EseguiSulProgetto(progetto, QStringLiteral("UPDATE PROGETTO SET X = ?, Y = ?, Quota = '1,5'"),
-                                    {QString::fromUtf8(x), QString::fromUtf8(y)}, &errore),
+        ASSERT_GE(EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET X = ?, Y = ?, Quota = '1,5'"),
+                                {QString::fromUtf8(x), QString::fromUtf8(y)}, &errore),
                   0)
             << errore.toStdString();
-        ASSERT_GE(EseguiSulProgetto(progetto, QStringLiteral("UPDATE PROGETTO SET X = X + rowid * 7"), {}, &errore), 0)
+        ASSERT_GE(EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET X = X + rowid * 7"), {}, &errore), 0)
             << errore.toStdString();
     };
     posiziona("10,5", "20,25");

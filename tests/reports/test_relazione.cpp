@@ -60,9 +60,9 @@ QString ProgettoConUnaSorgenteRotta(const QTemporaryDir& dir) {
     const QString progetto = dir.filePath(QStringLiteral("impianto.zpr"));
     EXPECT_TRUE(CopiaDellEsempio(progetto));
     QString errore;
-    EXPECT_EQ(EseguiSulProgetto(
-                  progetto, QStringLiteral("UPDATE PROGETTO SET Sostanza = ? WHERE Sorgente = ?"),
-                  {QStringLiteral("sostanza che non esiste"), QStringLiteral("Tenuta pompa di carica P-102")}, &errore),
+    EXPECT_EQ(EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET Sostanza = ? WHERE Sorgente = ?"),
+                            {QStringLiteral("sostanza che non esiste"), QStringLiteral("Tenuta pompa di carica P-102")},
+                            &errore),
               1)
         << errore.toStdString();
     return progetto;

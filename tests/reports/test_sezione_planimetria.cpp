@@ -288,10 +288,10 @@ protected:
         QString errore;
         ASSERT_TRUE(CompletaColonneProgetto(progetto, ',', &errore)) << errore.toStdString();
         // The sources in a row along Y = 20, 7 m apart from X = 17.
-        ASSERT_GE(EseguiSulProgetto(progetto,
-                                    QStringLiteral("UPDATE PROGETTO SET X = 10 + rowid * 7, Y = '20', Quota = '1,5'"),
-                                    {}, &errore),
-                  0)
+        ASSERT_GE(
+            EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET X = 10 + rowid * 7, Y = '20', Quota = '1,5'"),
+                          {}, &errore),
+            0)
             << errore.toStdString();
     }
     QTemporaryDir dir;
