@@ -1,6 +1,9 @@
 #include "ArgomentiCalcola.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "FileUscita.h"
@@ -50,40 +53,46 @@ const std::string_view uso =
     "sull'intero documento. Uscita 0 quando ogni sorgente è classificata, 1 quando una non lo è (la\n"
     "relazione la elenca), 3 quando nessun file è stato scritto.\n";
 
+namespace {
+
+// The options that name a file or a folder, kept as given; what each may be
+// is checked once every option is read.
+constexpr std::pair<const char*, QString Argomenti::*> percorsi[] = {
+    {"--errori", &Argomenti::fileErrori},
+    {"--progetto", &Argomenti::progetto},
+    {"--foglio-dati", &Argomenti::foglioDati},
+    {"--report", &Argomenti::report},
+    {"--modelli", &Argomenti::modelli},
+    {"--nota", &Argomenti::nota},
+    {"--schema", &Argomenti::schema},
+    {"--planimetria", &Argomenti::planimetria},
+    {"--relazione", &Argomenti::relazione},
+    {"--sfondo", &Argomenti::sfondo},
+    {"--salva-sorgente", &Argomenti::salvaSorgente},
+    {"--importa", &Argomenti::importa},
+    {"--esporta", &Argomenti::esporta},
+};
+
+}  // namespace
+
 std::optional<Argomenti> LeggiArgomenti(const QStringList& args, std::ostream& err) {
     Argomenti a;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& x = args[i];
         const bool haValore = i + 1 < args.size();
-        if (x == QLatin1String("--separatore") && haValore) {
+        const auto percorso = std::find_if(std::begin(percorsi), std::end(percorsi),
+                                           [&x](const auto& p) { return x == QLatin1String(p.first); });
+        if (percorso != std::end(percorsi) && haValore) {
+            a.*(percorso->second) = args[++i];
+        } else if (x == QLatin1String("--separatore") && haValore) {
             const QString s = args[++i];
             if (s != QLatin1String(",") && s != QLatin1String(".")) {
                 err << "zepa-calcola: il separatore deve essere \",\" oppure \".\"\n";
                 return std::nullopt;
             }
             a.separatore = static_cast<char>(s.at(0).unicode());
-        } else if (x == QLatin1String("--errori") && haValore) {
-            a.fileErrori = args[++i];
-        } else if (x == QLatin1String("--progetto") && haValore) {
-            a.progetto = args[++i];
         } else if (x == QLatin1String("--sorgente") && haValore) {
             a.sorgente = args[++i].toStdString();
-        } else if (x == QLatin1String("--foglio-dati") && haValore) {
-            a.foglioDati = args[++i];
-        } else if (x == QLatin1String("--report") && haValore) {
-            a.report = args[++i];
-        } else if (x == QLatin1String("--modelli") && haValore) {
-            a.modelli = args[++i];
-        } else if (x == QLatin1String("--nota") && haValore) {
-            a.nota = args[++i];
-        } else if (x == QLatin1String("--schema") && haValore) {
-            a.schema = args[++i];
-        } else if (x == QLatin1String("--planimetria") && haValore) {
-            a.planimetria = args[++i];
-        } else if (x == QLatin1String("--relazione") && haValore) {
-            a.relazione = args[++i];
-        } else if (x == QLatin1String("--sfondo") && haValore) {
-            a.sfondo = args[++i];
         } else if (x == QLatin1String("--scala") && haValore) {
             bool ok = false;
             a.scala = args[++i].toInt(&ok);
@@ -107,12 +116,6 @@ std::optional<Argomenti> LeggiArgomenti(const QStringList& args, std::ostream& e
             }
         } else if (x == QLatin1String("--tutte")) {
             a.tutte = true;
-        } else if (x == QLatin1String("--salva-sorgente") && haValore) {
-            a.salvaSorgente = args[++i];
-        } else if (x == QLatin1String("--importa") && haValore) {
-            a.importa = args[++i];
-        } else if (x == QLatin1String("--esporta") && haValore) {
-            a.esporta = args[++i];
         } else if (x == QLatin1String("--sostituisci")) {
             a.sostituisci = true;
         } else if (x.startsWith(QLatin1String("-")) && x != QLatin1String("-")) {

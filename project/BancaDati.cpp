@@ -148,41 +148,50 @@ std::optional<RigheTabella> LeggiTabella(const QString& file, const QString& tab
     return Interroga(file, QStringLiteral("SELECT * FROM %1").arg(Identificatore(tabella)), {}, separatore, errore);
 }
 
-LetturaBancaDati::LetturaBancaDati(const QString& file, char separatore)
+ConnessioneBancaDati::ConnessioneBancaDati(const QString& file, char separatore, const QString& opzioni,
+                                           const QString& prima)
     : nome_(NuovoNomeConnessione()), separatore_(separatore) {
     if (!FileEsistente(file, &errore_)) return;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome_);
     db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+    db.setConnectOptions(opzioni);
     if (!db.open()) {
         errore_ = db.lastError().text();
         return;
     }
     RegistraCollazione(db);
-    // SQLite reads the header only at the first statement: a file that is not
-    // a database is found out here, not at the first table.
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next()) {
+    if (!q.exec(prima) || (q.isSelect() && !q.next())) {
         errore_ = q.lastError().text();
         return;
     }
     aperta_ = true;
 }
 
-LetturaBancaDati::~LetturaBancaDati() {
-    if (QSqlDatabase::contains(nome_)) {
-        QSqlDatabase::database(nome_, false).close();
-        QSqlDatabase::removeDatabase(nome_);
-    }
+ConnessioneBancaDati::~ConnessioneBancaDati() {
+    if (!QSqlDatabase::contains(nome_)) return;
+    QSqlDatabase::database(nome_, false).close();
+    QSqlDatabase::removeDatabase(nome_);
 }
 
-std::optional<RigheTabella> LetturaBancaDati::Interroga(const QString& sql, const QVariantList& parametri,
-                                                        QString* errore) {
-    if (!aperta_) {
+std::optional<RigheTabella> ConnessioneBancaDati::esegui(bool usabile, const QString& sql,
+                                                         const QVariantList& parametri, QString* errore) {
+    if (!usabile) {
         Imposta(errore, errore_);
         return std::nullopt;
     }
     return EseguiSu(QSqlDatabase::database(nome_, false), sql, parametri, separatore_, errore);
+}
+
+// SQLite reads the header only at the first statement: a file that is not a
+// database is found out here, not at the first table.
+LetturaBancaDati::LetturaBancaDati(const QString& file, char separatore)
+    : ConnessioneBancaDati(file, separatore, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"),
+                           QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) {}
+
+std::optional<RigheTabella> LetturaBancaDati::Interroga(const QString& sql, const QVariantList& parametri,
+                                                        QString* errore) {
+    return esegui(aperta_, sql, parametri, errore);
 }
 
 std::optional<RigheTabella> LetturaBancaDati::LeggiTabella(const QString& tabella, QString* errore) {
@@ -197,48 +206,22 @@ bool LetturaBancaDati::haTabella(const QString& tabella) {
     return r && !r->righe.empty();
 }
 
+// IMMEDIATE takes the write lock at once, so that what this connection reads
+// before it writes cannot change under it.
 ScritturaBancaDati::ScritturaBancaDati(const QString& file, char separatore)
-    : nome_(NuovoNomeConnessione()), separatore_(separatore) {
-    if (!FileEsistente(file, &errore_)) return;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome_);
-    db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open()) {
-        errore_ = db.lastError().text();
-        return;
-    }
-    RegistraCollazione(db);
-    // IMMEDIATE takes the write lock at once, so that what this connection
-    // reads before it writes cannot change under it; it is also the first
-    // statement, where a file that is not a database shows.
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        errore_ = q.lastError().text();
-        return;
-    }
-    aperta_ = true;
-}
+    : ConnessioneBancaDati(file, separatore, QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"),
+                           QStringLiteral("BEGIN IMMEDIATE")) {}
 
 ScritturaBancaDati::~ScritturaBancaDati() {
-    if (!QSqlDatabase::contains(nome_)) return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(nome_, false);
-        if (aperta_ && !confermata_) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("ROLLBACK"));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nome_);
+    // What was not confirmed goes before the connection closes.
+    if (!aperta_ || confermata_ || !QSqlDatabase::contains(nome_)) return;
+    QSqlQuery q(QSqlDatabase::database(nome_, false));
+    q.exec(QStringLiteral("ROLLBACK"));
 }
 
 std::optional<RigheTabella> ScritturaBancaDati::Interroga(const QString& sql, const QVariantList& parametri,
                                                           QString* errore) {
-    if (!aperta_ || confermata_) {
-        Imposta(errore, errore_);
-        return std::nullopt;
-    }
-    return EseguiSu(QSqlDatabase::database(nome_, false), sql, parametri, separatore_, errore);
+    return esegui(aperta_ && !confermata_, sql, parametri, errore);
 }
 
 bool ScritturaBancaDati::Conferma(QString* errore) {

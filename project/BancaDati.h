@@ -58,49 +58,58 @@ std::optional<RigheTabella> Interroga(const QString& file, const QString& sql, c
 std::optional<RigheTabella> LeggiTabella(const QString& file, const QString& tabella, char separatore,
                                          QString* errore = nullptr);
 
-// One connection that only reads, for the callers that read many tables of
-// one file in a row: the file is opened once, read-only, so that reading can
-// never change it. Closed when the object goes.
-class LetturaBancaDati {
+// What the two connections below share: the file opened once under a
+// connection name of its own, with the collation above, and its first
+// statement run at once, since a file that is not a database shows only
+// there. Closed and removed when the object goes.
+class ConnessioneBancaDati {
 public:
-    LetturaBancaDati(const QString& file, char separatore);
-    ~LetturaBancaDati();
-    LetturaBancaDati(const LetturaBancaDati&) = delete;
-    LetturaBancaDati& operator=(const LetturaBancaDati&) = delete;
+    ConnessioneBancaDati(const ConnessioneBancaDati&) = delete;
+    ConnessioneBancaDati& operator=(const ConnessioneBancaDati&) = delete;
 
-    // False when the file is missing, is not a database or does not open;
-    // errore() says why.
+    // False when the file is missing, is not a database or does not open
+    // (or, for a writer, cannot be locked for writing); errore() says why.
     bool aperta() const { return aperta_; }
     const QString& errore() const { return errore_; }
+
+protected:
+    // opzioni: the driver's connection options; prima: the first statement.
+    ConnessioneBancaDati(const QString& file, char separatore, const QString& opzioni, const QString& prima);
+    ~ConnessioneBancaDati();
+    // As Interroga, on this connection; `usabile` false gives errore().
+    std::optional<RigheTabella> esegui(bool usabile, const QString& sql, const QVariantList& parametri,
+                                       QString* errore);
+
+    QString nome_;
+    bool aperta_ = false;
+    QString errore_;
+
+private:
+    char separatore_;
+};
+
+// One connection that only reads, for the callers that read many tables of
+// one file in a row: the file is opened once, read-only, so that reading can
+// never change it.
+class LetturaBancaDati : public ConnessioneBancaDati {
+public:
+    LetturaBancaDati(const QString& file, char separatore);
 
     // As Interroga and LeggiTabella, on this connection.
     std::optional<RigheTabella> Interroga(const QString& sql, const QVariantList& parametri = {},
                                           QString* errore = nullptr);
     std::optional<RigheTabella> LeggiTabella(const QString& tabella, QString* errore = nullptr);
     bool haTabella(const QString& tabella);
-
-private:
-    QString nome_;
-    char separatore_;
-    bool aperta_ = false;
-    QString errore_;
 };
 
 // One connection that writes, for the callers that change a file: every
 // statement runs inside one transaction, which only Conferma() makes
 // permanent; a failure or the object's end without it leaves the file as it
 // was. Opening waits for other holders that are writing, as Interroga does.
-class ScritturaBancaDati {
+class ScritturaBancaDati : public ConnessioneBancaDati {
 public:
     ScritturaBancaDati(const QString& file, char separatore);
     ~ScritturaBancaDati();
-    ScritturaBancaDati(const ScritturaBancaDati&) = delete;
-    ScritturaBancaDati& operator=(const ScritturaBancaDati&) = delete;
-
-    // False when the file is missing, is not a database or cannot be locked
-    // for writing; errore() says why.
-    bool aperta() const { return aperta_; }
-    const QString& errore() const { return errore_; }
 
     std::optional<RigheTabella> Interroga(const QString& sql, const QVariantList& parametri = {},
                                           QString* errore = nullptr);
@@ -108,11 +117,7 @@ public:
     bool Conferma(QString* errore = nullptr);
 
 private:
-    QString nome_;
-    char separatore_;
-    bool aperta_ = false;
     bool confermata_ = false;
-    QString errore_;
 };
 
 }  // namespace zepa

@@ -25,15 +25,6 @@ double registrato(const Traccia& t, std::string_view chiave, double altrimenti) 
 
 QString metri(double v, char sep) { return QString::fromStdString(Formatta(v, Formato::DueDecimali, sep)) + " m"; }
 
-void suolo(const Carta& f, double x1, double x2, double y) {
-    f.p.save();
-    f.p.setPen(QPen(Qt::black, 0.5 * f.u));
-    f.linea(x1, y, x2, y);
-    f.p.setPen(QPen(QColor(90, 70, 40), 0.2 * f.u));
-    for (double x = x1; x + 2 <= x2; x += 3) f.linea(x, y + 2, x + 2, y);
-    f.p.restore();
-}
-
 void sorgente(const Carta& f, double x, double y) {
     f.p.save();
     f.p.setPen(QPen(Qt::black, 0.3 * f.u));
@@ -133,7 +124,7 @@ void DisegnaLocaleIntero(const Carta& f, const QRectF& area, const GeometriaZona
         p.setFont(nome);
         f.testo(sx, top + 3, etichetta, Qt::AlignHCenter | Qt::AlignTop);
         if (!g.zona.isEmpty()) f.testo(sx, top + 7.5, g.zona, Qt::AlignHCenter | Qt::AlignTop);
-        if (!pianta) suolo(f, x + margine - 3, x + margine + w + 3, top + altezzaLocale);
+        if (!pianta) f.suolo(x + margine - 3, x + margine + w + 3, top + altezzaLocale);
     };
     // A plan wider than deep and a lower elevation: a room, not a measure of
     // one.
@@ -261,7 +252,7 @@ double DisegnaZona(QPainter& p, const QRectF& area, double u, const GeometriaZon
         else
             p.drawPath(sezione);
     }
-    if (g.alSuolo) suolo(f, ex + 2, ex + wv - 2, sorgenteY);
+    if (g.alSuolo) f.suolo(ex + 2, ex + wv - 2, sorgenteY);
     if (g.raggioPozza > 0) {
         p.setPen(QPen(QColor(40, 90, 160), 0.8 * u));
         f.linea(ax - g.raggioPozza * s, sorgenteY - 0.3, ax + g.raggioPozza * s, sorgenteY - 0.3);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <exception>
 #include <sstream>
+#include <string_view>
 
 #include "CompilazioneModelli.h"
 
@@ -27,14 +28,6 @@ std::vector<std::string> Righe(const std::string& testo) {
 }
 
 }  // namespace
-
-Risposta AmbienteRaccolto::messaggio(const std::string&, Icona, Pulsanti pulsanti) {
-    switch (pulsanti) {
-    case Pulsanti::Ok: return Risposta::Ok;
-    case Pulsanti::SiNo: return Risposta::No;
-    default: return Risposta::Annulla;
-    }
-}
 
 void RaccoltaFoglioProgetto::operator()(const SorgenteClassificata& s) {
     if (s.esito == SorgenteClassificata::Esito::Classificata) {
@@ -70,29 +63,17 @@ bool FoglioProgetto::fallito(const std::string& testo) {
 
 bool FoglioProgetto::Produci(const QString& fileProgetto, const QString& salvaCome) {
     const QString uscita = salvaCome.isEmpty() ? copia() : salvaCome;
-    finestra_.MostraAttendi("...classificazione delle sorgenti del progetto...");
-    AmbienteRaccolto raccolto(ambiente_);
     RaccoltaFoglioProgetto raccolta;
-    std::ostringstream avvisi;
-    int esito = 2;
-    std::size_t ultimo = 0;
-    try {
-        esito = ClassificaSorgenti(
-            fileProgetto, raccolto, separatore_, avvisi, [&raccolta](const SorgenteClassificata& s) { raccolta(s); },
-            [this, &ultimo](std::size_t fatte, std::size_t totale) {
-                // A step text per hundredth: thousands of repaints would cost
-                // more than the classification.
-                const std::size_t centesimi = totale == 0 ? 0 : fatte * 100 / totale;
-                if (fatte != 0 && centesimi == ultimo) return;
-                ultimo = centesimi;
-                finestra_.MostraAttendi("...classificazione della sorgente " + std::to_string(fatte + 1) + " di " +
-                                        std::to_string(totale) + "...");
-            });
-    } catch (const std::exception& e) {
-        avvisi << e.what() << '\n';
-        esito = 2;
-    }
-    std::vector<std::string> escluse = Righe(avvisi.str());
+    std::string avvisi;
+    const int esito =
+        LeggiProgettoIntero(ambiente_, finestra_, avvisi,
+                            [this, &raccolta, &fileProgetto](Ambiente& raccolto, std::ostream& err,
+                                                             const AvanzamentoClassifica& avanzamento) {
+                                return ClassificaSorgenti(
+                                    fileProgetto, raccolto, separatore_, err,
+                                    [&raccolta](const SorgenteClassificata& s) { raccolta(s); }, avanzamento);
+                            });
+    std::vector<std::string> escluse = Righe(avvisi);
     if (esito == 2) {
         std::string testo = "Attenzione, non è stato possibile leggere il progetto.";
         for (const std::string& r : escluse) testo += "\n" + r;

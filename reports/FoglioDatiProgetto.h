@@ -14,22 +14,9 @@
 #include "CasoCalcolo.h"
 #include "FinestraProgetto.h"
 #include "Installazione.h"
+#include "LetturaProgettoIntero.h"
 
 namespace zepa {
-
-// The classification of many sources must not stop at a message box per
-// source: their messages are left for the one message afterwards, their
-// questions get the cautious answer, their codes still reach the error file.
-class AmbienteRaccolto : public Ambiente {
-public:
-    explicit AmbienteRaccolto(Ambiente& reale) : reale_(reale) {}
-    Risposta messaggio(const std::string& testo, Icona icona, Pulsanti pulsanti) override;
-    void beep() override {}
-    void ScriviErrore(const std::string& codice) override { reale_.ScriviErrore(codice); }
-
-private:
-    Ambiente& reale_;
-};
 
 // Hand it every source of `ClassificaSorgenti` / `ClassificaProgetto`: the
 // classified ones become rows, in the table's order; any other one is left

@@ -51,7 +51,7 @@ void PagineA4::testo(const QString& t, const QFont& f, double rientro, const QCo
     assicura(h);
     p_.setFont(f);
     p_.setPen(colore);
-    p_.drawText(QRectF((sinistra + rientro) * u, y_ * u, w * u, (h + 1) * u), Qt::TextWordWrap, t);
+    p_.drawText(carta().rett(sinistra + rientro, y_, w, h + 1), Qt::TextWordWrap, t);
     y_ += h;
 }
 
@@ -64,9 +64,13 @@ void PagineA4::sezione(const QString& t) {
     assicura(16);
     spazio(3);
     testo(t, sezione_, 0, QColor(0, 90, 110));
-    p_.setPen(QPen(QColor(0, 90, 110), 0.3 * u));
-    p_.drawLine(QPointF(sinistra * u, (y_ + 0.5) * u), QPointF((sinistra + larghezza) * u, (y_ + 0.5) * u));
+    filetto(QColor(0, 90, 110), 0.3, 0.5);
     spazio(2.5);
+}
+
+void PagineA4::filetto(const QColor& colore, double spessore, double sotto) {
+    p_.setPen(QPen(colore, spessore * u));
+    carta().linea(sinistra, y_ + sotto, sinistra + larghezza, y_ + sotto);
 }
 
 void PagineA4::coppia(const QString& etichetta, const QString& valore) {
@@ -76,24 +80,27 @@ void PagineA4::coppia(const QString& etichetta, const QString& valore) {
     assicura(h);
     p_.setPen(Qt::black);
     p_.setFont(normale_);
-    p_.drawText(QRectF(sinistra * u, y_ * u, (colonna - 2) * u, (h + 1) * u), Qt::TextWordWrap, etichetta);
+    const Carta c = carta();
+    p_.drawText(c.rett(sinistra, y_, colonna - 2, h + 1), Qt::TextWordWrap, etichetta);
     p_.setFont(grassetto_);
-    p_.drawText(QRectF((sinistra + colonna) * u, y_ * u, (larghezza - colonna) * u, (h + 1) * u), Qt::TextWordWrap, v);
+    p_.drawText(c.rett(sinistra + colonna, y_, larghezza - colonna, h + 1), Qt::TextWordWrap, v);
     y_ += h + 0.8;
 }
 
 void PagineA4::cornice() {
     y_ = alto;
+    const Carta c = carta();
     p_.setPen(QColor(90, 90, 90));
     p_.setFont(piccolo_);
-    p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignLeft | Qt::AlignBottom, testata_);
-    p_.drawText(QRectF(sinistra * u, 12 * u, larghezza * u, 6 * u), Qt::AlignRight | Qt::AlignBottom,
+    const QRectF riga = c.rett(sinistra, 12, larghezza, 6);
+    p_.drawText(riga, Qt::AlignLeft | Qt::AlignBottom, testata_);
+    p_.drawText(riga, Qt::AlignRight | Qt::AlignBottom,
                 totale_ > 0 ? QStringLiteral("pagina %1 di %2").arg(pagina_).arg(totale_)
                             : QStringLiteral("pagina %1").arg(pagina_));
     p_.setPen(QPen(QColor(150, 150, 150), 0.2 * u));
-    p_.drawLine(QPointF(sinistra * u, 19 * u), QPointF((sinistra + larghezza) * u, 19 * u));
-    p_.drawLine(QPointF(sinistra * u, 286 * u), QPointF((sinistra + larghezza) * u, 286 * u));
-    p_.drawText(QRectF(sinistra * u, 287 * u, larghezza * u, 5 * u), Qt::AlignLeft | Qt::AlignTop, piede_);
+    c.linea(sinistra, 19, sinistra + larghezza, 19);
+    c.linea(sinistra, 286, sinistra + larghezza, 286);
+    p_.drawText(c.rett(sinistra, 287, larghezza, 5), Qt::AlignLeft | Qt::AlignTop, piede_);
 }
 
 }  // namespace zepa

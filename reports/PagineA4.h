@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+#include "PrimitiveDisegno.h"
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -32,6 +34,8 @@ public:
     PagineA4(QPainter& p, QPagedPaintDevice& w, const QString& testata, const QString& piede, PagineNota pagine);
 
     QPainter& painter() { return p_; }
+    // Millimetres on the page into the painter's units.
+    Carta carta() const { return {p_, u}; }
     const QFont& normale() const { return normale_; }
     const QFont& grassetto() const { return grassetto_; }
     const QFont& piccolo() const { return piccolo_; }
@@ -52,6 +56,8 @@ public:
     void sezione(const QString& t);
     // A row of a two-column table: caption on the left, value on the right.
     void coppia(const QString& etichetta, const QString& valore);
+    // A rule across the text column, `sotto` mm below the current line.
+    void filetto(const QColor& colore, double spessore, double sotto = 0);
 
 private:
     void cornice();

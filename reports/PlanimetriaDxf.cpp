@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "DisegnoZona.h"
 #include "Planimetria.h"
 #include "PlanimetriaFoglio.h"
+#include "PrimitiveDisegno.h"
 #include "SezioneFoglio.h"
 
 #include <dl_dxf.h>
@@ -413,13 +413,8 @@ bool ScriviPlanimetriaDxf(const QString& percorso, const DatiPlanimetria& dati, 
         w.dxfEOF();
     }
     // The target is either the whole new drawing or what it was.
-    QSaveFile file(percorso);
-    const auto n = static_cast<qint64>(w.testo().size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(w.testo().data(), n) != n || !file.commit()) {
-        if (errore) *errore = file.errorString();
-        return false;
-    }
-    return true;
+    return ScriviDocumento(percorso,
+                           QByteArray::fromRawData(w.testo().data(), static_cast<qsizetype>(w.testo().size())), errore);
 }
 
 }  // namespace zepa

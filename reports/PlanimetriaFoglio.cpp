@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "Caratteri.h"
 #include "DisegnoZona.h"
 #include "NotaDiCalcolo.h"
+#include "PrimitiveDisegno.h"
 #include "SezioneFoglio.h"
 
 namespace zepa {
@@ -45,26 +45,27 @@ bool CerchiInSensoPositivo() {
 
 void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const ImpaginazionePianta& imp) {
     static const bool versoDeiCerchi = CerchiInSensoPositivo();
-    const auto pt = [&](double x, double y) { return imp.carta(x, y) * u; };
-    const auto ptq = [&](const QPointF& q) { return pt(q.x(), q.y()); };
+    const Carta foglio{p, u};
+    // Plant metres to device units.
+    const auto pt = [&](const QPointF& m) { return foglio.pt(imp.carta(m)); };
     const double s = imp.mmPerMetro() * u;  // device units per metre
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(QRectF(imp.pianta.topLeft() * u, imp.pianta.size() * u));
+    p.setClipRect(foglio.rett(imp.pianta));
 
     // The plant layout, grey, under everything.
     const SfondoPianta& sf = dati.sfondo;
     if (!sf.vuoto()) {
         p.setPen(QPen(QColor(150, 150, 150), 0.18 * u));
         p.setBrush(Qt::NoBrush);
-        for (const auto& l : sf.linee) p.drawLine(ptq(l.a), ptq(l.b));
+        for (const auto& l : sf.linee) p.drawLine(pt(l.a), pt(l.b));
         for (const QPolygonF& pl : sf.polilinee) {
             QPolygonF carta;
-            for (const QPointF& q : pl) carta << ptq(q);
+            for (const QPointF& q : pl) carta << pt(q);
             p.drawPolyline(carta);
         }
         for (const auto& a : sf.archi) {
-            const QRectF r(ptq(a.centro) - QPointF(a.raggio * s, a.raggio * s),
+            const QRectF r(pt(a.centro) - QPointF(a.raggio * s, a.raggio * s),
                            QSizeF(2 * a.raggio * s, 2 * a.raggio * s));
             double ampiezza = a.fine - a.inizio;
             if (ampiezza <= 0) ampiezza += 360;
@@ -76,7 +77,7 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
             f.setPixelSize(std::max(1, static_cast<int>(std::lround(t.altezza * s * 1.4))));
             p.setFont(f);
             p.save();
-            p.translate(ptq(t.punto));
+            p.translate(pt(t.punto));
             p.rotate(-t.angolo);
             p.drawText(QPointF(0, 0), t.testo);
             p.restore();
@@ -90,13 +91,13 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
         QPainterPath area;
         area.setFillRule(Qt::WindingFill);
         for (const ArcoInviluppo& c : CerchiDellaZona(dati, livello))
-            area.addEllipse(pt(c.cx, c.cy), c.raggio * s, c.raggio * s);
+            area.addEllipse(pt({c.cx, c.cy}), c.raggio * s, c.raggio * s);
         std::vector<QPolygonF> localiInteri;
         for (const SorgenteInPianta& so : dati.sorgenti) {
             if (!so.classificata || !so.posizione || !so.tuttoIlLocale || LivelloZona(so.zona) != livello) continue;
             if (const LocaleInPianta* l = LocaleDellaSorgente(dati, so)) {
                 QPolygonF carta;
-                for (const QPointF& q : l->contorno) carta << ptq(q);
+                for (const QPointF& q : l->contorno) carta << pt(q);
                 // Turning as the circles turn: under the winding rule a
                 // place turning the other way inside a circle of its own
                 // zone type would cancel it and show as a hole.
@@ -112,7 +113,7 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
         p.setBrush(Qt::NoBrush);
         QPainterPath contorno;
         for (const ArcoInviluppo& a : Inviluppo(CerchiDellaZona(dati, livello))) {
-            const QRectF r(pt(a.cx - a.raggio, a.cy + a.raggio), QSizeF(2 * a.raggio * s, 2 * a.raggio * s));
+            const QRectF r(pt({a.cx - a.raggio, a.cy + a.raggio}), QSizeF(2 * a.raggio * s, 2 * a.raggio * s));
             contorno.arcMoveTo(r, a.inizio);
             contorno.arcTo(r, a.inizio, a.fine - a.inizio);
         }
@@ -129,7 +130,7 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
     for (const LocaleInPianta& l : dati.locali) {
         if (l.contorno.size() < 3) continue;
         QPolygonF carta;
-        for (const QPointF& q : l.contorno) carta << ptq(q);
+        for (const QPointF& q : l.contorno) carta << pt(q);
         p.drawPolygon(carta);
         p.setFont(nomeLocale);
         p.drawText(carta.boundingRect().topLeft() + QPointF(1.5 * u, 3.5 * u), l.area);
@@ -139,15 +140,10 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
     QFont etichetta = CarattereProgramma(6.5);
     etichetta.setBold(true);
     p.setFont(etichetta);
-    const double rs = 0.9 * u;
     for (const SorgenteInPianta& so : dati.sorgenti) {
         if (!so.posizione) continue;
-        const QPointF c = pt(so.posizione->x, so.posizione->y);
-        p.setPen(QPen(Qt::black, 0.25 * u));
-        p.setBrush(Qt::white);
-        p.drawEllipse(c, rs, rs);
-        p.drawLine(c - QPointF(rs, 0), c + QPointF(rs, 0));
-        p.drawLine(c - QPointF(0, rs), c + QPointF(0, rs));
+        const QPointF c = imp.carta(so.posizione->x, so.posizione->y);  // mm
+        foglio.simboloSorgente(c);
         QString testo = so.sigla;
         if (so.tuttoIlLocale && !LocaleDellaSorgente(dati, so)) {
             // The zone fills a place whose outline is not known: marked on
@@ -155,11 +151,9 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
             testo += QStringLiteral(" L");
             p.setPen(QPen(ColoreZona(so.zona).darker(170), 0.5 * u, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(c - QPointF(2.5 * u, 2.5 * u), QSizeF(5 * u, 5 * u)));
+            p.drawRect(foglio.rett(c.x() - 2.5, c.y() - 2.5, 5, 5));
         }
-        p.setPen(Qt::black);
-        p.drawText(QRectF(c + QPointF(1.3 * u, -4.2 * u), QSizeF(30 * u, 4 * u)), Qt::AlignLeft | Qt::AlignBottom,
-                   testo);
+        foglio.etichettaSorgente(c, testo);
     }
     DisegnaTracciaSezione(p, u, imp);
     p.restore();
@@ -167,15 +161,16 @@ void DisegnaPianta(QPainter& p, double u, const DatiPlanimetria& dati, const Imp
 
 void DisegnaFoglioPianta(QPainter& p, double u, const DatiPlanimetria& dati, const ImpaginazionePianta& imp,
                          std::size_t indice) {
+    const Carta c{p, u};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(QPointF(0, 0), imp.foglio * u), Qt::white);
+    p.fillRect(c.rett(QRectF(QPointF(0, 0), imp.foglio)), Qt::white);
     // Grid first, then the plan over it, then the rest of the sheet.
     const FoglioPianta& f = imp.fogli[indice];
     const auto disegna = [&](const ElementoFoglio& e) {
-        const QRectF r(e.r.topLeft() * u, e.r.size() * u);
+        const QRectF r = c.rett(e.r);
         switch (e.tipo) {
-        case ElementoFoglio::Tipo::Linea: p.drawLine(e.r.topLeft() * u, e.r.bottomRight() * u); break;
+        case ElementoFoglio::Tipo::Linea: p.drawLine(c.pt(e.r.topLeft()), c.pt(e.r.bottomRight())); break;
         case ElementoFoglio::Tipo::Rettangolo:
             p.setBrush(e.pieno ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
             p.drawRect(r);
@@ -197,20 +192,22 @@ void DisegnaFoglioPianta(QPainter& p, double u, const DatiPlanimetria& dati, con
         }
         }
     };
+    const auto griglia = [](const ElementoFoglio& e) {
+        return std::string_view(e.strato) == "GRIGLIA" && e.tipo == ElementoFoglio::Tipo::Linea;
+    };
     const auto stile = [&](const ElementoFoglio& e) {
-        const bool griglia = std::string_view(e.strato) == "GRIGLIA" && e.tipo == ElementoFoglio::Tipo::Linea;
-        p.setPen(griglia ? QPen(QColor(185, 195, 210), 0.12 * u) : QPen(Qt::black, 0.2 * u));
+        p.setPen(griglia(e) ? QPen(QColor(185, 195, 210), 0.12 * u) : QPen(Qt::black, 0.2 * u));
         p.setBrush(Qt::NoBrush);
     };
     for (const ElementoFoglio& e : f.elementi)
-        if (std::string_view(e.strato) == "GRIGLIA" && e.tipo == ElementoFoglio::Tipo::Linea) {
+        if (griglia(e)) {
             stile(e);
             disegna(e);
         }
     if (indice == 0) DisegnaPianta(p, u, dati, imp);
     if (imp.sezione && indice == imp.sezione->foglio) DisegnaSezione(p, u, dati, imp);
     for (const ElementoFoglio& e : f.elementi)
-        if (!(std::string_view(e.strato) == "GRIGLIA" && e.tipo == ElementoFoglio::Tipo::Linea)) {
+        if (!griglia(e)) {
             stile(e);
             disegna(e);
         }
@@ -218,21 +215,12 @@ void DisegnaFoglioPianta(QPainter& p, double u, const DatiPlanimetria& dati, con
     if (indice == 0) {
         p.setPen(QPen(Qt::black, 0.35 * u));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(imp.pianta.topLeft() * u, imp.pianta.size() * u));
+        p.drawRect(c.rett(imp.pianta));
     }
     p.restore();
 }
 
 namespace {
-
-bool salva(const QString& percorso, const QByteArray& dati, QString* errore) {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
-        if (errore) *errore = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 QString titolo(const DatiPlanimetria& dati) {
     QString t = QStringLiteral("Planimetria di classificazione");
@@ -267,7 +255,7 @@ bool ScriviPlanimetriaPdf(const QString& percorso, const DatiPlanimetria& dati, 
             DisegnaFoglioPianta(p, u, dati, *imp, i);
         }
     }
-    return salva(percorso, memoria.data(), errore);
+    return ScriviDocumento(percorso, memoria.data(), errore);
 }
 
 bool ScriviPlanimetriaSvg(const QString& percorso, const DatiPlanimetria& dati, const OpzioniPlanimetria& opzioni,
@@ -299,7 +287,7 @@ bool ScriviPlanimetriaSvg(const QString& percorso, const DatiPlanimetria& dati, 
             p.restore();
         }
     }
-    return salva(percorso, memoria.data(), errore);
+    return ScriviDocumento(percorso, memoria.data(), errore);
 }
 
 }  // namespace zepa

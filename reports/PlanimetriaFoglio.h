@@ -51,6 +51,7 @@ struct ImpaginazionePianta {
         return {pianta.center().x() + (x - centro.x()) * mmPerMetro(),
                 pianta.center().y() - (y - centro.y()) * mmPerMetro()};
     }
+    QPointF carta(const QPointF& m) const { return carta(m.x(), m.y()); }
     QPointF impianto(const QPointF& mm) const {
         return {centro.x() + (mm.x() - pianta.center().x()) / mmPerMetro(),
                 centro.y() - (mm.y() - pianta.center().y()) / mmPerMetro()};

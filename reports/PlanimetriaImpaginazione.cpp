@@ -56,42 +56,31 @@ public:
     explicit Costruttore(FoglioPianta& f) : f_(f) {}
     const char* strato = strati::cartiglio;
     void linea(double x1, double y1, double x2, double y2) {
-        ElementoFoglio e;
-        e.tipo = ElementoFoglio::Tipo::Linea;
-        e.r = QRectF(QPointF(x1, y1), QPointF(x2, y2));
-        e.strato = strato;
-        f_.elementi.push_back(e);
+        aggiungi(ElementoFoglio::Tipo::Linea, QRectF(QPointF(x1, y1), QPointF(x2, y2)));
     }
     void rettangolo(const QRectF& r, bool pieno = false) {
-        ElementoFoglio e;
-        e.tipo = ElementoFoglio::Tipo::Rettangolo;
-        e.r = r;
-        e.pieno = pieno;
-        e.strato = strato;
-        f_.elementi.push_back(e);
+        aggiungi(ElementoFoglio::Tipo::Rettangolo, r).pieno = pieno;
     }
     void testo(const QRectF& r, const QString& t, double punti, bool grassetto = false,
                Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
-        ElementoFoglio e;
-        e.tipo = ElementoFoglio::Tipo::Testo;
-        e.r = r;
+        ElementoFoglio& e = aggiungi(ElementoFoglio::Tipo::Testo, r);
         e.testo = riduci(t, punti, r.width(), grassetto);
         e.punti = punti;
         e.grassetto = grassetto;
         e.allineamento = allineamento;
-        e.strato = strato;
-        f_.elementi.push_back(e);
     }
-    void campione(const QRectF& r, const QString& zona) {
-        ElementoFoglio e;
-        e.tipo = ElementoFoglio::Tipo::Campione;
-        e.r = r;
-        e.zona = zona;
-        e.strato = strato;
-        f_.elementi.push_back(e);
-    }
+    void campione(const QRectF& r, const QString& zona) { aggiungi(ElementoFoglio::Tipo::Campione, r).zona = zona; }
 
 private:
+    // Every element goes on the layer being drawn.
+    ElementoFoglio& aggiungi(ElementoFoglio::Tipo tipo, const QRectF& r) {
+        ElementoFoglio& e = f_.elementi.emplace_back();
+        e.tipo = tipo;
+        e.r = r;
+        e.strato = strato;
+        return e;
+    }
+
     FoglioPianta& f_;
 };
 

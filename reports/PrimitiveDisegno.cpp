@@ -40,6 +40,30 @@ void Carta::quota(double x1, double y1, double x2, double y2) const {
     freccia(x2, y2, x2 - x1, y2 - y1);
 }
 
+void Carta::suolo(double x1, double x2, double y) const {
+    p.save();
+    p.setPen(QPen(Qt::black, 0.5 * u));
+    linea(x1, y, x2, y);
+    p.setPen(QPen(QColor(90, 70, 40), 0.2 * u));
+    for (double x = x1; x + 2 <= x2; x += 3) linea(x, y + 2, x + 2, y);
+    p.restore();
+}
+
+void Carta::simboloSorgente(const QPointF& c) const {
+    const QPointF centro = pt(c);
+    const double r = 0.9 * u;
+    p.setPen(QPen(Qt::black, 0.25 * u));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centro, r, r);
+    p.drawLine(centro - QPointF(r, 0), centro + QPointF(r, 0));
+    p.drawLine(centro - QPointF(0, r), centro + QPointF(0, r));
+}
+
+void Carta::etichettaSorgente(const QPointF& c, const QString& testo) const {
+    p.setPen(Qt::black);
+    p.drawText(rett(c.x() + 1.3, c.y() - 4.2, 30, 4), Qt::AlignLeft | Qt::AlignBottom, testo);
+}
+
 QColor ColoreZona(const QString& zona) {
     if (zona.contains(QLatin1String("zona 0"))) return {220, 50, 40};
     if (zona.contains(QLatin1String("zona 1"))) return {245, 150, 40};

@@ -23,13 +23,21 @@ struct Carta {
     QPainter& p;
     double u;
     QPointF pt(double x, double y) const { return {x * u, y * u}; }
+    QPointF pt(const QPointF& mm) const { return mm * u; }
     QRectF rett(double x, double y, double w, double h) const { return {x * u, y * u, w * u, h * u}; }
+    QRectF rett(const QRectF& mm) const { return {mm.topLeft() * u, mm.size() * u}; }
     void linea(double x1, double y1, double x2, double y2) const { p.drawLine(pt(x1, y1), pt(x2, y2)); }
     void testo(double x, double y, const QString& s, Qt::Alignment a = Qt::AlignLeft | Qt::AlignBottom) const;
     // A filled arrowhead at (x, y) pointing along (dx, dy).
     void freccia(double x, double y, double dx, double dy) const;
     // A dimension line from (x1, y1) to (x2, y2), arrows at both ends.
     void quota(double x1, double y1, double x2, double y2) const;
+    // The ground line from x1 to x2 at height y, hatched below.
+    void suolo(double x1, double x2, double y) const;
+    // A source on a plan or a section: a white circle with a cross at c, and
+    // its label beside it (drawn apart, so that a mark may go between).
+    void simboloSorgente(const QPointF& c) const;
+    void etichettaSorgente(const QPointF& c, const QString& testo) const;
 };
 
 // The colour of a zone's name: zone 0 red, zone 1 orange, zone 2 yellow, the

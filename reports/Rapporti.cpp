@@ -167,22 +167,19 @@ void Rapporti::ProduciReportCalcolo() {
         return;
     }
     finestra_.MostraAttendi("...scrittura del report di calcolo...");
-    if (caso_.t_stato == statoGas) {
-        const EsitoScrittura esito = CompilaReportGas();
+    const bool gas = caso_.t_stato == statoGas;
+    if (gas || caso_.t_stato == statoLiquido) {
+        const EsitoScrittura esito = gas ? CompilaReportGas() : CompilaReportLiquido();
         if (esito == EsitoScrittura::Riuscita) {
-            finestra_.MostraAttendi("...visualizzazione della report di calcolo...");
-            MostraReportGas();
+            finestra_.MostraAttendi(gas ? "...visualizzazione della report di calcolo..."
+                                        : "...visualizzazione del report di calcolo...");
+            if (gas)
+                MostraReportGas();
+            else
+                MostraReportLiquido();
         } else {
             // An earlier copy would show another calculation as this one.
-            falliti(esito, "001-00-000", "082-00-000");
-        }
-    } else if (caso_.t_stato == statoLiquido) {
-        const EsitoScrittura esito = CompilaReportLiquido();
-        if (esito == EsitoScrittura::Riuscita) {
-            finestra_.MostraAttendi("...visualizzazione del report di calcolo...");
-            MostraReportLiquido();
-        } else {
-            falliti(esito, "002-00-000", "082-00-000");
+            falliti(esito, gas ? "001-00-000" : "002-00-000", "082-00-000");
         }
     }
     finestra_.ChiudiAttendi();

@@ -91,15 +91,13 @@ private:
         for (qsizetype i = 0; i < celle.size(); ++i) {
             const double w = colonne[static_cast<std::size_t>(i)];
             const bool aDestra = numeri && i + 1 == celle.size();
-            p.drawText(QRectF(x * u, im.y() * u, (w - 1.5) * u, (h + 1) * u),
+            p.drawText(im.carta().rett(x, im.y(), w - 1.5, h + 1),
                        aDestra ? int{Qt::AlignRight | Qt::AlignTop} : int{Qt::TextWordWrap}, celle[i]);
             x += w;
         }
         im.spazio(h + 0.6);
         if (filetto) {
-            p.setPen(QPen(QColor(190, 190, 190), 0.15 * u));
-            p.drawLine(QPointF(PagineA4::sinistra * u, im.y() * u),
-                       QPointF((PagineA4::sinistra + larghezza) * u, im.y() * u));
+            im.filetto(QColor(190, 190, 190), 0.15);
             im.spazio(0.6);
         }
     }

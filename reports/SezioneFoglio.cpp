@@ -10,6 +10,7 @@
 #include "Caratteri.h"
 #include "DisegnoZona.h"
 #include "Numeri.h"
+#include "PrimitiveDisegno.h"
 
 namespace zepa {
 
@@ -163,7 +164,8 @@ void ImpaginaSezione(ImpaginazionePianta& imp, const DatiPlanimetria& dati, cons
 void DisegnaSezione(QPainter& p, double u, const DatiPlanimetria& dati, const ImpaginazionePianta& imp) {
     if (!imp.sezione) return;
     const ImpaginazioneSezione& s = *imp.sezione;
-    const auto pt = [&](double t, double z) { return s.carta(t, z) * u; };
+    const Carta f{p, u};
+    const auto pt = [&](double t, double z) { return f.pt(s.carta(t, z)); };
     QTransform metri;  // section metres to device units
     metri.translate(s.xA * u, s.ySuolo * u);
     metri.scale(s.mmPerMetro() * u, -s.mmPerMetro() * u);
@@ -232,27 +234,16 @@ void DisegnaSezione(QPainter& p, double u, const DatiPlanimetria& dati, const Im
     }
 
     // The ground, across the frame.
-    const double sx = s.riquadro.left() * u, dx = s.riquadro.right() * u, y0 = s.ySuolo * u;
-    p.setPen(QPen(Qt::black, 0.5 * u));
-    p.drawLine(QPointF(sx, y0), QPointF(dx, y0));
-    p.setPen(QPen(QColor(90, 70, 40), 0.2 * u));
-    for (double x = sx; x + 2 * u <= dx; x += 3 * u) p.drawLine(QPointF(x, y0 + 2 * u), QPointF(x + 2 * u, y0));
+    f.suolo(s.riquadro.left(), s.riquadro.right(), s.ySuolo);
 
     // Sources at their quota, their labels beside them.
     QFont etichetta = CarattereProgramma(6.5);
     etichetta.setBold(true);
     p.setFont(etichetta);
-    const double rs = 0.9 * u;
     for (const SorgenteInSezione& so : s.sezione.sorgenti) {
-        const QPointF c = pt(so.ascissa, so.quota);
-        p.setPen(QPen(Qt::black, 0.25 * u));
-        p.setBrush(Qt::white);
-        p.drawEllipse(c, rs, rs);
-        p.drawLine(c - QPointF(rs, 0), c + QPointF(rs, 0));
-        p.drawLine(c - QPointF(0, rs), c + QPointF(0, rs));
-        p.setPen(Qt::black);
-        p.drawText(QRectF(c + QPointF(1.3 * u, -4.2 * u), QSizeF(30 * u, 4 * u)), Qt::AlignLeft | Qt::AlignBottom,
-                   dati.sorgenti[so.sorgente].sigla);
+        const QPointF c = s.carta(so.ascissa, so.quota);  // mm
+        f.simboloSorgente(c);
+        f.etichettaSorgente(c, dati.sorgenti[so.sorgente].sigla);
     }
     p.restore();
 }
@@ -260,7 +251,7 @@ void DisegnaSezione(QPainter& p, double u, const DatiPlanimetria& dati, const Im
 void DisegnaTracciaSezione(QPainter& p, double u, const ImpaginazionePianta& imp) {
     if (!imp.sezione) return;
     const LineaSezione& l = imp.sezione->linea;
-    const QPointF a = imp.carta(l.a.x(), l.a.y()) * u, b = imp.carta(l.b.x(), l.b.y()) * u;
+    const QPointF a = imp.carta(l.a) * u, b = imp.carta(l.b) * u;
     const QPointF d = b - a;
     const double n = std::hypot(d.x(), d.y());
     if (n <= 0) return;

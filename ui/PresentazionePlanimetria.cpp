@@ -1,10 +1,9 @@
 // "Visualizza" -> "Planimetria di classificazione".
-#include <exception>
-#include <sstream>
+#include <string>
 
 #include "FinestraElencoSorgenti.h"
 #include "FinestraPlanimetria.h"
-#include "FoglioDatiProgetto.h"
+#include "LetturaProgettoIntero.h"
 #include "Planimetria.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -16,21 +15,18 @@ FinestraPlanimetria* Presentazione::planimetria() const { return planimetria_; }
 void Presentazione::Planimetria_Click() {
     const QString file = progetto_->T_FileDiProgetto();
     if (file.isEmpty()) return;
-    MostraAttendi("...classificazione delle sorgenti del progetto...");
     // The same reading as `zepa-calcola --planimetria`: each source's messages
     // are kept back, the ones left out are named on the sheet.
-    AmbienteRaccolto raccolto(ambiente_);
-    std::ostringstream avvisi;
     DatiPlanimetria dati;
-    int esito = 2;
-    try {
-        esito = RaccogliPlanimetria(file, raccolto, separatore(), avvisi, dati);
-    } catch (const std::exception& e) {
-        avvisi << e.what() << '\n';
-    }
+    std::string avvisi;
+    const int esito = LeggiProgettoIntero(
+        ambiente_, *this, avvisi,
+        [this, &file, &dati](Ambiente& raccolto, std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+            return RaccogliPlanimetria(file, raccolto, separatore(), err, dati, avanzamento);
+        });
     ChiudiAttendi();
     if (esito == 2) {
-        ambiente_.messaggio("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi.str(), Icona::Avviso);
+        ambiente_.messaggio("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi, Icona::Avviso);
         return;
     }
     if (!planimetria_) {

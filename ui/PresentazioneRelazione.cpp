@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
-#include <sstream>
+#include <string>
 
-#include "FoglioDatiProgetto.h"
+#include "ApriDocumento.h"
+#include "LetturaProgettoIntero.h"
 #include "Presentazione.h"
 #include "Progetto.h"
 #include "RelazioneProgetto.h"
@@ -39,18 +40,15 @@ bool Presentazione::RelazioneProgetto_Click() {
 
     // The same reading as `zepa-calcola --relazione`: each source's messages
     // are kept back, the ones that did not classify are listed in the report.
-    MostraAttendi("...classificazione delle sorgenti del progetto...");
-    AmbienteRaccolto raccolto(ambiente_);
-    std::ostringstream avvisi;
     DatiRelazione dati;
-    int esito = 2;
-    try {
-        esito = RaccogliRelazione(file, raccolto, separatore(), avvisi, dati);
-    } catch (const std::exception& e) {
-        avvisi << e.what() << '\n';
-    }
+    std::string avvisi;
+    const int esito = LeggiProgettoIntero(
+        ambiente_, *this, avvisi,
+        [this, &file, &dati](Ambiente& raccolto, std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+            return RaccogliRelazione(file, raccolto, separatore(), err, dati, avanzamento);
+        });
     if (esito == 2) {
-        return fallito("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi.str() +
+        return fallito("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi +
                        "L'operazione non potrà essere eseguita");
     }
     MostraAttendi("...scrittura della relazione di calcolo...");

@@ -2,12 +2,11 @@
 // classification already made: the time `--planimetria` adds to it, as PDF
 // (target 1 s) and as DXF (target 0.3 s); and with an elevation section
 // along a line across the whole plant, which cuts some hundred zones.
-#include <benchmark/benchmark.h>
-
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <random>
 
+#include "Misure.h"
 #include "Planimetria.h"
 
 namespace {
@@ -63,11 +62,4 @@ BENCHMARK(PlanimetriaDxf)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions
 BENCHMARK(PlanimetriaPdfSezione)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PlanimetriaDxfSezione)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zepa::bench::EseguiMisure<QGuiApplication>(argc, argv); }

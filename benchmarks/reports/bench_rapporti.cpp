@@ -12,30 +12,26 @@
 
 namespace {
 
-void ReportGas(benchmark::State& stato) {
+// The gas case's workbook written from a template of the installation into
+// a copy, as the window's command does, over and over.
+using ScritturaCartella = zepa::EsitoScrittura (*)(const zepa::CasoCalcolo&, const QString&, const QString&, char,
+                                                   std::string&);
+void Cartella(benchmark::State& stato, ScritturaCartella scrivi, const char* modello, const char* copia) {
     QTemporaryDir dir;
     const zepa::CasoCalcolo caso = zepa::test::GasCalcolato(',');
-    const QString modello = QStringLiteral(ZEPA_SHARE_DIR "/zepa_SC.xlsx");
-    const QString copia = dir.filePath(QStringLiteral("zepa_sf.xlsx"));
+    const QString daModello = QStringLiteral(ZEPA_SHARE_DIR "/") + QLatin1String(modello);
+    const QString scritta = dir.filePath(QLatin1String(copia));
     for (auto _ : stato) {
         std::string errore;
-        if (zepa::ScriviReportGas(caso, modello, copia, ',', errore) != zepa::EsitoScrittura::Riuscita)
+        if (scrivi(caso, daModello, scritta, ',', errore) != zepa::EsitoScrittura::Riuscita)
             stato.SkipWithError(errore.c_str());
     }
 }
+
+void ReportGas(benchmark::State& stato) { Cartella(stato, zepa::ScriviReportGas, "zepa_SC.xlsx", "zepa_sf.xlsx"); }
 BENCHMARK(ReportGas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void FoglioDati(benchmark::State& stato) {
-    QTemporaryDir dir;
-    const zepa::CasoCalcolo caso = zepa::test::GasCalcolato(',');
-    const QString modello = QStringLiteral(ZEPA_SHARE_DIR "/zepa.xlsx");
-    const QString copia = dir.filePath(QStringLiteral("zepa_.xlsx"));
-    for (auto _ : stato) {
-        std::string errore;
-        if (zepa::ScriviFoglioDati(caso, modello, copia, ',', errore) != zepa::EsitoScrittura::Riuscita)
-            stato.SkipWithError(errore.c_str());
-    }
-}
+void FoglioDati(benchmark::State& stato) { Cartella(stato, zepa::ScriviFoglioDati, "zepa.xlsx", "zepa_.xlsx"); }
 BENCHMARK(FoglioDati)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A project of 1,000 sources with 50 substances among them.

@@ -3,41 +3,35 @@
 // each classified once and written with its note. Split into the
 // classification (`RaccogliRelazione`) and the writing (`ScriviRelazione`)
 // so that the cost of each shows.
-#include <benchmark/benchmark.h>
-
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <optional>
 #include <sstream>
 
+#include "Misure.h"
 #include "ProgettoGrande.h"
 #include "RelazioneProgetto.h"
 
 namespace {
 
-class Muto : public zepa::Ambiente {
-public:
-    zepa::Risposta messaggio(const std::string&, zepa::Icona, zepa::Pulsanti) override { return zepa::Risposta::Ok; }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override {}
-};
-
-// The project of state.range(0) sources: the example itself for 6.
-QString Progetto(const QTemporaryDir& dir, int sorgenti) {
-    const QString esempio = QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
-    if (sorgenti <= 6) return esempio;
-    const QString grande = dir.filePath(QStringLiteral("grande.zpr"));
-    return zepa::bench::CreaProgettoGrande(esempio, grande, sorgenti) ? grande : QString();
+// The project of `sorgenti` sources: the example itself for 6, otherwise one
+// made from it in `grande`'s folder.
+QString Progetto(std::optional<zepa::bench::FileGrande>& grande, int sorgenti) {
+    if (sorgenti <= 6) return QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr");
+    grande.emplace(sorgenti);
+    return grande->pronto ? grande->file : QString();
 }
 
 bool Raccogli(const QString& progetto, zepa::DatiRelazione& dati) {
-    Muto muto;
+    zepa::bench::AmbienteMuto muto;
     std::ostringstream avvisi;
     return zepa::RaccogliRelazione(progetto, muto, ',', avvisi, dati) != 2;
 }
 
 void RelazioneIntera(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString progetto = Progetto(dir, static_cast<int>(state.range(0)));
+    std::optional<zepa::bench::FileGrande> grande;
+    const QString progetto = Progetto(grande, static_cast<int>(state.range(0)));
     const QString pdf = dir.filePath(QStringLiteral("relazione.pdf"));
     zepa::IndiceRelazione indice;
     for (auto _ : state) {
@@ -53,8 +47,9 @@ void RelazioneIntera(benchmark::State& state) {
 
 void RelazioneSoloScrittura(benchmark::State& state) {
     QTemporaryDir dir;
+    std::optional<zepa::bench::FileGrande> grande;
     zepa::DatiRelazione dati;
-    if (!Raccogli(Progetto(dir, static_cast<int>(state.range(0))), dati)) {
+    if (!Raccogli(Progetto(grande, static_cast<int>(state.range(0))), dati)) {
         state.SkipWithError("progetto non letto");
         return;
     }
@@ -75,11 +70,4 @@ BENCHMARK(RelazioneSoloScrittura)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zepa::bench::EseguiMisure<QGuiApplication>(argc, argv); }

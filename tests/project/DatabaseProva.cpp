@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zepa::test {
 
@@ -255,17 +257,12 @@ void CreaModello(const QString& file) {
     RigheDiRiferimento(file);
 }
 
-QByteArray Contenuto(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void ScriviContenuto(const QString& file, const QByteArray& dati) {
-    QFile f(file);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dati) != dati.size()) {
-        throw std::runtime_error("scrittura non riuscita");
-    }
+qint64 PidMorto() {
+    const pid_t figlio = fork();
+    if (figlio == 0) _exit(0);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    return figlio;
 }
 
 }  // namespace zepa::test

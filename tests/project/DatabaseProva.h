@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "FileProva.h"
+
 namespace zepa::test {
 
 // Small project databases for the tests, made through Qt SQL with the exact
@@ -40,7 +42,8 @@ void RigheDiRiferimento(const QString& file);
 // A complete template with those rows.
 void CreaModello(const QString& file);
 
-QByteArray Contenuto(const QString& file);
-void ScriviContenuto(const QString& file, const QByteArray& dati);
+// A pid that surely runs no program any more (a child that has ended and
+// been reaped), for what a killed run left behind under its pid.
+qint64 PidMorto();
 
 }  // namespace zepa::test

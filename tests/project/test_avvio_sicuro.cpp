@@ -33,15 +33,6 @@ TEST_F(BloccoTest, UnSecondoAvvioTrovaLaCartellaOccupataFinoAlRilascio) {
     EXPECT_EQ(secondo.Prendi(), BloccoInstallazione::Esito::Preso);
 }
 
-// A pid that surely runs no program any more.
-qint64 PidMorto() {
-    const pid_t figlio = fork();
-    if (figlio == 0) _exit(0);
-    int stato = 0;
-    waitpid(figlio, &stato, 0);
-    return figlio;
-}
-
 TEST_F(BloccoTest, IlBloccoDiUnProgrammaMortoVienePreso) {
     // A lock file as a killed program leaves it: written by QLockFile itself,
     // then given the pid of a process that has ended.

@@ -12,18 +12,10 @@
 
 using zepa::Installazione;
 using zepa::test::Contenuto;
+using zepa::test::PidMorto;
 using zepa::test::ScriviContenuto;
 
 namespace {
-
-// A pid that surely runs no program any more.
-pid_t PidMorto() {
-    const pid_t figlio = fork();
-    if (figlio == 0) _exit(0);
-    int stato = 0;
-    waitpid(figlio, &stato, 0);
-    return figlio;
-}
 
 class InstallazioneTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "FileProva.h"
 #include "LetturaXlsx.h"
 #include "StrumentoProva.h"
 
@@ -45,17 +46,13 @@ TEST(CalcolaCartelle, FoglioDatiEReportDiUnCaso) {
 TEST(CalcolaCartelle, ScritturaFallitaLasciaIlFile) {
     QTemporaryDir dir;
     const QString foglio = dir.filePath(QStringLiteral("foglio.xlsx"));
-    QFile f(foglio);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("copia precedente");
-    f.close();
+    ScriviContenuto(foglio, "copia precedente");
     const Uscita u = Esegui({QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"),
                              dir.filePath(QStringLiteral("nessuna")), QStringLiteral("--foglio-dati"), foglio,
                              esempi + QStringLiteral("/gas-propano.caso")});
     EXPECT_EQ(u.codice, 1);
     EXPECT_NE(u.err.find("non scritto"), std::string::npos) << u.err;
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("copia precedente"));
+    EXPECT_EQ(Contenuto(foglio), QByteArray("copia precedente"));
 }
 
 // Without a classification nothing is written.

@@ -10,6 +10,7 @@
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
 #include "FinestraPlanimetria.h"
+#include "FinestraPlanimetriaProva.h"
 #include "Fotografia.h"
 #include "PlanimetriaProva.h"
 #include "Presentazione.h"
@@ -35,12 +36,7 @@ TEST(FinestraPlanimetria, DalMenuSulProgettoAperto) {
     EXPECT_FALSE(finestra.attendi()->isVisible());
 }
 
-TEST(FinestraPlanimetria, ClicSuUnaSorgenteEdEsportazioni) {
-    AmbienteRegistrato ambiente;
-    FinestraPlanimetria f(ambiente);
-    const DatiPlanimetria dati = ImpiantoDiProva(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"));
-    ASSERT_TRUE(f.Mostra(dati));
-    f.show();
+TEST_F(FinestraPlanimetriaAperta, ClicSuUnaSorgenteEdEsportazioni) {
     f.Adatta();
     const auto imp = ImpaginaPlanimetria(dati, {}, nullptr);
     ASSERT_TRUE(imp.has_value());

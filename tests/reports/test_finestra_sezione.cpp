@@ -6,10 +6,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "AmbienteRegistrato.h"
-#include "FinestraPlanimetria.h"
+#include "FinestraPlanimetriaProva.h"
 #include "Fotografia.h"
-#include "PlanimetriaProva.h"
 
 namespace zepa::test {
 namespace {
@@ -21,12 +19,7 @@ QByteArray dxfEsportato(FinestraPlanimetria& f, const QTemporaryDir& dir) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(FinestraPlanimetria, SezioneSceltaConDueClic) {
-    AmbienteRegistrato ambiente;
-    FinestraPlanimetria f(ambiente);
-    const DatiPlanimetria dati = ImpiantoDiProva(QStringLiteral(ZEPA_SHARE_DIR "/ZEPA.ZPR"));
-    ASSERT_TRUE(f.Mostra(dati));
-    f.show();
+TEST_F(FinestraPlanimetriaAperta, SezioneSceltaConDueClic) {
     auto* sezione = f.findChild<QPushButton*>(QStringLiteral("C_sezione"));
     auto* togli = f.findChild<QPushButton*>(QStringLiteral("C_togliSezione"));
     ASSERT_TRUE(sezione && togli);

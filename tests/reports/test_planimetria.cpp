@@ -10,9 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +20,8 @@
 #include "AmbienteRegistrato.h"
 #include "BancaDati.h"
 #include "DisegnoZona.h"
+#include "EsempioSuFile.h"
+#include "FileProva.h"
 #include "LocaliProgetto.h"
 #include "MemoriaSorgente.h"
 #include "PlanimetriaFoglio.h"
@@ -167,23 +166,28 @@ TEST(Impaginazione, LaScalaNormalizzataMaggioreCheEntra) {
     }
 }
 
-TEST(Impaginazione, UnaScalaSceltaCheNonEntraNonScriveNulla) {
+// Each format written over a file that holds an earlier drawing ("prima",
+// made read-only when asked), the write expected to be refused: the reason
+// names `motivo`, the file stays as it was and no temporary file is left.
+void NullaSostituito(const DatiPlanimetria& dati, const OpzioniPlanimetria& opzioni, bool solaLettura,
+                     const QString& motivo) {
     QTemporaryDir dir;
     for (const char* formato : {"pdf", "svg", "dxf"}) {
         const QString file = dir.filePath(QStringLiteral("p.") + QLatin1String(formato));
-        {
-            QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("prima");
+        ScriviContenuto(file, "prima");
+        if (solaLettura) {
+            ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         QString errore;
-        EXPECT_FALSE(ScriviPlanimetria(file, UnaSorgente(30), {FormatoFoglio::A3, 100}, &errore));
-        EXPECT_TRUE(errore.contains(QStringLiteral("1:100"))) << errore.toStdString();
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("prima")) << formato;
+        EXPECT_FALSE(ScriviPlanimetria(file, dati, opzioni, &errore)) << formato;
+        EXPECT_TRUE(errore.contains(motivo)) << formato << " " << errore.toStdString();
+        EXPECT_EQ(Contenuto(file), QByteArray("prima")) << formato;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "file provvisori rimasti";
+}
+
+TEST(Impaginazione, UnaScalaSceltaCheNonEntraNonScriveNulla) {
+    NullaSostituito(UnaSorgente(30), {FormatoFoglio::A3, 100}, false, QStringLiteral("1:100"));
 }
 
 TEST(Raccolta, SigleNoteETestata) {
@@ -228,8 +232,7 @@ TEST(Raccolta, TuttoIlLocaleSenzaContornoNonDiventaUnCerchio) {
 TEST(Raccolta, ContorniDelProgetto) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
-    QFile::setPermissions(progetto, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopiaDellEsempio(progetto));
     const LocaleProgetto sala{QStringLiteral("Sala pompe"), {{28.1, 7.3}, {35, 7.3}, {35, 12.7}, {28.1, 12.7}}, 3.5};
     const LocaleProgetto cabina{QStringLiteral("Cabina K-301"), {{40, 19}, {44.5, 19}, {44.5, 23.25}, {41, 24}}, 4};
     ASSERT_TRUE(ScriviLocale(progetto, sala));
@@ -287,6 +290,10 @@ TEST(Disegno, LocaleInteroDentroUnCerchioDellaStessaZona) {
     }
 }
 
+// A drawing the user made read-only is the user's: refused with the reason,
+// never replaced (the writers once replaced it through a rename).
+TEST(Scrittura, UnFileInSolaLetturaResta) { NullaSostituito(UnaSorgente(3), {}, true, QStringLiteral("sola lettura")); }
+
 TEST(Scrittura, CartellaCheNonSiPuoCreare) {
     // Beneath a plain file: no folder, whoever runs the test.
     QTemporaryDir dir;
@@ -308,11 +315,7 @@ TEST(Scrittura, CartellaCheNonSiPuoCreare) {
 TEST(Sfondo, FileCheNonSonoUnDisegno) {
     QTemporaryDir dir;
     const QString testo = dir.filePath(QStringLiteral("testo.dxf"));
-    {
-        QFile f(testo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("non sono un DXF\n");
-    }
+    ScriviContenuto(testo, "non sono un DXF\n");
     for (const QString& file : {testo, dir.filePath(QStringLiteral("manca.dxf"))}) {
         QString errore;
         EXPECT_FALSE(LeggiSfondoDxf(file, &errore).has_value());
@@ -326,7 +329,7 @@ EsitoStrumento calcola(const QStringList& args) { return Esegui(args); }
 TEST(RigaDiComando, Planimetria) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
+    ASSERT_TRUE(CopiaDellEsempio(progetto));
     const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
     struct Errato {
         QStringList args;
@@ -383,25 +386,16 @@ TEST(RigaDiComando, Planimetria) {
 TEST(RigaDiComando, PlanimetriaDelleSorgentiPosizionate) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
-    QFile::setPermissions(progetto, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopiaDellEsempio(progetto));
     QString errore;
     ASSERT_TRUE(CompletaColonneProgetto(progetto, ',', &errore)) << errore.toStdString();
     const auto posiziona = [&](const char* x, const char* y) {
-        const QString nome = QStringLiteral("posizioni");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-            db.setDatabaseName(progetto);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE PROGETTO SET X = ?, Y = ?, Quota = '1,5'")));
-            q.addBindValue(QString::fromUtf8(x));
-            q.addBindValue(QString::fromUtf8(y));
-            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-            ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE PROGETTO SET X = X + rowid * 7")));
-            ASSERT_TRUE(q.exec());
-        }
-        QSqlDatabase::removeDatabase(nome);
+        ASSERT_GE(EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET X = ?, Y = ?, Quota = '1,5'"),
+                                {QString::fromUtf8(x), QString::fromUtf8(y)}, &errore),
+                  0)
+            << errore.toStdString();
+        ASSERT_GE(EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET X = X + rowid * 7"), {}, &errore), 0)
+            << errore.toStdString();
     };
     posiziona("10,5", "20,25");
     const QString dxf = dir.filePath(QStringLiteral("pianta.dxf"));
@@ -423,7 +417,7 @@ TEST(RigaDiComando, PlanimetriaDelleSorgentiPosizionate) {
 TEST(RigaDiComando, PlanimetriaDalloStrumento) {
     QTemporaryDir dir;
     const QString progetto = dir.filePath(QStringLiteral("p.zpr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
+    ASSERT_TRUE(CopiaDellEsempio(progetto));
     for (const char* formato : {"pdf", "svg", "dxf"}) {
         const QString file = dir.filePath(QStringLiteral("pianta.") + QLatin1String(formato));
         QProcess p;

@@ -9,14 +9,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "AmbienteRegistrato.h"
 #include "ApriDocumento.h"
+#include "EsempioSuFile.h"
+#include "FileProva.h"
 #include "Presentazione.h"
 #include "StrumentoCalcola.h"
 #include "StrumentoProva.h"
@@ -59,31 +58,18 @@ std::vector<VoceLetta> indiceLetto(const QString& copertina) {
 // its table does not hold.
 QString ProgettoConUnaSorgenteRotta(const QTemporaryDir& dir) {
     const QString progetto = dir.filePath(QStringLiteral("impianto.zpr"));
-    EXPECT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
-    QFile::setPermissions(progetto, QFile::ReadOwner | QFile::WriteOwner);
-    const QString nome = QStringLiteral("rotta");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-        db.setDatabaseName(progetto);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.prepare(QStringLiteral("UPDATE PROGETTO SET Sostanza = ? WHERE Sorgente = ?")));
-        q.addBindValue(QStringLiteral("sostanza che non esiste"));
-        q.addBindValue(QStringLiteral("Tenuta pompa di carica P-102"));
-        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
-        EXPECT_EQ(q.numRowsAffected(), 1);
-    }
-    QSqlDatabase::removeDatabase(nome);
+    EXPECT_TRUE(CopiaDellEsempio(progetto));
+    QString errore;
+    EXPECT_EQ(EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET Sostanza = ? WHERE Sorgente = ?"),
+                            {QStringLiteral("sostanza che non esiste"), QStringLiteral("Tenuta pompa di carica P-102")},
+                            &errore),
+              1)
+        << errore.toStdString();
     return progetto;
 }
 
 // zepa-calcola in this process (the shared runner of the tests).
 EsitoStrumento calcola(const QStringList& args) { return Esegui(args); }
-
-QByteArray contenuto(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(Relazione, IndiceCopertinaNoteEMotivoDellaNonClassificata) {
     QTemporaryDir dir;
@@ -163,7 +149,7 @@ TEST(Relazione, IndiceCopertinaNoteEMotivoDellaNonClassificata) {
 TEST(Relazione, RifiutiENienteScritto) {
     QTemporaryDir dir;
     const QString progetto = ProgettoConUnaSorgenteRotta(dir);
-    const QByteArray prima = contenuto(progetto);
+    const QByteArray prima = Contenuto(progetto);
     ASSERT_FALSE(prima.isEmpty());
     // Onto the project itself, named as a PDF through a link or as is: refused
     // before anything is read or written.
@@ -190,7 +176,7 @@ TEST(Relazione, RifiutiENienteScritto) {
         const EsitoStrumento u = calcola(k.args);
         EXPECT_EQ(u.codice, k.stato) << k.args.join(' ').toStdString() << '\n' << u.err;
         EXPECT_NE(u.err.find(k.messaggio), std::string::npos) << u.err;
-        EXPECT_EQ(contenuto(progetto), prima) << k.args.join(' ').toStdString();
+        EXPECT_EQ(Contenuto(progetto), prima) << k.args.join(' ').toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("r.pdf"))));
     // Named in the usage text.
@@ -246,7 +232,7 @@ TEST(Relazione, ComandoDellaFinestra) {
     const QString scritta = risposta + QStringLiteral(".pdf");
     c.Stampa_RelazioneCalcoloCompleto->trigger();
     ASSERT_EQ(aperti, std::vector<QString>{scritta});
-    EXPECT_TRUE(contenuto(scritta).startsWith("%PDF"));
+    EXPECT_TRUE(Contenuto(scritta).startsWith("%PDF"));
     // The one source that did not classify is named afterwards, with its reason.
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_NE(ambiente.messaggi()[0].find("Tenuta pompa di carica P-102\": non si carica"), std::string::npos)
@@ -259,7 +245,7 @@ TEST(Relazione, ComandoDellaFinestra) {
     apre = false;
     QFile::remove(scritta);
     c.C_menu_PrgRelCalc->trigger();
-    EXPECT_TRUE(contenuto(scritta).startsWith("%PDF"));
+    EXPECT_TRUE(Contenuto(scritta).startsWith("%PDF"));
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_NE(ambiente.messaggi()[0].find("è stata scritta in"), std::string::npos) << ambiente.messaggi()[0];
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"164-00-000"});
@@ -267,12 +253,12 @@ TEST(Relazione, ComandoDellaFinestra) {
     // The project is no place for it.
     ambiente.eventi.clear();
     aperti.clear();
-    const QByteArray prima = contenuto(progetto);
+    const QByteArray prima = Contenuto(progetto);
     risposta = progetto;
     c.C_menu_PrgRelCalc->trigger();
     EXPECT_TRUE(aperti.empty());
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"170-00-000"});
-    EXPECT_EQ(contenuto(progetto), prima);
+    EXPECT_EQ(Contenuto(progetto), prima);
 }
 
 }  // namespace

@@ -6,13 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cmath>
 #include <sstream>
 
+#include "EsempioSuFile.h"
 #include "MemoriaSorgente.h"
 #include "PlanimetriaFoglio.h"
 #include "SezionePlanimetria.h"
@@ -286,21 +284,15 @@ class RigaDiComandoSezione : public ::testing::Test {
 protected:
     void SetUp() override {
         progetto = dir.filePath(QStringLiteral("p.zpr"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), progetto));
-        QFile::setPermissions(progetto, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(CopiaDellEsempio(progetto));
         QString errore;
         ASSERT_TRUE(CompletaColonneProgetto(progetto, ',', &errore)) << errore.toStdString();
-        const QString nome = QStringLiteral("posizioni-sezione");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-            db.setDatabaseName(progetto);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            // The sources in a row along Y = 20, 7 m apart from X = 17.
-            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE PROGETTO SET X = 10 + rowid * 7, Y = '20', Quota = '1,5'")))
-                << q.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(nome);
+        // The sources in a row along Y = 20, 7 m apart from X = 17.
+        ASSERT_GE(
+            EseguiSulFile(progetto, QStringLiteral("UPDATE PROGETTO SET X = 10 + rowid * 7, Y = '20', Quota = '1,5'"),
+                          {}, &errore),
+            0)
+            << errore.toStdString();
     }
     QTemporaryDir dir;
     QString progetto;
