@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <unistd.h>
 #include <system_error>
@@ -58,11 +59,39 @@ bool StessoContenuto(const QString& a, const QString& b) {
     return true;
 }
 
+// A copy takes the shipped file's modification time, so that a later start
+// knows an unchanged copy by its size and time (StessaCopia).
+void DataDellOriginale(const QString& sorgente, const QString& destinazione) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(sorgente).constData(), &s) != 0) return;
+    const timespec tempi[2] = {{0, UTIME_OMIT}, s.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(destinazione).constData(), tempi, 0);
+}
+
 // The writable permissions the user's copy of a shipped (read-only) file
 // gets: the template is replaced at termination, the working copy edited.
 void PermessiCopia(const QString& sorgente, const QString& destinazione) {
     const QFileDevice::Permissions lettura = QFileInfo(sorgente).permissions();
     QFile::setPermissions(destinazione, lettura | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    DataDellOriginale(sorgente, destinazione);
+}
+
+// Whether the user's copy of a program file is still the shipped one. Read
+// at every start for every help text and the whole course, so the contents
+// are compared only when the size or the modification time differ: an edit
+// by the user or a new release changes the time. A copy found equal by its
+// contents (one made before copies kept the time) takes the shipped time,
+// and the next start finds it equal without reading it.
+bool StessaCopia(const QString& sorgente, const QString& destinazione) {
+    struct stat s {};
+    struct stat d {};
+    if (::stat(QFile::encodeName(sorgente).constData(), &s) == 0 &&
+        ::stat(QFile::encodeName(destinazione).constData(), &d) == 0 && s.st_size == d.st_size &&
+        s.st_mtim.tv_sec == d.st_mtim.tv_sec && s.st_mtim.tv_nsec == d.st_mtim.tv_nsec)
+        return true;
+    if (!StessoContenuto(sorgente, destinazione)) return false;
+    DataDellOriginale(sorgente, destinazione);
+    return true;
 }
 
 // Replaces a program file by the shipped one in a single step: a copy beside
@@ -212,7 +241,7 @@ bool Installazione::PreparaCartella() const {
             // A user's file stays as it is; a program file follows the release.
             // One that cannot be replaced keeps its old copy, which still
             // serves: that alone must not stop the program from starting.
-            if (FileDelProgramma(relativo) && !StessoContenuto(sorgente, destinazione)) Rinnova(sorgente, destinazione);
+            if (FileDelProgramma(relativo) && !StessaCopia(sorgente, destinazione)) Rinnova(sorgente, destinazione);
             continue;
         }
         if (!QDir().mkpath(QFileInfo(destinazione).absolutePath()) || !QFile::copy(sorgente, destinazione)) {
