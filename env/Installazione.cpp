@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
@@ -14,6 +16,8 @@
 #include <filesystem>
 #include <unistd.h>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace zepa {
 
@@ -112,16 +116,38 @@ bool Rinnova(const QString& sorgente, const QString& destinazione) {
 // it, named after the process that fills it.
 const QString prefissoNuova = QStringLiteral(".nuova-");
 
-// Flushes to disk the files and folders written under a folder, the folder
-// included. The files' data were all written before: the first flush commits
-// them together, the others find little left to do.
-bool Sincronizza(const QString& cartella) {
-    bool ok = true;
-    const auto flush = [&ok](const QString& percorso, int modo) {
-        const int fd = ::open(QFile::encodeName(percorso).constData(), modo | O_CLOEXEC);
-        if (fd < 0 || ::fsync(fd) != 0) ok = false;
-        if (fd >= 0) ::close(fd);
+// Each path flushed by its own fsync, several at once: the disk serves
+// flushes that arrive together with one flush of its cache, where one after
+// the other each file would wait for its own (some milliseconds each on a
+// busy disk, for every file of the folder).
+bool FlushInsieme(const QStringList& percorsi, int modo) {
+    std::atomic<qsizetype> prossimo{0};
+    std::atomic<bool> ok{true};
+    const auto lavoro = [&] {
+        for (qsizetype i = prossimo++; i < percorsi.size(); i = prossimo++) {
+            const int fd = ::open(QFile::encodeName(percorsi[i]).constData(), modo | O_CLOEXEC);
+            if (fd < 0 || ::fsync(fd) != 0) ok = false;
+            if (fd >= 0) ::close(fd);
+        }
     };
+    std::vector<std::thread> fili;
+    const qsizetype quanti = std::min<qsizetype>(8, percorsi.size());
+    for (qsizetype i = 1; i < quanti; ++i) {
+        // Without another thread the paths left are flushed by this one.
+        try {
+            fili.emplace_back(lavoro);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    lavoro();
+    for (std::thread& f : fili) f.join();
+    return ok;
+}
+
+// Flushes to disk the files and folders written under a folder, the folder
+// included: every file's data first, then the folders that name them.
+bool Sincronizza(const QString& cartella) {
     QStringList file;
     QStringList cartelle{cartella};
     QDirIterator it(cartella, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -130,18 +156,16 @@ bool Sincronizza(const QString& cartella) {
         const QString percorso = it.next();
         (it.fileInfo().isDir() ? cartelle : file).append(percorso);
     }
-    // Every file's data written out first, so that their blocks are all
-    // allocated in the file system's current transaction: the first fsync
-    // below then commits them all, and the others find nothing left.
+    // Every file's writing started before any flush waits, so that the disk
+    // has them all queued at once.
     for (const QString& f : file) {
         const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         ::close(fd);
     }
-    for (const QString& f : file) flush(f, O_RDONLY);
-    for (const QString& c : cartelle) flush(c, O_RDONLY | O_DIRECTORY);
-    return ok;
+    const bool fileScritti = FlushInsieme(file, O_RDONLY);
+    return FlushInsieme(cartelle, O_RDONLY | O_DIRECTORY) && fileScritti;
 }
 
 // Removes what first starts killed mid-copy left beside the folder: their
