@@ -38,6 +38,7 @@ bool ProvaAvvio(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    zepa::SegnaTempoAvvio("main");
     if (!DisplayDisponibile(argc, argv)) {
         std::fprintf(stderr,
                      "zepa: nessun display grafico disponibile (DISPLAY non impostato).\n"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    zepa::SegnaTempoAvvio("qt");
     QApplication::setApplicationName(QStringLiteral("zepa"));
     // The desktop entry's name, so that Wayland shells match the window to
     // the menu entry and its icon.
@@ -56,7 +58,7 @@ int main(int argc, char* argv[]) {
     // "Annulla") speak the program's language, whatever the user's locale:
     // the program's own texts are Italian throughout.
     zepa::InstallaTraduzioniQt();
-    zepa::SegnaTempoAvvio("qt");
+    zepa::SegnaTempoAvvio("traduzioni");
 
     zepa::AmbienteQt ambiente;
     const zepa::Installazione installazione;

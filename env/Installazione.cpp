@@ -6,13 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <unistd.h>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace zepa {
 
@@ -58,11 +63,39 @@ bool StessoContenuto(const QString& a, const QString& b) {
     return true;
 }
 
+// A copy takes the shipped file's modification time, so that a later start
+// knows an unchanged copy by its size and time (StessaCopia).
+void DataDellOriginale(const QString& sorgente, const QString& destinazione) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(sorgente).constData(), &s) != 0) return;
+    const timespec tempi[2] = {{0, UTIME_OMIT}, s.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(destinazione).constData(), tempi, 0);
+}
+
 // The writable permissions the user's copy of a shipped (read-only) file
 // gets: the template is replaced at termination, the working copy edited.
 void PermessiCopia(const QString& sorgente, const QString& destinazione) {
     const QFileDevice::Permissions lettura = QFileInfo(sorgente).permissions();
     QFile::setPermissions(destinazione, lettura | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    DataDellOriginale(sorgente, destinazione);
+}
+
+// Whether the user's copy of a program file is still the shipped one. Read
+// at every start for every help text and the whole course, so the contents
+// are compared only when the size or the modification time differ: an edit
+// by the user or a new release changes the time. A copy found equal by its
+// contents (one made before copies kept the time) takes the shipped time,
+// and the next start finds it equal without reading it.
+bool StessaCopia(const QString& sorgente, const QString& destinazione) {
+    struct stat s {};
+    struct stat d {};
+    if (::stat(QFile::encodeName(sorgente).constData(), &s) == 0 &&
+        ::stat(QFile::encodeName(destinazione).constData(), &d) == 0 && s.st_size == d.st_size &&
+        s.st_mtim.tv_sec == d.st_mtim.tv_sec && s.st_mtim.tv_nsec == d.st_mtim.tv_nsec)
+        return true;
+    if (!StessoContenuto(sorgente, destinazione)) return false;
+    DataDellOriginale(sorgente, destinazione);
+    return true;
 }
 
 // Replaces a program file by the shipped one in a single step: a copy beside
@@ -83,16 +116,38 @@ bool Rinnova(const QString& sorgente, const QString& destinazione) {
 // it, named after the process that fills it.
 const QString prefissoNuova = QStringLiteral(".nuova-");
 
-// Flushes to disk the files and folders written under a folder, the folder
-// included. The files' data were all written before: the first flush commits
-// them together, the others find little left to do.
-bool Sincronizza(const QString& cartella) {
-    bool ok = true;
-    const auto flush = [&ok](const QString& percorso, int modo) {
-        const int fd = ::open(QFile::encodeName(percorso).constData(), modo | O_CLOEXEC);
-        if (fd < 0 || ::fsync(fd) != 0) ok = false;
-        if (fd >= 0) ::close(fd);
+// Each path flushed by its own fsync, several at once: the disk serves
+// flushes that arrive together with one flush of its cache, where one after
+// the other each file would wait for its own (some milliseconds each on a
+// busy disk, for every file of the folder).
+bool FlushInsieme(const QStringList& percorsi, int modo) {
+    std::atomic<qsizetype> prossimo{0};
+    std::atomic<bool> ok{true};
+    const auto lavoro = [&] {
+        for (qsizetype i = prossimo++; i < percorsi.size(); i = prossimo++) {
+            const int fd = ::open(QFile::encodeName(percorsi[i]).constData(), modo | O_CLOEXEC);
+            if (fd < 0 || ::fsync(fd) != 0) ok = false;
+            if (fd >= 0) ::close(fd);
+        }
     };
+    std::vector<std::thread> fili;
+    const qsizetype quanti = std::min<qsizetype>(8, percorsi.size());
+    for (qsizetype i = 1; i < quanti; ++i) {
+        // Without another thread the paths left are flushed by this one.
+        try {
+            fili.emplace_back(lavoro);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    lavoro();
+    for (std::thread& f : fili) f.join();
+    return ok;
+}
+
+// Flushes to disk the files and folders written under a folder, the folder
+// included: every file's data first, then the folders that name them.
+bool Sincronizza(const QString& cartella) {
     QStringList file;
     QStringList cartelle{cartella};
     QDirIterator it(cartella, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -101,18 +156,16 @@ bool Sincronizza(const QString& cartella) {
         const QString percorso = it.next();
         (it.fileInfo().isDir() ? cartelle : file).append(percorso);
     }
-    // Every file's data written out first, so that their blocks are all
-    // allocated in the file system's current transaction: the first fsync
-    // below then commits them all, and the others find nothing left.
+    // Every file's writing started before any flush waits, so that the disk
+    // has them all queued at once.
     for (const QString& f : file) {
         const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         ::close(fd);
     }
-    for (const QString& f : file) flush(f, O_RDONLY);
-    for (const QString& c : cartelle) flush(c, O_RDONLY | O_DIRECTORY);
-    return ok;
+    const bool fileScritti = FlushInsieme(file, O_RDONLY);
+    return FlushInsieme(cartelle, O_RDONLY | O_DIRECTORY) && fileScritti;
 }
 
 // Removes what first starts killed mid-copy left beside the folder: their
@@ -212,7 +265,7 @@ bool Installazione::PreparaCartella() const {
             // A user's file stays as it is; a program file follows the release.
             // One that cannot be replaced keeps its old copy, which still
             // serves: that alone must not stop the program from starting.
-            if (FileDelProgramma(relativo) && !StessoContenuto(sorgente, destinazione)) Rinnova(sorgente, destinazione);
+            if (FileDelProgramma(relativo) && !StessaCopia(sorgente, destinazione)) Rinnova(sorgente, destinazione);
             continue;
         }
         if (!QDir().mkpath(QFileInfo(destinazione).absolutePath()) || !QFile::copy(sorgente, destinazione)) {

@@ -69,6 +69,31 @@ private:
     QSize dimensione_;
 };
 
+// Runs a piece of work when the event loop is next idle after the window's
+// first paint, that is once the window is on the display whole.
+class DopoLaPrimaPittura : public QObject {
+public:
+    DopoLaPrimaPittura(QWidget* finestra, std::function<void()> lavoro)
+        : QObject(finestra), lavoro_(std::move(lavoro)) {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && oggetto == parent()) {
+            oggetto->removeEventFilter(this);
+            // Queued, so that the children's part of the same paint comes
+            // first.
+            QTimer::singleShot(0, oggetto, std::move(lavoro_));
+            deleteLater();
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    std::function<void()> lavoro_;
+};
+
 }  // namespace
 
 Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, const QLocale& locale, QWidget* parent)
@@ -129,8 +154,9 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
 
     // What the first new project would otherwise load while the user waits
     // (the database driver, the please-wait window's native window) is
-    // loaded as soon as the window is idle after its first showing.
-    QTimer::singleShot(0, this, [this] {
+    // loaded once the window has been drawn for the first time: loaded
+    // before, it would hold back the window's first appearance.
+    new DopoLaPrimaPittura(this, [this] {
         QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
         attendi_->winId();
     });

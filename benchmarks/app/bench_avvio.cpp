@@ -84,7 +84,9 @@ struct Serie {
 
 // The marks of ZEPA's start, in order, with what the slice before each is.
 const std::vector<std::pair<std::string, const char*>> fasi{
-    {"qt", "avvio di Qt (QApplication, traduzioni)"},
+    {"main", "caricamento (librerie, inizializzazioni statiche)"},
+    {"qt", "avvio di Qt (QApplication)"},
+    {"traduzioni", "nome, traduzioni dei dialoghi di Qt"},
     {"cartella", "cartella di installazione (controlli, copie)"},
     {"blocco", "blocco della cartella"},
     {"file_errori_e_recupero", "file errori, copia di lavoro rimasta"},
@@ -133,8 +135,8 @@ bool Misura(const QString& piattaforma, int avvii) {
     const double tPrimo = primo.mediana("esposta");
     const double picco = Mediana(caldo.piccoMb);
     std::printf("piattaforma %s, mediana di %d avvii per caso\n", qPrintable(piattaforma), avvii);
-    std::printf("  finestra nuda        %8.1f ms  (Qt pronto a %.1f ms)  picco %.1f MB\n", tNuda, nuda.mediana("qt"),
-                Mediana(nuda.piccoMb));
+    std::printf("  finestra nuda        %8.1f ms  (main a %.1f ms, Qt pronto a %.1f ms)  picco %.1f MB\n", tNuda,
+                nuda.mediana("main"), nuda.mediana("qt"), Mediana(nuda.piccoMb));
     std::printf("  ZEPA avvio caldo     %8.1f ms  picco %.1f MB\n", tCaldo, picco);
     std::printf("  ZEPA primo avvio     %8.1f ms  picco %.1f MB\n", tPrimo, Mediana(primo.piccoMb));
     StampaFasi("avvio caldo", caldo);

@@ -10,6 +10,7 @@
 #include "TempiAvvio.h"
 
 int main(int argc, char* argv[]) {
+    zepa::SegnaTempoAvvio("main");
     QApplication app(argc, argv);
     zepa::SegnaTempoAvvio("qt");
     QLabel etichetta(QStringLiteral("ZEPA"));

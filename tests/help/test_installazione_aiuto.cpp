@@ -73,6 +73,40 @@ TEST_F(RinnovoTest, UnTestoDAiutoModificatoTornaQuelloDistribuito) {
     EXPECT_EQ(Leggi(inst.FileArgomento(QStringLiteral("h_AreaForo"))), "prima h_AreaForo.txt");
 }
 
+// A start knows an unchanged copy by its size and modification time, without
+// reading it: a change that keeps the size must still be seen by its time,
+// whichever side it comes from.
+TEST_F(RinnovoTest, UnCambioDellaStessaDimensioneSiVedeDallOra) {
+    const QString copia = inst.FileArgomento(QStringLiteral("h_AreaForo"));
+    const QString originale = shipped("h_AreaForo.txt");
+    const auto spostaOra = [](const QString& f, int secondi) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << qPrintable(f);
+        ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(secondi),
+                                     QFileDevice::FileModificationTime));
+    };
+    struct Caso {
+        const char* nome;
+        bool nellaCopia;       // the change is the user's (else a new release)
+        QByteArray contenuto;  // the same size as "prima h_AreaForo.txt"
+        QByteArray atteso;
+    };
+    for (const Caso& c : {Caso{"copia modificata", true, "PRIMA h_AreaForo.txt", "prima h_AreaForo.txt"},
+                          Caso{"nuova versione", false, "dopo! h_AreaForo.txt", "dopo! h_AreaForo.txt"}}) {
+        SCOPED_TRACE(c.nome);
+        const QString cambiato = c.nellaCopia ? copia : originale;
+        const QFileDevice::Permissions permessi = QFileInfo(cambiato).permissions();
+        Scrivi(cambiato, c.contenuto);
+        spostaOra(cambiato, 3600);
+        QFile::setPermissions(cambiato, permessi);
+        ASSERT_TRUE(inst.PreparaCartella());
+        EXPECT_EQ(Leggi(copia), c.atteso);
+        // A second start leaves it as it is.
+        ASSERT_TRUE(inst.PreparaCartella());
+        EXPECT_EQ(Leggi(copia), c.atteso);
+    }
+}
+
 TEST_F(RinnovoTest, IlLanciatoreDelCorsoRestaEseguibileEIlTestoScrivibile) {
     Scrivi(shipped("istruzioni/istruzioni"), "#!/bin/sh\n");
     QFile::setPermissions(shipped("istruzioni/istruzioni"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
