@@ -127,9 +127,13 @@ std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, s
                                [&] { return pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55); });
         const double su = passo(ctx, gr::sub_su, {r}, [&] { return mul(0.5, r); });
         const double giu = passo(ctx, gr::sub_giu, {r}, [&] { return mul(1.2, r); });
-        ctx.caso.t_desc00 =
-            "estensione verticale: verso l'alto = " + Formatta(su, Formato::DueDecimali, ctx.separatore) +
-            "m, verso il basso = " + Formatta(giu, Formato::DueDecimali, ctx.separatore) + "m";
+        // Written into the case's text, which keeps its room from run to run.
+        std::string& nota = ctx.caso.t_desc00;
+        nota.assign("estensione verticale: verso l'alto = ");
+        nota += Formatta(su, Formato::DueDecimali, ctx.separatore);
+        nota += "m, verso il basso = ";
+        nota += Formatta(giu, Formato::DueDecimali, ctx.separatore);
+        nota += "m";
         return EstensioneCilindro{r, giu};
     } catch (const Errore& err) {
         fallito(ctx, "estensione cilindrica (flusso sub-sonico)", "017-01-000", err);

@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "AmbienteMuto.h"
@@ -11,6 +14,26 @@
 #include "Esegui.h"
 #include "Numeri.h"
 #include "Traccia.h"
+
+namespace {
+
+// Every allocation of the program, counted: a run without a record must
+// allocate nothing once the case's texts have grown to size.
+std::atomic<long> allocazioni{0};
+
+// Apart, so that the compiler does not pair an inlined free with the
+// operator new it came from and warn of a mismatch.
+[[gnu::noinline]] void libera(void* p) noexcept { std::free(p); }
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    allocazioni.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { libera(p); }
+void operator delete(void* p, std::size_t) noexcept { libera(p); }
 
 namespace {
 
@@ -38,11 +61,16 @@ void esegui(benchmark::State& stato, zepa::CasoCalcolo (*crea)()) {
     zepa::CasoCalcolo caso = crea();
     AmbienteMuto amb;
     zepa::Contesto ctx{caso, amb, ','};
+    zepa::Esegui_Click(ctx);  // the case's texts grow to size
+    const long prima = allocazioni.load();
     for (auto _ : stato) {
         benchmark::DoNotOptimize(zepa::Esegui_Click(ctx));
         benchmark::DoNotOptimize(caso.T_estensione.data());
     }
+    const long allocate = allocazioni.load() - prima;
+    stato.counters["allocazioni"] = benchmark::Counter(static_cast<double>(allocate));
     if (caso.T_zona.empty() || amb.messaggi != 0) stato.SkipWithError("the case did not classify");
+    if (allocate != 0) stato.SkipWithError("a run without a record allocated memory");
 }
 
 // The same run with the record of its steps, as the calculation note asks
