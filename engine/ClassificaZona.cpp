@@ -145,7 +145,6 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         }
     } catch (const calcolo::Errore& err) {
         calcolo::fallito(ctx, "classificazione della zona", "012-01-000", err);
-        ctx.ambiente.ScriviErrore("012-01-000");
         return;
     }
     ctx.caso.T_zona.assign(zona);

@@ -28,6 +28,36 @@ struct Decimale {
     }
 };
 
+// Rounds to `decimali` places after the decimal point (negative: to tens,
+// thousands ...), halves away from zero.
+void arrotonda(Decimale& d, int decimali) {
+    if (d.zero()) return;
+    const int tieni = d.esp + decimali;
+    if (tieni >= d.n) return;
+    if (tieni < 0) {
+        d.n = 0;
+        return;
+    }
+    const bool su = d.cifre[static_cast<std::size_t>(tieni)] >= '5';
+    d.n = tieni;
+    if (su) {
+        int i = tieni - 1;
+        while (i >= 0 && d.cifre[static_cast<std::size_t>(i)] == '9') {
+            d.cifre[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            // 0,999.. rounded up: one digit 1, a place higher.
+            d.cifre[0] = '1';
+            d.n = 1;
+            ++d.esp;
+        } else {
+            ++d.cifre[static_cast<std::size_t>(i)];
+        }
+    }
+    d.togliZeriFinali();
+}
+
 // A text built on the stack, with room for the longest any pattern writes:
 // the fixed-point rendering of the largest double.
 class Testo {
@@ -73,8 +103,7 @@ Decimale quindiciCifre(double v) {
 }
 
 // The same 15 digits from a text that reads back as v (to_chars' shortest,
-// fixed or scientific, without sign), when that text decides them; nullopt
-// when only asking the library can.
+// fixed or scientific, without sign), when that text decides them.
 //
 // Why the text decides: it lies within half a unit in the last place of v,
 // which is less than 0,112 units of the 15th significant digit (2^-53 against
@@ -82,60 +111,46 @@ Decimale quindiciCifre(double v) {
 // 15-digit decimal, and a longer one rounds as v does unless what lies past
 // its 15th digit is within 0,112 units of the half. Below the normal range
 // the unit in the last place is larger and the text decides nothing.
-std::optional<Decimale> quindiciCifreDalTesto(double v, std::string_view s) {
-    if (!(std::fabs(v) >= std::numeric_limits<double>::min())) return std::nullopt;
-    Decimale d;
+// False, with d spoilt, when the text does not decide.
+bool quindiciCifreDalTesto(double v, std::string_view s, Decimale& d) {
+    if (!(std::fabs(v) >= std::numeric_limits<double>::min())) return false;
     d.negativo = std::signbit(v);
+    d.n = 0;
     int intere = 0;         // significant digits before the point
     int zeriDopoPunto = 0;  // zeros between the point and the first significant digit
     bool punto = false, visto = false;
-    std::size_t i = 0;
-    for (; i < s.size() && s[i] != 'e'; ++i) {
-        const char c = s[i];
-        if (c == '.') {
+    const char* c = s.data();
+    const char* const fine = c + s.size();
+    for (; c != fine && *c != 'e'; ++c) {
+        if (*c == '.') {
             punto = true;
-            continue;
+        } else if (!visto && *c == '0') {
+            zeriDopoPunto += punto;
+        } else {
+            visto = true;
+            if (d.n == static_cast<int>(d.cifre.size())) return false;
+            d.cifre[static_cast<std::size_t>(d.n++)] = *c;
+            intere += !punto;
         }
-        if (!visto && c == '0') {
-            if (punto) ++zeriDopoPunto;
-            continue;
-        }
-        visto = true;
-        if (d.n == static_cast<int>(d.cifre.size())) return std::nullopt;
-        d.cifre[static_cast<std::size_t>(d.n++)] = c;
-        if (!punto) ++intere;
     }
-    if (!visto) return std::nullopt;
+    if (!visto) return false;
     int esponente = 0;
-    if (i < s.size()) {
-        std::string_view es = s.substr(i + 1);
-        if (!es.empty() && es.front() == '+') es.remove_prefix(1);
-        std::from_chars(es.data(), es.data() + es.size(), esponente);
+    if (c != fine) {
+        ++c;
+        const bool negativo = c != fine && *c == '-';
+        if (c != fine && (*c == '-' || *c == '+')) ++c;
+        for (; c != fine; ++c) esponente = esponente * 10 + (*c - '0');
+        if (negativo) esponente = -esponente;
     }
     d.esp = (intere > 0 ? intere : -zeriDopoPunto) + esponente;
     d.togliZeriFinali();
-    if (d.n <= 15) return d;
-    if (d.n > 17) return std::nullopt;
+    if (d.n <= 15) return true;
+    if (d.n > 17) return false;
     // What lies past the 15th digit, in hundredths of its unit.
     const int oltre = (d.cifre[15] - '0') * 10 + (d.n > 16 ? d.cifre[16] - '0' : 0);
-    if (oltre >= 38 && oltre <= 62) return std::nullopt;
-    d.n = 15;
-    if (oltre >= 50) {
-        int j = 14;
-        while (j >= 0 && d.cifre[static_cast<std::size_t>(j)] == '9') {
-            d.cifre[static_cast<std::size_t>(j)] = '0';
-            --j;
-        }
-        if (j < 0) {
-            d.cifre[0] = '1';
-            d.n = 1;
-            ++d.esp;
-        } else {
-            ++d.cifre[static_cast<std::size_t>(j)];
-        }
-    }
-    d.togliZeriFinali();
-    return d;
+    if (oltre >= 38 && oltre <= 62) return false;
+    arrotonda(d, 15 - d.esp);  // to 15 significant digits
+    return true;
 }
 
 // to_chars' shortest text of v: the digits that read back as the very same
@@ -153,7 +168,8 @@ void adatta(char* inizio, char* fine, char separatore) {
 // The 15 digits of a finite v, from its shortest text when that decides them.
 Decimale decimale(double v, std::string_view corto) {
     if (!corto.empty() && corto.front() == '-') corto.remove_prefix(1);
-    if (auto d = quindiciCifreDalTesto(v, corto)) return *d;
+    Decimale d;
+    if (quindiciCifreDalTesto(v, corto, d)) return d;
     return quindiciCifre(v);
 }
 
@@ -161,36 +177,6 @@ Decimale scomponi(double v) {
     std::array<char, 40> buf;
     char* const f = piuCorto(buf.data(), buf.data() + buf.size(), v);
     return decimale(v, std::string_view(buf.data(), static_cast<std::size_t>(f - buf.data())));
-}
-
-// Rounds to `decimali` places after the decimal point (negative: to tens,
-// thousands ...), halves away from zero.
-void arrotonda(Decimale& d, int decimali) {
-    if (d.zero()) return;
-    const int tieni = d.esp + decimali;
-    if (tieni >= d.n) return;
-    if (tieni < 0) {
-        d.n = 0;
-        return;
-    }
-    const bool su = d.cifre[static_cast<std::size_t>(tieni)] >= '5';
-    d.n = tieni;
-    if (su) {
-        int i = tieni - 1;
-        while (i >= 0 && d.cifre[static_cast<std::size_t>(i)] == '9') {
-            d.cifre[static_cast<std::size_t>(i)] = '0';
-            --i;
-        }
-        if (i < 0) {
-            // 0,999.. rounded up: one digit 1, a place higher.
-            d.cifre[0] = '1';
-            d.n = 1;
-            ++d.esp;
-        } else {
-            ++d.cifre[static_cast<std::size_t>(i)];
-        }
-    }
-    d.togliZeriFinali();
 }
 
 char cifra(const Decimale& d, int indice) {

@@ -104,14 +104,19 @@ std::string esponente(int e) {
     return s + n;
 }
 
-int floorDiv3(int n) { return n >= 0 ? n / 3 : -((-n + 2) / 3); }
-
-// The exponent, a multiple of 3, of the engineering notation after rounding
-// the mantissa to two decimals; d comes back rounded.
+// The exponent of the engineering notation: the multiple of 3 that leaves 1
+// to 3 integer digits, the next one up when rounding to two decimals carried
+// into a fourth; d comes back rounded for it.
 int esponenteIngegneristico(Decimale& d) {
-    int x = floorDiv3(d.esp - 1) * 3;
+    int x = d.esp - 1;
+    while (x % 3 != 0) --x;
+    const Decimale originale = d;
     arrotonda(d, 2 - x);
-    if (d.esp - 1 - x >= 3) x += 3;  // a mantissa rounded up to 1000,00
+    if (d.esp - x > 3) {
+        x += 3;
+        d = originale;
+        arrotonda(d, 2 - x);
+    }
     return x;
 }
 
