@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -110,44 +112,32 @@ struct DatiLiquido {
     double c, A, rho, hl, hf, pl, ti, hm, pv, M, T, k, LEL, LELp, Ta, f, C, X0, V0;
 };
 
-double numero(const std::string& testo) { return zepa::LeggiNumero(testo, ',').value_or(std::nan("")); }
-
-DatiGas datiGas(const zepa::CasoCalcolo& c) {
-    return {numero(c.T_CpCv),
-            numero(c.t_MassaMolecolare),
-            numero(c.T_stato_3),
-            numero(c.T_area_0),
-            numero(c.T_stato_2),
-            numero(c.T_area_1),
-            numero(c.T_FattoreSicurezza),
-            numero(c.T_LEL),
-            numero(c.T_LELp),
-            numero(c.T_TemperaturaAmbiente),
-            numero(c.T_FattoreEfficacia),
-            numero(c.T_ricambi),
-            numero(c.T_Xo)};
+// The data of a case read from its fields, in the order of the members of
+// Dati (all doubles).
+template <class Dati, std::size_t N>
+Dati leggi(const zepa::CasoCalcolo& c, const std::array<std::string zepa::CasoCalcolo::*, N>& campi) {
+    static_assert(sizeof(Dati) == N * sizeof(double));
+    std::array<double, N> v{};
+    for (std::size_t i = 0; i < N; ++i) v[i] = zepa::LeggiNumero(c.*campi[i], ',').value_or(std::nan(""));
+    Dati d;
+    std::memcpy(&d, v.data(), sizeof d);
+    return d;
 }
 
-DatiLiquido datiLiquido(const zepa::CasoCalcolo& c) {
-    return {numero(c.T_area_0),
-            numero(c.T_area_1),
-            numero(c.T_DensAsso),
-            numero(c.T_stato_lne_2),
-            numero(c.T_stato_lne_3),
-            numero(c.T_stato_lne_4),
-            numero(c.T_stato_lne_5),
-            numero(c.T_stato_lne_6),
-            numero(c.T_TensioneVapore),
-            numero(c.t_MassaMolecolare),
-            numero(c.T_stato_lne_7),
-            numero(c.T_FattoreSicurezza),
-            numero(c.T_LEL),
-            numero(c.T_LELp),
-            numero(c.T_TemperaturaAmbiente),
-            numero(c.T_FattoreEfficacia),
-            numero(c.T_ricambi),
-            numero(c.T_Xo),
-            numero(c.T_volume)};
+using C = zepa::CasoCalcolo;
+
+DatiGas datiGas(const C& c) {
+    return leggi<DatiGas>(c, std::array{&C::T_CpCv, &C::t_MassaMolecolare, &C::T_stato_3, &C::T_area_0, &C::T_stato_2,
+                                        &C::T_area_1, &C::T_FattoreSicurezza, &C::T_LEL, &C::T_LELp,
+                                        &C::T_TemperaturaAmbiente, &C::T_FattoreEfficacia, &C::T_ricambi, &C::T_Xo});
+}
+
+DatiLiquido datiLiquido(const C& c) {
+    return leggi<DatiLiquido>(
+        c, std::array{&C::T_area_0, &C::T_area_1, &C::T_DensAsso, &C::T_stato_lne_2, &C::T_stato_lne_3,
+                      &C::T_stato_lne_4, &C::T_stato_lne_5, &C::T_stato_lne_6, &C::T_TensioneVapore,
+                      &C::t_MassaMolecolare, &C::T_stato_lne_7, &C::T_FattoreSicurezza, &C::T_LEL, &C::T_LELp,
+                      &C::T_TemperaturaAmbiente, &C::T_FattoreEfficacia, &C::T_ricambi, &C::T_Xo, &C::T_volume});
 }
 
 // Not inlined, so that its code can be read on its own (objdump) and shows

@@ -61,16 +61,16 @@ void arrotonda(Decimale& d, int decimali) {
     const bool su = d.cifre[static_cast<std::size_t>(tieni)] >= '5';
     d.cifre.resize(static_cast<std::size_t>(tieni));
     if (su) {
-        int i = tieni - 1;
-        while (i >= 0 && d.cifre[static_cast<std::size_t>(i)] == '9') {
-            d.cifre[static_cast<std::size_t>(i)] = '0';
-            --i;
-        }
-        if (i < 0) {
-            d.cifre.insert(d.cifre.begin(), '1');
-            ++d.esp;
-        } else {
-            ++d.cifre[static_cast<std::size_t>(i)];
+        // One added at the last digit kept, as on paper; the 0 in front
+        // takes a carry out of the first digit.
+        d.cifre.insert(0, "0");
+        ++d.esp;
+        std::size_t i = d.cifre.size();
+        while (d.cifre[--i] == '9') d.cifre[i] = '0';
+        ++d.cifre[i];
+        if (d.cifre[0] == '0') {
+            d.cifre.erase(0, 1);
+            --d.esp;
         }
     }
     togliZeriFinali(d.cifre);
@@ -219,21 +219,17 @@ std::string Formatta(double valore, Formato formato, char separatore) {
     return {};
 }
 
+// A value fits when its text is the pattern's: in engineering notation an
+// exponent of two digits.
 bool EntraNelFormato(double valore, Formato formato) {
     if (!std::isfinite(valore)) return false;
-    switch (formato) {
-    case Formato::Scientifico: {
-        Decimale d = scomponi(valore);
-        if (d.zero()) return true;
-        const int x = esponenteIngegneristico(d);
-        return x >= -99 && x <= 99;
+    if (formato == Formato::Scientifico) {
+        const std::string t = riferimento::Formatta(valore, formato, '.');
+        return t.size() - t.find('E') == 4;
     }
-    case Formato::DueDecimali: return std::fabs(valore) < 1e13;
-    case Formato::Intero: return std::fabs(valore) < 1e15;
-    case Formato::Semplice:
-    case Formato::Pieno: return true;
-    }
-    return false;
+    if (formato == Formato::DueDecimali) return std::fabs(valore) < 1e13;
+    if (formato == Formato::Intero) return std::fabs(valore) < 1e15;
+    return true;
 }
 
 }  // namespace zepa::riferimento
