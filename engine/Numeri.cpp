@@ -310,21 +310,30 @@ std::optional<double> LeggiNumero(std::string_view t, char separatore) {
         negativo = *p == '-';
         ++p;
     }
-    std::size_t cifre = 0;
-    bool separato = false;
-    for (; p != fine; ++p) {
-        const unsigned c = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
-        if (c <= 9) {
-            ++cifre;
-            if (mantissa != 0 || c != 0) {
-                if (++cifreSignificative <= 19) mantissa = mantissa * 10 + c;
+    // The digits before the separator, then those after it, each run in a
+    // loop of its own: a datum is read several times a run.
+    const auto valoreCifra = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+    const auto leggiCifre = [&](const char* q) {
+        for (; q != fine; ++q) {
+            const unsigned c = valoreCifra(*q);
+            if (c > 9) break;
+            if (cifreSignificative < 19) {
+                mantissa = mantissa * 10 + c;
+                cifreSignificative += mantissa != 0;  // leading zeros do not count
+            } else {
+                ++cifreSignificative;
             }
-            if (separato) --scala;
-        } else if (*p == separatore && !separato) {
-            separato = true;
-        } else {
-            break;
         }
+        return q;
+    };
+    const char* const primaCifra = p;
+    p = leggiCifre(p);
+    std::size_t cifre = static_cast<std::size_t>(p - primaCifra);
+    if (p != fine && *p == separatore) {
+        const char* const primoDecimale = p + 1;
+        p = leggiCifre(primoDecimale);
+        scala = -static_cast<int>(p - primoDecimale);
+        cifre += static_cast<std::size_t>(p - primoDecimale);
     }
     if (cifre == 0) return std::nullopt;
     int esponente = 0;
