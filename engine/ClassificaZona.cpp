@@ -70,7 +70,9 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
     Traccia* const tr = ctx.traccia;
     const char sep = ctx.separatore;
     const auto num = [sep](double v) { return TestoNumero(v, sep); };
-    std::string zona, grado, desc0, desc1, desc2, desc3;
+    // Every text is one of the tables' own: the case's fields take them
+    // at the end, in their own room, only if no step failed.
+    std::string_view zona, grado, desc0, desc1, desc2, desc3;
     try {
         double vmax = 0;
         if (d.luogo != "aperto" && d.V0 && *d.V0 != 0.0) {
@@ -126,13 +128,13 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
             if (tr)
                 tr->regola("tabella del grado di ventilazione, riga fascia «" + std::string(gradiVentilazione[b]) +
                            "», grado di emissione «" + d.grado + "», " + condizione + ": grado di ventilazione «" +
-                           grado + "», frase S" + std::to_string(frase) + " sul tempo di persistenza");
+                           std::string(grado) + "», frase S" + std::to_string(frase) + " sul tempo di persistenza");
             if (const auto disp = indice(disponibilita, d.disponibilita)) {
                 zona = zone[gradoVent][*disp][*ge];
                 if (tr)
-                    tr->regola("tabella dei tipi di zona, riga grado di ventilazione «" + grado +
+                    tr->regola("tabella dei tipi di zona, riga grado di ventilazione «" + std::string(grado) +
                                "» e disponibilità «" + d.disponibilita + "», colonna grado di emissione «" + d.grado +
-                               "»: «" + zona + "»");
+                               "»: «" + std::string(zona) + "»");
             } else if (tr) {
                 tr->regola("disponibilità della ventilazione «" + d.disponibilita +
                            "» fuori dalla tabella dei tipi di zona: nessuna zona");
@@ -143,15 +145,14 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         }
     } catch (const calcolo::Errore& err) {
         calcolo::fallito(ctx, "classificazione della zona", "012-01-000", err);
-        ctx.ambiente.ScriviErrore("012-01-000");
         return;
     }
-    ctx.caso.T_zona = std::move(zona);
-    ctx.caso.T_GradoVentilazione = std::move(grado);
-    ctx.caso.T_desc1 = std::move(desc1);
-    ctx.caso.T_desc2 = std::move(desc2);
-    ctx.caso.T_desc3 = std::move(desc3);
-    ctx.caso.T_desc0 = std::move(desc0);
+    ctx.caso.T_zona.assign(zona);
+    ctx.caso.T_GradoVentilazione.assign(grado);
+    ctx.caso.T_desc1.assign(desc1);
+    ctx.caso.T_desc2.assign(desc2);
+    ctx.caso.T_desc3.assign(desc3);
+    ctx.caso.T_desc0.assign(desc0);
 }
 
 }  // namespace zepa

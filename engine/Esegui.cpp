@@ -108,12 +108,10 @@ private:
     // computed, which is what later steps read. A value the pattern cannot
     // show is no result: the run stops and says which.
     void scrivi(std::string& campo, std::string& valore, double v, Formato f, const DefGrandezza& def) {
-        if (!EntraNelFormato(v, f))
+        if (!ScriviRisultato(v, f, sep_, campo, valore))
             ferma(std::string(def.descrizione) + " " + std::string(def.simbolo) + " = " + TestoNumero(v, sep_) +
                   (def.unita.empty() ? std::string() : " " + std::string(def.unita)) +
                   ": il valore non è rappresentabile come risultato; verificare i dati");
-        campo = Formatta(v, f, sep_);
-        valore = TestoPieno(v, sep_);
         calcolo::ricorda(ctx_, valore, v);
         calcolo::visualizzato(ctx_, def, campo, v);
     }

@@ -30,6 +30,18 @@ std::string confronto(Contesto& ctx, double Vs, double Vz, bool corretto) {
            (corretto ? ": il raggio si corregge con quello della sfera di volume Vz" : ": nessuna correzione");
 }
 
+// Both sphere methods: a sphere smaller than Vz gives way to the sphere of
+// volume Vz, and the case says so with the method's own sentence.
+double almenoVz(Contesto& ctx, double r, double Vz, const DefGrandezza& volume, const DefGrandezza& corretto,
+                std::string_view nota) {
+    const double Vs = passo(ctx, volume, {pi, r}, [&] { return mul(volumeSferaUnitaria, pot(r, 3.0)); });
+    if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
+    if (!(Vs < Vz)) return r;
+    const double rc = raggioSfera(ctx, corretto, Vz);
+    ctx.caso.t_desc00.assign(nota);
+    return rc;
+}
+
 }  // namespace
 
 std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_view livelloSuolo, double Vz) {
@@ -39,37 +51,25 @@ std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_vie
             regola(ctx, livelloSuolo == "Sì" ? "emissione a livello del suolo: d = 4"
                                              : "emissione non a livello del suolo (risposta «" +
                                                    std::string(livelloSuolo) + "»): d = 2");
-        double r = passo(ctx, gr::sfg_r, {Vz, pi, divisore, unTerzo},
-                         [&] { return pot(div(div(mul(3.0, Vz), pi), divisore), unTerzo); });
-        const double Vs = passo(ctx, gr::sfg_V, {pi, r}, [&] { return mul(volumeSferaUnitaria, pot(r, 3.0)); });
-        if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
-        if (Vs < Vz) {
-            r = raggioSfera(ctx, gr::sfg_rc, Vz);
-            ctx.caso.t_desc00 = "estensione corretta per ottenere un volume della zona pericolosa uguale di Vz";
-        }
-        return r;
+        const double r = passo(ctx, gr::sfg_r, {Vz, pi, divisore, unTerzo},
+                               [&] { return pot(div(div(mul(3.0, Vz), pi), divisore), unTerzo); });
+        return almenoVz(ctx, r, Vz, gr::sfg_V, gr::sfg_rc,
+                        "estensione corretta per ottenere un volume della zona pericolosa uguale di Vz");
     } catch (const Errore& err) {
         fallito(ctx, "estensione sferica", "013-01-000", err);
-        ctx.ambiente.ScriviErrore("013-01-000");
         return std::nullopt;
     }
 }
 
 std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
     try {
-        double r = passo(ctx, gr::bgt_r, {G}, [&] { return mul(45.6, pot(G, 0.55)); });
-        const double Vs = passo(ctx, gr::bgt_V, {pi, r}, [&] { return mul(volumeSferaUnitaria, pot(r, 3.0)); });
-        if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
-        if (Vs < Vz) {
-            r = raggioSfera(ctx, gr::bgt_rc, Vz);
-            ctx.caso.t_desc00 = "estensione corretta per ottenere un volume della zona pericolosa uguale a Vz";
-        }
-        return r;
+        const double r = passo(ctx, gr::bgt_r, {G}, [&] { return mul(45.6, pot(G, 0.55)); });
+        return almenoVz(ctx, r, Vz, gr::bgt_V, gr::bgt_rc,
+                        "estensione corretta per ottenere un volume della zona pericolosa uguale a Vz");
     } catch (const Errore& err) {
-        fallito(ctx, "estensione sferica BGT SHA1", "018-01-000", err);
-        ctx.ambiente.messaggio(
-            "Attenzione! si è verificato un errore nel calcolo dell'estensione con la formula BGT SH 1", Icona::Avviso);
-        ctx.ambiente.ScriviErrore("018-01-000");
+        fallito(ctx, "estensione sferica BGT SHA1", "018-01-000", err,
+                "Attenzione! si è verificato un errore nel calcolo dell'estensione con la formula BGT SH 1",
+                Icona::Avviso);
         return std::nullopt;
     }
 }
@@ -102,7 +102,6 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
         return {h, false};
     } catch (const Errore& err) {
         fallito(ctx, "altezza del cilindro (flusso sonico)", "016-01-000", err);
-        ctx.ambiente.ScriviErrore("016-01-000");
         return {std::nullopt, false};
     }
 }
@@ -114,7 +113,6 @@ std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::s
         return passo(ctx, gr::cil_r, {Vz, pi, h}, [&] { return pot(div(div(Vz, pi), h), 0.5); });
     } catch (const Errore& err) {
         fallito(ctx, "raggio del cilindro", "040-01-000", err);
-        ctx.ambiente.ScriviErrore("040-01-000");
         return std::nullopt;
     }
 }
@@ -127,17 +125,19 @@ std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, s
                                [&] { return pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55); });
         const double su = passo(ctx, gr::sub_su, {r}, [&] { return mul(0.5, r); });
         const double giu = passo(ctx, gr::sub_giu, {r}, [&] { return mul(1.2, r); });
-        ctx.caso.t_desc00 =
-            "estensione verticale: verso l'alto = " + Formatta(su, Formato::DueDecimali, ctx.separatore) +
-            "m, verso il basso = " + Formatta(giu, Formato::DueDecimali, ctx.separatore) + "m";
+        // Written into the case's text, which keeps its room from run to run.
+        std::string& nota = ctx.caso.t_desc00;
+        nota.assign("estensione verticale: verso l'alto = ");
+        nota += Formatta(su, Formato::DueDecimali, ctx.separatore);
+        nota += "m, verso il basso = ";
+        nota += Formatta(giu, Formato::DueDecimali, ctx.separatore);
+        nota += "m";
         return EstensioneCilindro{r, giu};
     } catch (const Errore& err) {
-        fallito(ctx, "estensione cilindrica (flusso sub-sonico)", "017-01-000", err);
-        ctx.ambiente.messaggio(
-            "Attenzione! si è verificato un errore nel calcolo dell'estensione con il metodo dell'estensione "
-            "cilindrica",
-            Icona::Avviso);
-        ctx.ambiente.ScriviErrore("017-01-000");
+        fallito(ctx, "estensione cilindrica (flusso sub-sonico)", "017-01-000", err,
+                "Attenzione! si è verificato un errore nel calcolo dell'estensione con il metodo dell'estensione "
+                "cilindrica",
+                Icona::Avviso);
         return std::nullopt;
     }
 }
@@ -183,9 +183,8 @@ std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensio
         ctx.caso.t_desc00 = "estensione corretta per ottenere un volume della zona pericolosa uguale a Vz";
         return EstensioneLne{R, h};
     } catch (const Errore& err) {
-        fallito(ctx, "estensione per il liquido", "014-01-000", err);
-        ctx.ambiente.messaggio("errore di calcolo nel modulo ESTENSIONELNE", Icona::Nessuna);
-        ctx.ambiente.ScriviErrore("014-01-000");
+        fallito(ctx, "estensione per il liquido", "014-01-000", err, "errore di calcolo nel modulo ESTENSIONELNE",
+                Icona::Nessuna);
         return std::nullopt;
     }
 }

@@ -40,7 +40,7 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
             const double F3 = passo(ctx, gr::gas_F3, {rapporto, g}, [&] { return pot(rapporto, div(1.0, g)); });
             Y = passo(ctx, gr::gas_Ysub, {F1, F2, F3}, [&] { return mul(F1, mul(F2, F3)); });
         }
-        ctx.caso.T_y = TestoSemplice(Y, sep);
+        FormattaIn(ctx.caso.T_y, Y, Formato::Semplice, sep);
         const double psi =
             passo(ctx, gr::gas_psi, {g, e}, [&] { return pot(mul(g, pot(div(2.0, add(g, 1.0)), e)), 0.5); });
         const double T = dato(ctx, gr::T, Tt);
@@ -52,7 +52,6 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
         return passo(ctx, gr::gas_G, {q, psi, A, c, Y}, [&] { return mul(q, mul(psi, mul(A, mul(c, Y)))); });
     } catch (const Errore& err) {
         fallito(ctx, "calcolo della portata del gas", "003-01-000", err);
-        ctx.ambiente.ScriviErrore("003-01-000");
         return std::nullopt;
     }
 }
@@ -66,9 +65,8 @@ std::optional<double> CalcolaPortataLiquido(Contesto& ctx, double c, double A, d
         return passo(ctx, gr::liq_Q, {ptot, costanti::pa, rho, A, c},
                      [&] { return mul(pot(mul(sub(ptot, costanti::pa), mul(rho, 2.0)), 0.5), mul(A, c)); });
     } catch (const Errore& err) {
-        fallito(ctx, "calcolo della portata del liquido", "004-01-000", err);
-        ctx.ambiente.messaggio("Attenzione!Errore di calcolo della portata del liquido.", Icona::Avviso);
-        ctx.ambiente.ScriviErrore("004-01-000");
+        fallito(ctx, "calcolo della portata del liquido", "004-01-000", err,
+                "Attenzione!Errore di calcolo della portata del liquido.", Icona::Avviso);
         return std::nullopt;
     }
 }
@@ -90,9 +88,8 @@ std::optional<double> CalcolaPortataEvaporazione(Contesto& ctx, double Qliq, dou
                                [&] { return div(ln(e), ln(costanti::baseLogaritmo)); });
         return passo(ctx, gr::poz_G, {a, b, c, d, L}, [&] { return mul(mul(mul(mul(a, b), c), d), L); });
     } catch (const Errore& err) {
-        fallito(ctx, "calcolo della portata di evaporazione dalla pozza", "005-01-000", err);
-        ctx.ambiente.messaggio("Attenzione!Errore di calcolo della portata del gas.", Icona::Avviso);
-        ctx.ambiente.ScriviErrore("005-01-000");
+        fallito(ctx, "calcolo della portata di evaporazione dalla pozza", "005-01-000", err,
+                "Attenzione!Errore di calcolo della portata del gas.", Icona::Avviso);
         return std::nullopt;
     }
 }

@@ -1,6 +1,10 @@
 #include "Numeri.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
+#include <limits>
 #include <cmath>
 #include <cstdint>
 #include <system_error>
@@ -11,51 +15,31 @@ namespace {
 
 // A finite number as the engineer reads it: its decimal value to 15
 // significant digits. value = (negativo ? -1 : 1) * 0.cifre * 10^esp;
-// cifre carries no trailing zeros and is empty for zero.
+// cifre carries no trailing zeros and none at all for zero.
 struct Decimale {
     bool negativo = false;
-    std::string cifre;
+    std::array<char, 24> cifre;
+    int n = 0;
     int esp = 0;
 
-    bool zero() const { return cifre.empty(); }
+    bool zero() const { return n == 0; }
+    void togliZeriFinali() {
+        while (n > 0 && cifre[static_cast<std::size_t>(n - 1)] == '0') --n;
+    }
 };
-
-void togliZeriFinali(std::string& s) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
-}
-
-Decimale scomponi(double v) {
-    Decimale d;
-    d.negativo = std::signbit(v);
-    char buf[40];
-    // to_chars, not printf: the C locale of a Qt program follows the user's
-    // and would put a comma here.
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));  // d.dddddddddddddde+XX
-    const auto e = s.find('e');
-    d.cifre.push_back(s[0]);
-    d.cifre.append(s.substr(2, e - 2));
-    int esponente = 0;
-    std::string_view es = s.substr(e + 1);
-    if (!es.empty() && es.front() == '+') es.remove_prefix(1);
-    std::from_chars(es.data(), es.data() + es.size(), esponente);
-    d.esp = esponente + 1;
-    togliZeriFinali(d.cifre);
-    return d;
-}
 
 // Rounds to `decimali` places after the decimal point (negative: to tens,
 // thousands ...), halves away from zero.
 void arrotonda(Decimale& d, int decimali) {
     if (d.zero()) return;
     const int tieni = d.esp + decimali;
-    if (tieni >= static_cast<int>(d.cifre.size())) return;
+    if (tieni >= d.n) return;
     if (tieni < 0) {
-        d.cifre.clear();
+        d.n = 0;
         return;
     }
     const bool su = d.cifre[static_cast<std::size_t>(tieni)] >= '5';
-    d.cifre.resize(static_cast<std::size_t>(tieni));
+    d.n = tieni;
     if (su) {
         int i = tieni - 1;
         while (i >= 0 && d.cifre[static_cast<std::size_t>(i)] == '9') {
@@ -63,41 +47,161 @@ void arrotonda(Decimale& d, int decimali) {
             --i;
         }
         if (i < 0) {
-            d.cifre.insert(d.cifre.begin(), '1');
+            // 0,999.. rounded up: one digit 1, a place higher.
+            d.cifre[0] = '1';
+            d.n = 1;
             ++d.esp;
         } else {
             ++d.cifre[static_cast<std::size_t>(i)];
         }
     }
-    togliZeriFinali(d.cifre);
+    d.togliZeriFinali();
+}
+
+// A text built on the stack, with room for the longest any pattern writes:
+// the fixed-point rendering of the largest double.
+class Testo {
+public:
+    void metti(char c) { b_[n_++] = c; }
+    void metti(std::string_view s) {
+        std::memcpy(b_.data() + n_, s.data(), s.size());
+        n_ += s.size();
+    }
+    void zeri(int quanti) {
+        for (int i = 0; i < quanti; ++i) metti('0');
+    }
+    char* fine() { return b_.data() + n_; }
+    char* limite() { return b_.data() + b_.size(); }
+    void avanza(char* nuovaFine) { n_ = static_cast<std::size_t>(nuovaFine - b_.data()); }
+    std::string_view vista() const { return {b_.data(), n_}; }
+
+private:
+    std::array<char, 400> b_;
+    std::size_t n_ = 0;
+};
+
+// The 15 significant digits as the library rounds them, by asking for them.
+Decimale quindiciCifre(double v) {
+    Decimale d;
+    d.negativo = std::signbit(v);
+    std::array<char, 40> buf;
+    // to_chars, not printf: the C locale of a Qt program follows the user's
+    // and would put a comma here.
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific, 14);
+    const std::string_view s(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));  // d.dddddddddddddde+XX
+    const auto e = s.find('e');
+    d.cifre[0] = s[0];
+    d.n = 1;
+    for (std::size_t i = 2; i < e; ++i) d.cifre[static_cast<std::size_t>(d.n++)] = s[i];
+    int esponente = 0;
+    std::string_view es = s.substr(e + 1);
+    if (!es.empty() && es.front() == '+') es.remove_prefix(1);
+    std::from_chars(es.data(), es.data() + es.size(), esponente);
+    d.esp = esponente + 1;
+    d.togliZeriFinali();
+    return d;
+}
+
+// The same 15 digits from a text that reads back as v (to_chars' shortest,
+// fixed or scientific, without sign), when that text decides them.
+//
+// Why the text decides: it lies within half a unit in the last place of v,
+// which is less than 0,112 units of the 15th significant digit (2^-53 against
+// 10^-15 of the value). So a text of up to 15 digits is itself the nearest
+// 15-digit decimal, and a longer one rounds as v does unless what lies past
+// its 15th digit is within 0,112 units of the half. Below the normal range
+// the unit in the last place is larger and the text decides nothing.
+// False, with d spoilt, when the text does not decide.
+bool quindiciCifreDalTesto(double v, std::string_view s, Decimale& d) {
+    if (!(std::fabs(v) >= std::numeric_limits<double>::min())) return false;
+    d.negativo = std::signbit(v);
+    d.n = 0;
+    int intere = 0;         // significant digits before the point
+    int zeriDopoPunto = 0;  // zeros between the point and the first significant digit
+    bool punto = false, visto = false;
+    const char* c = s.data();
+    const char* const fine = c + s.size();
+    for (; c != fine && *c != 'e'; ++c) {
+        if (*c == '.') {
+            punto = true;
+        } else if (!visto && *c == '0') {
+            zeriDopoPunto += punto;
+        } else {
+            visto = true;
+            if (d.n == static_cast<int>(d.cifre.size())) return false;
+            d.cifre[static_cast<std::size_t>(d.n++)] = *c;
+            intere += !punto;
+        }
+    }
+    if (!visto) return false;
+    int esponente = 0;
+    if (c != fine) {
+        ++c;
+        const bool negativo = c != fine && *c == '-';
+        if (c != fine && (*c == '-' || *c == '+')) ++c;
+        for (; c != fine; ++c) esponente = esponente * 10 + (*c - '0');
+        if (negativo) esponente = -esponente;
+    }
+    d.esp = (intere > 0 ? intere : -zeriDopoPunto) + esponente;
+    d.togliZeriFinali();
+    if (d.n <= 15) return true;
+    if (d.n > 17) return false;
+    // What lies past the 15th digit, in hundredths of its unit.
+    const int oltre = (d.cifre[15] - '0') * 10 + (d.n > 16 ? d.cifre[16] - '0' : 0);
+    if (oltre >= 38 && oltre <= 62) return false;
+    arrotonda(d, 15 - d.esp);  // to 15 significant digits
+    return true;
+}
+
+// to_chars' shortest text of v: the digits that read back as the very same
+// double, fixed or scientific, whichever is shorter. Returns its end.
+char* piuCorto(char* inizio, char* fine, double v) { return std::to_chars(inizio, fine, v).ptr; }
+
+// The separator and the exponent's E of the display patterns, in place.
+void adatta(char* inizio, char* fine, char separatore) {
+    for (char* c = inizio; c != fine; ++c) {
+        if (*c == '.') *c = separatore;
+        if (*c == 'e') *c = 'E';
+    }
+}
+
+// The 15 digits of a finite v, from its shortest text when that decides them.
+Decimale decimale(double v, std::string_view corto) {
+    if (!corto.empty() && corto.front() == '-') corto.remove_prefix(1);
+    Decimale d;
+    if (quindiciCifreDalTesto(v, corto, d)) return d;
+    return quindiciCifre(v);
+}
+
+Decimale scomponi(double v) {
+    std::array<char, 40> buf;
+    char* const f = piuCorto(buf.data(), buf.data() + buf.size(), v);
+    return decimale(v, std::string_view(buf.data(), static_cast<std::size_t>(f - buf.data())));
 }
 
 char cifra(const Decimale& d, int indice) {
-    if (indice < 0 || indice >= static_cast<int>(d.cifre.size())) return '0';
+    if (indice < 0 || indice >= d.n) return '0';
     return d.cifre[static_cast<std::size_t>(indice)];
 }
 
 // Integer part (at least `minimo` digits) and `decimali` decimals.
-std::string fisso(const Decimale& d, int minimo, int decimali, char separatore) {
-    std::string s;
-    if (d.negativo && !d.zero()) s.push_back('-');
-    std::string intera;
-    for (int j = 0; j < d.esp; ++j) intera.push_back(cifra(d, j));
-    if (static_cast<int>(intera.size()) < minimo)
-        intera.insert(0, static_cast<std::size_t>(minimo) - intera.size(), '0');
-    s += intera;
+void fisso(Testo& s, const Decimale& d, int minimo, int decimali, char separatore) {
+    if (d.negativo && !d.zero()) s.metti('-');
+    s.zeri(minimo - std::max(d.esp, 0));
+    for (int j = 0; j < d.esp; ++j) s.metti(cifra(d, j));
     if (decimali > 0) {
-        s.push_back(separatore);
-        for (int p = 1; p <= decimali; ++p) s.push_back(cifra(d, d.esp - 1 + p));
+        s.metti(separatore);
+        for (int p = 1; p <= decimali; ++p) s.metti(cifra(d, d.esp - 1 + p));
     }
-    return s;
 }
 
-std::string esponente(int e) {
-    std::string s(1, e < 0 ? '-' : '+');
-    std::string n = std::to_string(e < 0 ? -e : e);
-    if (n.size() < 2) n.insert(0, 1, '0');
-    return s + n;
+// E, the sign and at least two digits.
+void esponente(Testo& s, int e) {
+    s.metti('E');
+    s.metti(e < 0 ? '-' : '+');
+    const int a = e < 0 ? -e : e;
+    if (a < 10) s.metti('0');
+    s.avanza(std::to_chars(s.fine(), s.limite(), a).ptr);
 }
 
 int floorDiv3(int n) { return n >= 0 ? n / 3 : -((-n + 2) / 3); }
@@ -111,116 +215,144 @@ int esponenteIngegneristico(Decimale& d) {
     return x;
 }
 
-std::string scientifico(Decimale d, char separatore) {
-    if (d.zero()) return std::string("0") + separatore + "00E+00";
+void scientifico(Testo& s, Decimale d, char separatore) {
+    if (d.zero()) {
+        s.metti('0');
+        s.metti(separatore);
+        s.metti("00E+00");
+        return;
+    }
     const int x = esponenteIngegneristico(d);
-    Decimale mantissa = d;
-    mantissa.esp -= x;
-    return fisso(mantissa, 1, 2, separatore) + "E" + esponente(x);
+    d.esp -= x;
+    fisso(s, d, 1, 2, separatore);
+    esponente(s, x);
 }
 
-std::string pieno(double v, char separatore) {
-    char buf[40];
-    // Without a precision to_chars writes the shortest text that reads back
-    // as the same double.
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, r.ptr);
-    for (char& c : s) {
-        if (c == '.') c = separatore;
-        if (c == 'e') c = 'E';
+void semplice(Testo& s, const Decimale& d, char separatore) {
+    if (d.zero()) {
+        s.metti('0');
+        return;
     }
-    return s;
-}
-
-std::string semplice(const Decimale& d, char separatore) {
-    if (d.zero()) return "0";
     const int e10 = d.esp - 1;
-    std::string s;
-    if (d.negativo) s.push_back('-');
     if (e10 < -4 || e10 >= 15) {
-        s.push_back(d.cifre[0]);
-        if (d.cifre.size() > 1) {
-            s.push_back(separatore);
-            s.append(d.cifre, 1);
+        if (d.negativo) s.metti('-');
+        s.metti(d.cifre[0]);
+        if (d.n > 1) {
+            s.metti(separatore);
+            s.metti(std::string_view(d.cifre.data() + 1, static_cast<std::size_t>(d.n - 1)));
         }
-        return s + "E" + esponente(e10);
+        esponente(s, e10);
+        return;
     }
-    const int decimali = std::max(0, static_cast<int>(d.cifre.size()) - d.esp);
-    return fisso(d, 1, decimali, separatore);
+    fisso(s, d, 1, std::max(0, d.n - d.esp), separatore);
+}
+
+// The shown text of a finite value by a display pattern.
+void mostra(Testo& s, Decimale d, Formato formato, char separatore) {
+    switch (formato) {
+    case Formato::Scientifico: scientifico(s, d, separatore); return;
+    case Formato::DueDecimali:
+        arrotonda(d, 2);
+        fisso(s, d, 1, 2, separatore);
+        return;
+    case Formato::Intero:
+        arrotonda(d, 0);
+        fisso(s, d, 2, 0, separatore);
+        return;
+    case Formato::Semplice: semplice(s, d, separatore); return;
+    case Formato::Pieno: return;  // written from the double, not from its digits
+    }
+}
+
+bool entra(double valore, const Decimale& d, Formato formato) {
+    switch (formato) {
+    case Formato::Scientifico: {
+        if (d.zero()) return true;
+        Decimale arrotondato = d;
+        const int x = esponenteIngegneristico(arrotondato);
+        return x >= -99 && x <= 99;
+    }
+    case Formato::DueDecimali: return std::fabs(valore) < 1e13;
+    case Formato::Intero: return std::fabs(valore) < 1e15;
+    case Formato::Semplice:
+    case Formato::Pieno: return true;
+    }
+    return false;
+}
+
+// The shortest text of a finite value, in the display patterns' form.
+void pieno(Testo& s, double v, char separatore) {
+    char* const inizio = s.fine();
+    char* const f = piuCorto(inizio, s.limite(), v);
+    adatta(inizio, f, separatore);
+    s.avanza(f);
 }
 
 bool spazio(char c) { return c == ' ' || c == '\t'; }
-bool numerica(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 std::optional<double> LeggiNumero(std::string_view t, char separatore) {
-    while (!t.empty() && spazio(t.front())) t.remove_prefix(1);
-    while (!t.empty() && spazio(t.back())) t.remove_suffix(1);
+    const char* p = t.data();
+    const char* fine = p + t.size();
+    while (p != fine && spazio(*p)) ++p;
+    while (fine != p && spazio(fine[-1])) --fine;
+    const char* const inizio = p;
 
-    // The same number in the form from_chars reads, built on the stack: a
-    // calculation reads dozens of texts per run.
-    char norma[64];
-    std::size_t n = 0;
-    const auto aggiungi = [&](char c) {
-        if (n < sizeof norma) norma[n] = c;
-        ++n;
-    };
-    // Beside it, the significant digits as an integer and the power of ten
-    // they are scaled by, for the exact shortcut below.
+    // The significant digits as an integer and the power of ten they are
+    // scaled by, for the exact shortcut below.
     std::uint64_t mantissa = 0;
     int cifreSignificative = 0;
     int scala = 0;
     bool negativo = false;
 
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') {
-            aggiungi('-');
-            negativo = true;
-        }
-        ++i;
+    if (p != fine && (*p == '+' || *p == '-')) {
+        negativo = *p == '-';
+        ++p;
     }
-    std::size_t cifre = 0;
-    bool separato = false;
-    for (; i < t.size(); ++i) {
-        if (numerica(t[i])) {
-            aggiungi(t[i]);
-            ++cifre;
-            if (mantissa != 0 || t[i] != '0') {
-                if (++cifreSignificative <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(t[i] - '0');
+    // The digits before the separator, then those after it, each run in a
+    // loop of its own: a datum is read several times a run.
+    const auto valoreCifra = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+    const auto leggiCifre = [&](const char* q) {
+        for (; q != fine; ++q) {
+            const unsigned c = valoreCifra(*q);
+            if (c > 9) break;
+            if (cifreSignificative < 19) {
+                mantissa = mantissa * 10 + c;
+                cifreSignificative += mantissa != 0;  // leading zeros do not count
+            } else {
+                ++cifreSignificative;
             }
-            if (separato) --scala;
-        } else if (t[i] == separatore && !separato) {
-            aggiungi('.');
-            separato = true;
-        } else {
-            break;
         }
+        return q;
+    };
+    const char* const primaCifra = p;
+    p = leggiCifre(p);
+    std::size_t cifre = static_cast<std::size_t>(p - primaCifra);
+    if (p != fine && *p == separatore) {
+        const char* const primoDecimale = p + 1;
+        p = leggiCifre(primoDecimale);
+        scala = -static_cast<int>(p - primoDecimale);
+        cifre += static_cast<std::size_t>(p - primoDecimale);
     }
     if (cifre == 0) return std::nullopt;
     int esponente = 0;
     bool esponenteGrande = false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        aggiungi('e');
-        ++i;
+    if (p != fine && (*p == 'e' || *p == 'E')) {
+        ++p;
         bool esponenteNegativo = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            esponenteNegativo = t[i] == '-';
-            aggiungi(t[i++]);
-        }
+        if (p != fine && (*p == '+' || *p == '-')) esponenteNegativo = *p++ == '-';
         std::size_t cifreEsp = 0;
-        for (; i < t.size() && numerica(t[i]); ++i, ++cifreEsp) {
-            aggiungi(t[i]);
+        for (; p != fine && *p >= '0' && *p <= '9'; ++p, ++cifreEsp) {
             if (esponente < 100000)
-                esponente = esponente * 10 + (t[i] - '0');
+                esponente = esponente * 10 + (*p - '0');
             else
                 esponenteGrande = true;
         }
         if (cifreEsp == 0) return std::nullopt;
         if (esponenteNegativo) esponente = -esponente;
     }
-    if (i != t.size()) return std::nullopt;
+    if (p != fine) return std::nullopt;
 
     // Exact shortcut: digits that fit a double's 53 bits, scaled by a power of
     // ten that a double holds exactly (up to 1E+22), give the correctly rounded
@@ -236,33 +368,20 @@ std::optional<double> LeggiNumero(std::string_view t, char separatore) {
         return negativo ? -v : v;
     }
 
-    double v = 0;
+    // The library's reading, of the same text in its form: the point for the
+    // separator, no plus sign in front. The syntax is already checked.
+    std::array<char, 64> breve;
     std::string lunga;  // only a text longer than the buffer
-    const char* inizio = norma;
-    if (n > sizeof norma) {
-        // Rebuilt from the text: the buffer kept only its start.
-        lunga.reserve(n);
-        std::size_t j = 0;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
-            if (t[j] == '-') lunga.push_back('-');
-            ++j;
-        }
-        for (; j < t.size(); ++j) lunga.push_back(t[j] == separatore ? '.' : (t[j] == 'E' ? 'e' : t[j]));
-        inizio = lunga.data();
-    }
-    const char* fine = inizio + n;
-    const auto r = std::from_chars(inizio, fine, v);
-    if (r.ec != std::errc{} || r.ptr != fine || !std::isfinite(v)) return std::nullopt;
+    const std::size_t lunghezza = static_cast<std::size_t>(fine - inizio);
+    char* const norma = lunghezza <= breve.size() ? breve.data() : (lunga.resize(lunghezza), lunga.data());
+    std::size_t n = 0;
+    const char* q = inizio;
+    if (*q == '+') ++q;
+    for (; q != fine; ++q) norma[n++] = *q == separatore ? '.' : (*q == 'E' ? 'e' : *q);
+    double v = 0;
+    const auto r = std::from_chars(norma, norma + n, v);
+    if (r.ec != std::errc{} || r.ptr != norma + n || !std::isfinite(v)) return std::nullopt;
     return v;
-}
-
-std::optional<double> NelDominio(double v, Dominio dominio) {
-    switch (dominio) {
-    case Dominio::Qualsiasi: return v;
-    case Dominio::Positivo: return v > 0.0 ? std::optional(v) : std::nullopt;
-    case Dominio::OltreUno: return v > 1.0 ? std::optional(v) : std::nullopt;
-    }
-    return std::nullopt;
 }
 
 std::optional<double> LeggiNumero(std::string_view testo, char separatore, Dominio dominio) {
@@ -273,34 +392,51 @@ std::optional<double> LeggiNumero(std::string_view testo, char separatore, Domin
 
 std::string Formatta(double valore, Formato formato, char separatore) {
     if (!std::isfinite(valore)) return {};
-    // The shortest text needs no decimal digits worked out first.
-    if (formato == Formato::Pieno) return pieno(valore, separatore);
-    Decimale d = scomponi(valore);
-    switch (formato) {
-    case Formato::Scientifico: return scientifico(std::move(d), separatore);
-    case Formato::DueDecimali: arrotonda(d, 2); return fisso(d, 1, 2, separatore);
-    case Formato::Intero: arrotonda(d, 0); return fisso(d, 2, 0, separatore);
-    case Formato::Semplice: return semplice(d, separatore);
-    case Formato::Pieno: return pieno(valore, separatore);
+    Testo s;
+    if (formato == Formato::Pieno)
+        pieno(s, valore, separatore);
+    else
+        mostra(s, scomponi(valore), formato, separatore);
+    return std::string(s.vista());
+}
+
+void FormattaIn(std::string& testo, double valore, Formato formato, char separatore) {
+    if (!std::isfinite(valore)) {
+        testo.clear();
+        return;
     }
-    return {};
+    Testo s;
+    if (formato == Formato::Pieno)
+        pieno(s, valore, separatore);
+    else
+        mostra(s, scomponi(valore), formato, separatore);
+    testo.assign(s.vista());
+}
+
+bool ScriviRisultato(double valore, Formato formato, char separatore, std::string& mostrato, std::string& completo) {
+    if (!std::isfinite(valore)) return false;
+    // One shortest text serves both: it is the full-precision text, and
+    // mostly it decides the 15 digits the pattern rounds.
+    std::array<char, 40> buf;
+    char* const f = piuCorto(buf.data(), buf.data() + buf.size(), valore);
+    const std::string_view corto(buf.data(), static_cast<std::size_t>(f - buf.data()));
+    const Decimale d = decimale(valore, corto);
+    if (!entra(valore, d, formato)) return false;
+    if (formato != Formato::Pieno) {
+        Testo m;
+        mostra(m, d, formato, separatore);
+        mostrato.assign(m.vista());
+    }
+    adatta(buf.data(), f, separatore);
+    completo.assign(buf.data(), f);
+    if (formato == Formato::Pieno) mostrato.assign(completo);
+    return true;
 }
 
 bool EntraNelFormato(double valore, Formato formato) {
     if (!std::isfinite(valore)) return false;
-    switch (formato) {
-    case Formato::Scientifico: {
-        Decimale d = scomponi(valore);
-        if (d.zero()) return true;
-        const int x = esponenteIngegneristico(d);
-        return x >= -99 && x <= 99;
-    }
-    case Formato::DueDecimali: return std::fabs(valore) < 1e13;
-    case Formato::Intero: return std::fabs(valore) < 1e15;
-    case Formato::Semplice:
-    case Formato::Pieno: return true;
-    }
-    return false;
+    if (formato != Formato::Scientifico) return entra(valore, Decimale{}, formato);
+    return entra(valore, scomponi(valore), formato);
 }
 
 }  // namespace zepa

@@ -30,8 +30,15 @@ std::optional<double> LeggiNumero(std::string_view testo, char separatore);
 // exactly like one, at the same step and in the same way.
 enum class Dominio { Qualsiasi, Positivo, OltreUno };
 
-// The value if it lies in the domain.
-std::optional<double> NelDominio(double valore, Dominio dominio);
+// The value if it lies in the domain. Inline: every datum a run reads passes here.
+inline std::optional<double> NelDominio(double valore, Dominio dominio) {
+    switch (dominio) {
+    case Dominio::Qualsiasi: return valore;
+    case Dominio::Positivo: return valore > 0.0 ? std::optional(valore) : std::nullopt;
+    case Dominio::OltreUno: return valore > 1.0 ? std::optional(valore) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 // LeggiNumero, refusing also a number outside the domain.
 std::optional<double> LeggiNumero(std::string_view testo, char separatore, Dominio dominio);
@@ -39,12 +46,21 @@ std::optional<double> LeggiNumero(std::string_view testo, char separatore, Domin
 // Renders a number by a display pattern. A value that is not finite renders as
 // empty text, which every later step refuses to read.
 std::string Formatta(double valore, Formato formato, char separatore);
+// The same text into `testo`, reusing its room: a run writes its results with
+// it and allocates nothing once the case's texts have grown to size.
+void FormattaIn(std::string& testo, double valore, Formato formato, char separatore);
 
 // Whether a pattern can show the value: finite, with no more figures than a
 // double carries (fixed point below 1E+13 with two decimals, 1E+15 whole) and
 // an exponent of two digits in engineering notation. A result that does not
 // fit would be shown as a text that is not its value.
 bool EntraNelFormato(double valore, Formato formato);
+
+// A result: the shown text by its pattern into `mostrato` and the full-precision
+// text (Formato::Pieno) into `completo`, as Formatta writes them, both reusing
+// their room. False, and neither touched, for a value the pattern cannot show
+// (EntraNelFormato).
+bool ScriviRisultato(double valore, Formato formato, char separatore, std::string& mostrato, std::string& completo);
 
 inline std::string TestoSemplice(double valore, char separatore) {
     return Formatta(valore, Formato::Semplice, separatore);

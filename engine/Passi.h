@@ -77,10 +77,12 @@ inline void visualizzato(Contesto& ctx, const DefGrandezza& def, const std::stri
     if (Traccia* tr = ctx.traccia) tr->visualizzato(def, def.campo, testo, valore);
 }
 
-// The failure of a model, for the record: what stopped, why, and the code.
-// The same sentence, without the code, is kept in the context for the
-// driver's failure message.
-inline void fallito(Contesto& ctx, std::string_view operazione, std::string_view codice, const Errore& e) {
+// The failure of a model: the record says what stopped, why, and the code;
+// the same sentence, without the code, is kept in the context for the
+// driver's failure message; the user sees the model's own message, when it
+// has one; the code goes to the error file.
+inline void fallito(Contesto& ctx, std::string_view operazione, std::string_view codice, const Errore& e,
+                    std::string_view messaggio = {}, Icona icona = Icona::Avviso) {
     std::string frase = std::string(operazione);
     if (e.spiegazione.empty() && ctx.passoInCorso)
         frase += ", passo " + std::string(ctx.passoInCorso->simbolo) + " (" +
@@ -89,6 +91,8 @@ inline void fallito(Contesto& ctx, std::string_view operazione, std::string_view
     if (Traccia* tr = ctx.traccia)
         tr->errore(std::string(operazione) + ": " + e.motivo + " (codice " + std::string(codice) + ")");
     ctx.guasto = std::move(frase);
+    if (!messaggio.empty()) ctx.ambiente.messaggio(std::string(messaggio), icona);
+    ctx.ambiente.ScriviErrore(std::string(codice));
 }
 
 }  // namespace zepa::calcolo

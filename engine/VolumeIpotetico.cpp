@@ -31,7 +31,6 @@ VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::
                     [&] { return mul(div(ln(s), ln(costanti::baseLogaritmo)), div(-f, C)); });
     } catch (const Errore& err) {
         fallito(ctx, "calcolo del volume ipotetico e del tempo di persistenza", "011-01-000", err);
-        ctx.ambiente.ScriviErrore("011-01-000");
     }
     return r;
 }

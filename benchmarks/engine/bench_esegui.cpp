@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
 
-#include "Ambiente.h"
+#include "AmbienteMuto.h"
 #include "CasiTipo.h"
 #include "CasoCalcolo.h"
 #include "Costanti.h"
@@ -14,12 +19,27 @@
 
 namespace {
 
-class Silenzioso : public zepa::Ambiente {
-public:
-    zepa::Risposta messaggio(const std::string&, zepa::Icona, zepa::Pulsanti) override { return zepa::Risposta::Ok; }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override {}
-};
+// Every allocation of the program, counted: a run without a record must
+// allocate nothing once the case's texts have grown to size.
+std::atomic<long> allocazioni{0};
+
+// Apart, so that the compiler does not pair an inlined free with the
+// operator new it came from and warn of a mismatch.
+[[gnu::noinline]] void libera(void* p) noexcept { std::free(p); }
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    allocazioni.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { libera(p); }
+void operator delete(void* p, std::size_t) noexcept { libera(p); }
+
+namespace {
+
+using zepa::bench::AmbienteMuto;
 
 zepa::CasoCalcolo casoGas() {
     zepa::CasoCalcolo c;
@@ -41,20 +61,25 @@ zepa::CasoCalcolo casoLiquido() {
 // previous one, so the same case serves every iteration.
 void esegui(benchmark::State& stato, zepa::CasoCalcolo (*crea)()) {
     zepa::CasoCalcolo caso = crea();
-    Silenzioso amb;
+    AmbienteMuto amb;
     zepa::Contesto ctx{caso, amb, ','};
+    zepa::Esegui_Click(ctx);  // the case's texts grow to size
+    const long prima = allocazioni.load();
     for (auto _ : stato) {
         benchmark::DoNotOptimize(zepa::Esegui_Click(ctx));
         benchmark::DoNotOptimize(caso.T_estensione.data());
     }
-    if (caso.T_zona.empty()) stato.SkipWithError("the case did not classify");
+    const long allocate = allocazioni.load() - prima;
+    stato.counters["allocazioni"] = benchmark::Counter(static_cast<double>(allocate));
+    if (caso.T_zona.empty() || amb.messaggi != 0) stato.SkipWithError("the case did not classify");
+    if (allocate != 0) stato.SkipWithError("a run without a record allocated memory");
 }
 
 // The same run with the record of its steps, as the calculation note asks
 // for it; the record is emptied, not freed, between runs.
 void eseguiConTraccia(benchmark::State& stato, zepa::CasoCalcolo (*crea)()) {
     zepa::CasoCalcolo caso = crea();
-    Silenzioso amb;
+    AmbienteMuto amb;
     zepa::Traccia traccia;
     zepa::Contesto ctx{caso, amb, ',', &traccia};
     for (auto _ : stato) {
@@ -62,23 +87,67 @@ void eseguiConTraccia(benchmark::State& stato, zepa::CasoCalcolo (*crea)()) {
         benchmark::DoNotOptimize(zepa::Esegui_Click(ctx));
         benchmark::DoNotOptimize(traccia.voci().data());
     }
-    if (caso.T_zona.empty() || traccia.voci().empty()) stato.SkipWithError("the case did not classify");
+    if (caso.T_zona.empty() || traccia.voci().empty() || amb.messaggi != 0)
+        stato.SkipWithError("the case did not classify");
 }
 
 // The yardstick: the same cases' formulas on plain doubles, in the engine's
 // order of operations, with no text read or written and no record. What a run
-// costs beyond this is the engine's own overhead.
+// costs beyond this is the engine's own overhead. Every input comes from the
+// case's own texts, read once, and reaches the formulas through memory the
+// compiler must reload each iteration: with inputs it could see, it would fold
+// the powers and logarithms and the yardstick would measure less work than the
+// engine does. The constants of the models stay constants, as in the engine.
 struct Aritmetica {
     double G, Vz, t, estensione, altezza;
     int zona;
 };
 
-Aritmetica aritmeticaGas(double p, double A) {
+// The data of a case, as numbers.
+struct DatiGas {
+    double g, M, T, c, p, A, k, LEL, LELp, Ta, f, C, X0;
+};
+
+struct DatiLiquido {
+    double c, A, rho, hl, hf, pl, ti, hm, pv, M, T, k, LEL, LELp, Ta, f, C, X0, V0;
+};
+
+// The data of a case read from its fields, in the order of the members of
+// Dati (all doubles).
+template <class Dati, std::size_t N>
+Dati leggi(const zepa::CasoCalcolo& c, const std::array<std::string zepa::CasoCalcolo::*, N>& campi) {
+    static_assert(sizeof(Dati) == N * sizeof(double));
+    std::array<double, N> v{};
+    for (std::size_t i = 0; i < N; ++i) v[i] = zepa::LeggiNumero(c.*campi[i], ',').value_or(std::nan(""));
+    Dati d;
+    std::memcpy(&d, v.data(), sizeof d);
+    return d;
+}
+
+using C = zepa::CasoCalcolo;
+
+DatiGas datiGas(const C& c) {
+    return leggi<DatiGas>(c, std::array{&C::T_CpCv, &C::t_MassaMolecolare, &C::T_stato_3, &C::T_area_0, &C::T_stato_2,
+                                        &C::T_area_1, &C::T_FattoreSicurezza, &C::T_LEL, &C::T_LELp,
+                                        &C::T_TemperaturaAmbiente, &C::T_FattoreEfficacia, &C::T_ricambi, &C::T_Xo});
+}
+
+DatiLiquido datiLiquido(const C& c) {
+    return leggi<DatiLiquido>(
+        c, std::array{&C::T_area_0, &C::T_area_1, &C::T_DensAsso, &C::T_stato_lne_2, &C::T_stato_lne_3,
+                      &C::T_stato_lne_4, &C::T_stato_lne_5, &C::T_stato_lne_6, &C::T_TensioneVapore,
+                      &C::t_MassaMolecolare, &C::T_stato_lne_7, &C::T_FattoreSicurezza, &C::T_LEL, &C::T_LELp,
+                      &C::T_TemperaturaAmbiente, &C::T_FattoreEfficacia, &C::T_ricambi, &C::T_Xo, &C::T_volume});
+}
+
+// Not inlined, so that its code can be read on its own (objdump) and shows
+// every pow and log as a call made at run time.
+[[gnu::noinline]] Aritmetica aritmeticaGas(const DatiGas& d) {
     namespace k = zepa::costanti;
-    const double g = 1.13, M = 44.1, T = 293.0, c = 0.61;
+    const double g = d.g;
     const double rc = std::pow(2.0 / (g + 1.0), g / (g - 1.0));
     const double e = (g + 1.0) / (g - 1.0);
-    const double rapporto = k::pa / p;
+    const double rapporto = k::pa / d.p;
     double Y = 1.0;
     if (!(rapporto < rc)) {
         const double F1 = std::pow(std::pow((g + 1.0) / 2.0, e) * (2.0 / (g - 1.0)), 0.5);
@@ -87,14 +156,11 @@ Aritmetica aritmeticaGas(double p, double A) {
         Y = F1 * (F2 * F3);
     }
     const double psi = std::pow(g * std::pow(2.0 / (g + 1.0), e), 0.5);
-    const double q = p / std::pow(T * k::R / M, 0.5);
+    const double q = d.p / std::pow(d.T * k::R / d.M, 0.5);
     Aritmetica r{};
-    r.G = q * (psi * (A * (c * Y)));
-    // Volume and time with k = 0,5, LEL 0,038 kg/m3, LEL% 2,1, 313 K, f = 1,
-    // C = 0,03 1/s, X0 = 100 %.
-    const double ks = 0.5, LEL = 0.038, LELp = 2.1, Ta = 313.0, f = 1.0, C = 0.03, X0 = 100.0;
-    r.Vz = Ta * (r.G / ks / LEL) / k::Tref * f / C;
-    r.t = std::log(ks * LELp / X0) / std::log(k::baseLogaritmo) * (-f / C);
+    r.G = q * (psi * (d.A * (d.c * Y)));
+    r.Vz = d.Ta * (r.G / d.k / d.LEL) / k::Tref * d.f / d.C;
+    r.t = std::log(d.k * d.LELp / d.X0) / std::log(k::baseLogaritmo) * (-d.f / d.C);
     // Open place, secondary grade: the zone's row by Vz against 0,5 and 6000 m3.
     r.zona = r.Vz < 0.5 ? 0 : r.Vz < 6000.0 ? 1 : (r.t < 3600.0 * 0.5 ? 1 : 2);
     // "forma sferica BGT SHA1", corrected to the sphere of volume Vz.
@@ -105,27 +171,25 @@ Aritmetica aritmeticaGas(double p, double A) {
     return r;
 }
 
-Aritmetica aritmeticaLiquido(double A, double pl) {
+[[gnu::noinline]] Aritmetica aritmeticaLiquido(const DatiLiquido& d) {
     namespace k = zepa::costanti;
-    const double c = 0.61, rho = 867.0, hl = 3.0, hf = 0.5, ti = 3600.0, hm = 5e-3, pv = 2900.0, M = 92.14;
-    const double T = 293.0;
-    const double ptot = k::g * (rho * (hl - hf)) + pl;
-    const double Qliq = std::pow((ptot - k::pa) * (rho * 2.0), 0.5) * (A * c);
+    const double ptot = k::g * (d.rho * (d.hl - d.hf)) + d.pl;
+    const double Qliq = std::pow((ptot - k::pa) * (d.rho * 2.0), 0.5) * (d.A * d.c);
     // Evaporation from the pool.
-    const double Ap = ti * (Qliq / rho) / hm;
+    const double Ap = d.ti * (Qliq / d.rho) / d.hm;
     const double rp = std::pow(Ap / k::pi, 0.5);
-    const double L = std::log(1.0 + pv / (k::pa - pv)) / std::log(k::baseLogaritmo);
+    const double L = std::log(1.0 + d.pv / (k::pa - d.pv)) / std::log(k::baseLogaritmo);
     Aritmetica r{};
-    r.G = 2.0 * Ap / 1000.0 * std::pow(k::w, 0.78) * std::pow(rp, -0.11) * (k::pa * M / k::R / T) * L;
-    const double ks = 0.25, LEL = 0.042, LELp = 1.1, Ta = 313.0, f = 2.0, C = 1e-3, X0 = 100.0, V0 = 2000.0;
-    r.Vz = Ta * (r.G / ks / LEL) / k::Tref * f / C;
-    r.t = std::log(ks * LELp / X0) / std::log(k::baseLogaritmo) * (-f / C);
+    r.G = 2.0 * Ap / 1000.0 * std::pow(k::w, 0.78) * std::pow(rp, -0.11) * (k::pa * d.M / k::R / d.T) * L;
+    r.Vz = d.Ta * (r.G / d.k / d.LEL) / k::Tref * d.f / d.C;
+    r.t = std::log(d.k * d.LELp / d.X0) / std::log(k::baseLogaritmo) * (-d.f / d.C);
     // Closed room of V0: Vmax = 0,7 V0; a Vz above V0/8 fills the room.
-    const double vmax = 0.7 * V0;
-    r.zona = (r.Vz > V0 / 8.0 ? 4 : 0) + (r.Vz < 0.5 ? 0 : r.Vz < vmax ? 1 : 2);
-    // The cylinder over the pool (vapour pressure up to 20000 Pa).
-    double R = std::pow(pv / 100000.0, 0.26) * std::pow(M, -0.2) * std::pow(LELp * ks, -0.25) * std::pow(Ap, 0.67) *
-               (4.0 - 0.5);
+    const double vmax = 0.7 * d.V0;
+    r.zona = (r.Vz > d.V0 / 8.0 ? 4 : 0) + (r.Vz < 0.5 ? 0 : r.Vz < vmax ? 1 : 2);
+    // The cylinder over the pool; the exponents by the vapour pressure.
+    const bool bassa = d.pv <= 20000.0;
+    double R = std::pow(d.pv / 100000.0, bassa ? 0.26 : 0.1) * std::pow(d.M, bassa ? -0.2 : -0.1) *
+               std::pow(d.LELp * d.k, bassa ? -0.25 : -0.26) * std::pow(Ap, bassa ? 0.67 : 0.7) * (4.0 - 0.5);
     double h = R * 0.4;
     if (!(h * (std::pow(R, 2.0) * k::pi) > r.Vz)) {
         h = R / 2.0;
@@ -140,7 +204,7 @@ Aritmetica aritmeticaLiquido(double A, double pl) {
 // figures are checked against one engine run of the same case.
 bool StesseCifre(const Aritmetica& a, zepa::CasoCalcolo (*crea)()) {
     zepa::CasoCalcolo caso = crea();
-    Silenzioso amb;
+    AmbienteMuto amb;
     zepa::Contesto ctx{caso, amb, ','};
     if (zepa::Esegui_Click(ctx) != zepa::EsitoCalcolo::Completato) return false;
     const auto uguale = [](double atteso, const std::string& testo) {
@@ -159,27 +223,20 @@ bool StesseCifre(const Aritmetica& a, zepa::CasoCalcolo (*crea)()) {
     return ok;
 }
 
-void AritmeticaGas(benchmark::State& stato) {
-    double p = 3e5, A = 1e-4;
-    if (!StesseCifre(aritmeticaGas(p, A), casoGas)) stato.SkipWithError("il riferimento non dà le cifre del motore");
+template <class Dati>
+void aritmetica(benchmark::State& stato, zepa::CasoCalcolo (*crea)(), Dati (*leggi)(const zepa::CasoCalcolo&),
+                Aritmetica (*calcola)(const Dati&)) {
+    Dati dati = leggi(crea());
+    if (!StesseCifre(calcola(dati), crea)) stato.SkipWithError("il riferimento non dà le cifre del motore");
     for (auto _ : stato) {
-        // The inputs pass through memory, as the engine's come from the case.
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(A);
-        benchmark::DoNotOptimize(aritmeticaGas(p, A));
+        // As far as the compiler knows, every input may have changed.
+        benchmark::DoNotOptimize(dati);
+        benchmark::DoNotOptimize(calcola(dati));
     }
 }
 
-void AritmeticaLiquido(benchmark::State& stato) {
-    double A = 1e-5, pl = 2e5;
-    if (!StesseCifre(aritmeticaLiquido(A, pl), casoLiquido))
-        stato.SkipWithError("il riferimento non dà le cifre del motore");
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(A);
-        benchmark::DoNotOptimize(pl);
-        benchmark::DoNotOptimize(aritmeticaLiquido(A, pl));
-    }
-}
+void AritmeticaGas(benchmark::State& s) { aritmetica(s, casoGas, datiGas, aritmeticaGas); }
+void AritmeticaLiquido(benchmark::State& s) { aritmetica(s, casoLiquido, datiLiquido, aritmeticaLiquido); }
 
 void Gas(benchmark::State& s) { esegui(s, casoGas); }
 void Liquido(benchmark::State& s) { esegui(s, casoLiquido); }

@@ -7,22 +7,9 @@
 #include <QByteArray>
 #include <string>
 
-#include "Ambiente.h"
+#include "AmbienteMuto.h"
 
 namespace zepa::bench {
-
-// Nothing is shown during a measured run: a message would be a fault anyway,
-// so the messages and codes are counted for the benchmark to refuse its run.
-class AmbienteMuto : public Ambiente {
-public:
-    Risposta messaggio(const std::string&, Icona, Pulsanti) override {
-        ++messaggi;
-        return Risposta::Ok;
-    }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override { ++messaggi; }
-    int messaggi = 0;
-};
 
 // Runs the registered benchmarks inside a Qt application of the given kind
 // (fonts and widgets want one, Qt SQL loads its driver as a plugin through

@@ -2,11 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Numeri.h"
+#include "NumeriDiRiferimento.h"
 
 using zepa::Formato;
 using zepa::Formatta;
@@ -225,6 +230,161 @@ TEST(Lettura, TestoLunghissimoNonFallisce) {
     if (uno) {
         EXPECT_EQ(*uno, 0.0);  // an underflow may be refused, never misread
     }
+}
+
+// The texts of every pattern, both separators, against the reference (the
+// plain writer that always asks the library for the 15 digits): the shown
+// and full-precision texts, whether a value fits, and the writers into an
+// existing text. Empty when all agree, else what differs.
+namespace riferimento = zepa::riferimento;
+
+std::string differenza(double v) {
+    const auto dove = [v](Formato f, char sep) {
+        char numero[80];
+        std::snprintf(numero, sizeof numero, "%.17g formato %d '%c': ", v, static_cast<int>(f), sep);
+        return std::string(numero);
+    };
+    std::string in, mostrato, completo;
+    for (char sep : {',', '.'}) {
+        const std::string pieno = riferimento::Formatta(v, Formato::Pieno, sep);
+        for (Formato f :
+             {Formato::Scientifico, Formato::DueDecimali, Formato::Intero, Formato::Semplice, Formato::Pieno}) {
+            const std::string atteso = f == Formato::Pieno ? pieno : riferimento::Formatta(v, f, sep);
+            if (Formatta(v, f, sep) != atteso)
+                return dove(f, sep) + "«" + Formatta(v, f, sep) + "» invece di «" + atteso + "»";
+            in = "testo di prima, più lungo di ogni numero";
+            zepa::FormattaIn(in, v, f, sep);
+            if (in != atteso) return dove(f, sep) + "FormattaIn «" + in + "»";
+            const bool entra = riferimento::EntraNelFormato(v, f);
+            if (zepa::EntraNelFormato(v, f) != entra) return dove(f, sep) + "EntraNelFormato";
+            mostrato = completo = "prima";
+            const bool scritto = zepa::ScriviRisultato(v, f, sep, mostrato, completo);
+            if (scritto != entra)
+                return dove(f, sep) + "ScriviRisultato " + (scritto ? "ha scritto" : "non ha scritto");
+            if (!scritto && (mostrato != "prima" || completo != "prima")) return dove(f, sep) + "scritto senza entrare";
+            if (scritto && (mostrato != atteso || completo != pieno))
+                return dove(f, sep) + "ScriviRisultato «" + mostrato + "» «" + completo + "»";
+        }
+    }
+    return {};
+}
+
+double daTesto(const std::string& t) {
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+
+// Where each pattern decides: halves at the last shown digit, mantissas that
+// round up to the next power, the limits of what a pattern can show, ties at
+// the 15th digit, the ends of the double's range, signs and zeros.
+TEST(Formati, ConfiniDeiFormatiComeIlRiferimento) {
+    // clang-format off
+    const double casi[] = {
+        0.005, 0.015, 0.025, 2.675, 1.005, -1.005, 9.995, 99.995, 0.125, 0.5, 1.5, 2.5, -2.5, -0.5,
+        0.49999999999999994, 999.995, 999.994999999, 999999.995, 0.0009999995, 0.000999995, 1e-5, 1e-4,
+        0.000099999999999999995, 9.99999999999999e14, 999999999999999.0, 999999999999999.5, 1e15, 1e15 - 1,
+        9999999999999.99, 9999999999999.995, 1e13, 1e13 - 0.01, -9999999999999.99, 1.5e-99, 9.99995e-100,
+        9.99994e-100, 999.995e96, 999.994e96, 1e99, 1e100, 1e101, 1e-100, 1e-101, 1e-102, 0.0, -0.0, 5e-324,
+        2.2250738585072014e-308, 2.225073858507201e-308, 1.7976931348623157e308, -1.7976931348623157e308, 1e300,
+        1e22, 1e23, 9007199254740992.0, 1000000000000005.0, 100000000000000.5, 0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0,
+        123456789012345680000.0, 1.2345678901234567e21, 4.35, 4.345, 1.0000000000000002, 0.9999999999999999,
+        999.9999999999999, 0.000714285, -0.0520, 530.66, 0.0014, 3.0 / 2000.0, 185.70123456789,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        // the shortest text rounded at its 15th digit gives one digit more than the value does
+        7.4193195664294245e-08, 0.047407037013123147, 529.90175988501949, 0.70100359061281547,
+        0.094400432155454947, 348947981126450.5, 577654474649942.5};
+    // clang-format on
+    for (double v : casi) EXPECT_EQ(differenza(v), "");
+    for (double v : casi) {
+        if (!std::isfinite(v)) continue;
+        EXPECT_EQ(differenza(std::nextafter(v, INFINITY)), "");
+        EXPECT_EQ(differenza(std::nextafter(v, -INFINITY)), "");
+    }
+}
+
+// Values drawn over the whole range and over the engineering range, and
+// values whose shortest text lies at or near a half past the 15th digit, or
+// at a half of the last digit a pattern shows: there a writer that rounds
+// the shortest text instead of the value would be one digit off.
+TEST(Formati, ValoriCasualiComeIlRiferimento) {
+    std::mt19937_64 g(20261217);
+    // Drawn values alone; the built ones with their neighbours.
+    std::vector<double> valori, conVicini;
+    for (int i = 0; i < 1500; ++i) {
+        const std::uint64_t bit = g();
+        double v = 0;
+        std::memcpy(&v, &bit, sizeof v);
+        valori.push_back(v);
+    }
+    std::uniform_real_distribution<double> esponente(-20.0, 20.0);
+    for (int i = 0; i < 4000; ++i) valori.push_back((g() & 1 ? -1 : 1) * std::pow(10.0, esponente(g)));
+    std::uniform_int_distribution<std::uint64_t> quindici(100000000000000, 999999999999999);
+    std::uniform_int_distribution<int> dieci(-30, 30);
+    for (int i = 0; i < 300; ++i) {
+        const std::string m = std::to_string(quindici(g));
+        const std::string e = "e" + std::to_string(dieci(g));
+        for (const char* coda : {"", "5", "50", "49", "51", "38", "39", "61", "62", "4999", "5001", "37", "63"})
+            conVicini.push_back(daTesto(m + coda + e));
+    }
+    std::uniform_int_distribution<std::uint64_t> intera(0, 99999999999);
+    for (int i = 0; i < 250; ++i) {
+        const std::string n = std::to_string(intera(g));
+        const std::string d = std::to_string(10 + g() % 90);
+        for (const char* coda : {"5", "49999999", "50000001", "4999999999999", "5000000000001"}) {
+            conVicini.push_back(daTesto(n + "." + d + coda));  // the second decimal
+            conVicini.push_back(daTesto(n + "." + coda));      // the units
+            conVicini.push_back(daTesto("0.000" + n + coda));  // a mantissa of engineering notation
+        }
+    }
+    std::size_t diversi = 0;
+    for (double v : conVicini) {
+        valori.push_back(std::nextafter(v, INFINITY));
+        valori.push_back(std::nextafter(v, -INFINITY));
+        valori.push_back(v);
+    }
+    for (double v : valori) {
+        const std::string d = differenza(v);
+        if (!d.empty() && ++diversi <= 10) ADD_FAILURE() << d;
+    }
+    EXPECT_EQ(diversi, 0u);
+}
+
+// The reader against the reference (syntax checked, then the library reads
+// the text in its own form): texts drawn from the characters that matter, and
+// numbers of every length, the long ones past the reader's buffer.
+TEST(Lettura, TestiCasualiComeIlRiferimento) {
+    std::mt19937_64 g(17122026);
+    const std::string_view alfabeto = "0123456789,.eE+- \tx";
+    std::vector<std::string> testi;
+    for (int i = 0; i < 60000; ++i) {
+        std::string t(g() % 14, ' ');
+        for (char& c : t) c = alfabeto[g() % alfabeto.size()];
+        testi.push_back(t);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = g() % 4 == 0 ? "-" : (g() % 8 == 0 ? "+" : "");
+        const std::size_t cifre = 1 + g() % (g() % 10 == 0 ? 90 : 20);
+        const std::size_t punto = g() % (cifre + 1);
+        for (std::size_t j = 0; j < cifre; ++j) {
+            if (j == punto) t += ',';
+            t += static_cast<char>('0' + (j == 0 && g() % 3 ? 0 : g() % 10));
+        }
+        if (g() % 2) t += (g() % 2 ? "E" : "e") + std::string(g() % 2 ? "-" : "") + std::to_string(g() % 400);
+        testi.push_back(t);
+    }
+    std::size_t diversi = 0;
+    for (const std::string& t : testi) {
+        for (char sep : {',', '.'}) {
+            const auto v = LeggiNumero(t, sep);
+            const auto atteso = riferimento::LeggiNumero(t, sep);
+            const bool uguale =
+                v.has_value() == atteso.has_value() && (!v || std::memcmp(&*v, &*atteso, sizeof(double)) == 0);
+            if (!uguale && ++diversi <= 10) ADD_FAILURE() << "«" << t << "» '" << sep << "'";
+        }
+    }
+    EXPECT_EQ(diversi, 0u);
 }
 
 }  // namespace

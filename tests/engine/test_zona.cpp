@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ClassificaZona.h"
 #include "Supporto.h"
 
@@ -62,33 +64,44 @@ TEST(ClassificaZona, GradoDiVentilazioneEFrasiPerOgniRigaDellaTabella) {
 
 TEST(ClassificaZona, TipoDiZonaPerOgniCombinazione) {
     // Vz and t that yield each degree for every grade.
-    struct {
-        const char* grado;
+    struct Grado {
         double Vz;
         double t;
-    } perGrado[] = {{"alto", 0.2, 1}, {"medio", 10, 1}, {"basso", 7000, 99999}};
-    const char* gradi[] = {"continuo", "primo", "secondo"};
-    const char* disponibilita[] = {"buona", "adeguata", "scarsa"};
-    const char* attese[3][3][3] = {
-        {{"zona non pericolosa", "zona non pericolosa", "zona non pericolosa"},
-         {"zona 2", "zona 2", "zona non pericolosa"},
-         {"zona 1", "zona 2", "zona 2"}},
-        {{"zona 0", "zona 1", "zona 2"},
-         {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"},
-         {"zona 0 + zona 2", "zona 1 + zona 2", "zona 2"}},
-        {{"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
-         {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"},
-         {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"}},
     };
-    for (int g = 0; g < 3; ++g)
-        for (int d = 0; d < 3; ++d)
-            for (int e = 0; e < 3; ++e) {
-                const Banco b =
-                    classifica({"aperto", std::nullopt, perGrado[g].Vz, perGrado[g].t, gradi[e], disponibilita[d]});
-                EXPECT_EQ(b.caso.T_GradoVentilazione, perGrado[g].grado);
-                EXPECT_EQ(b.caso.T_zona, attese[g][d][e])
-                    << perGrado[g].grado << ' ' << disponibilita[d] << ' ' << gradi[e];
-            }
+    const std::map<std::string, Grado> perGrado{{"alto", {0.2, 1}}, {"medio", {10, 1}}, {"basso", {7000, 99999}}};
+    // The table of zone types, one row per case: degree of ventilation,
+    // availability, grade of the release, zone.
+    struct Riga {
+        const char* grado;
+        const char* disponibilita;
+        const char* emissione;
+        const char* zona;
+    };
+    // clang-format off
+    const Riga tabella[] = {
+        {"alto",  "buona",    "continuo", "zona non pericolosa"}, {"alto",  "buona",    "primo", "zona non pericolosa"},
+        {"alto",  "buona",    "secondo",  "zona non pericolosa"}, {"alto",  "adeguata", "continuo", "zona 2"},
+        {"alto",  "adeguata", "primo",    "zona 2"},              {"alto",  "adeguata", "secondo", "zona non pericolosa"},
+        {"alto",  "scarsa",   "continuo", "zona 1"},              {"alto",  "scarsa",   "primo", "zona 2"},
+        {"alto",  "scarsa",   "secondo",  "zona 2"},
+        {"medio", "buona",    "continuo", "zona 0"},              {"medio", "buona",    "primo", "zona 1"},
+        {"medio", "buona",    "secondo",  "zona 2"},              {"medio", "adeguata", "continuo", "zona 0 + zona 2"},
+        {"medio", "adeguata", "primo",    "zona 1 + zona 2"},     {"medio", "adeguata", "secondo", "zona 2"},
+        {"medio", "scarsa",   "continuo", "zona 0 + zona 2"},     {"medio", "scarsa",   "primo", "zona 1 + zona 2"},
+        {"medio", "scarsa",   "secondo",  "zona 2"},
+        {"basso", "buona",    "continuo", "zona 0"},              {"basso", "buona",    "primo", "zona 1 o zona 0"},
+        {"basso", "buona",    "secondo",  "zona 1 o zona 0"},     {"basso", "adeguata", "continuo", "zona 0"},
+        {"basso", "adeguata", "primo",    "zona 1 o zona 0"},     {"basso", "adeguata", "secondo", "zona 1 o zona 0"},
+        {"basso", "scarsa",   "continuo", "zona 0"},              {"basso", "scarsa",   "primo", "zona 1 o zona 0"},
+        {"basso", "scarsa",   "secondo",  "zona 1 o zona 0"},
+    };
+    // clang-format on
+    for (const Riga& r : tabella) {
+        const Grado& g = perGrado.at(r.grado);
+        const Banco b = classifica({"aperto", std::nullopt, g.Vz, g.t, r.emissione, r.disponibilita});
+        EXPECT_EQ(b.caso.T_GradoVentilazione, r.grado);
+        EXPECT_EQ(b.caso.T_zona, r.zona) << r.grado << ' ' << r.disponibilita << ' ' << r.emissione;
+    }
 }
 
 TEST(ClassificaZona, EsempiDellaGuida) {
