@@ -5,11 +5,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "FileProva.h"
 #include "AmbienteRegistrato.h"
 #include "FileErrori.h"
 
 using zepa::FileErrori;
 using zepa::test::AmbienteRegistrato;
+using zepa::test::Contenuto;
 using Tipo = AmbienteRegistrato::Evento::Tipo;
 
 namespace {
@@ -21,24 +23,19 @@ const QByteArray intestazione =
 
 const std::string avviso = "Attenzione! non è possibile scrivere il file errori.\nL'operazione non può essere eseguita";
 
-QByteArray leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(FileErrori, IntestazioneERigheNelFormatoAtteso) {
     QTemporaryDir dir;
     const QString p = dir.filePath("ZEPA.ERR");
     AmbienteRegistrato amb;
     FileErrori f(p, amb);
     f.CreaFileErrori();
-    EXPECT_EQ(leggi(p), intestazione);
+    EXPECT_EQ(Contenuto(p), intestazione);
     EXPECT_EQ(intestazione.split('\n').at(1).size(), 89);  // 88 characters and the CR
     EXPECT_TRUE(amb.eventi.empty());                       // creating the file is silent
 
     f.ScriviErrore("098-01-000");
     f.ScriviErrore("003-01-000");
-    const QByteArray contenuto = leggi(p);
+    const QByteArray contenuto = Contenuto(p);
     ASSERT_TRUE(contenuto.startsWith(intestazione));
     const QList<QByteArray> righe = contenuto.mid(intestazione.size()).split('\n');
     ASSERT_EQ(righe.size(), 3);  // two entries and what follows the last line feed
@@ -62,7 +59,7 @@ TEST(FileErrori, UnNuovoAvvioCancellaLeRighePrecedenti) {
     f.CreaFileErrori();
     f.ScriviErrore("012-01-000");
     f.CreaFileErrori();
-    EXPECT_EQ(leggi(p), intestazione);
+    EXPECT_EQ(Contenuto(p), intestazione);
 }
 
 TEST(FileErrori, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {
