@@ -23,10 +23,16 @@ const QByteArray intestazione =
 
 const std::string avviso = "Attenzione! non è possibile scrivere il file errori.\nL'operazione non può essere eseguita";
 
-TEST(FileErrori, IntestazioneERigheNelFormatoAtteso) {
+// Each test records into a folder of its own, with the messages and beeps
+// kept by the recording environment.
+class FileErroriTest : public ::testing::Test {
+protected:
     QTemporaryDir dir;
     const QString p = dir.filePath("ZEPA.ERR");
     AmbienteRegistrato amb;
+};
+
+TEST_F(FileErroriTest, IntestazioneERigheNelFormatoAtteso) {
     FileErrori f(p, amb);
     f.CreaFileErrori();
     EXPECT_EQ(Contenuto(p), intestazione);
@@ -51,10 +57,7 @@ TEST(FileErrori, IntestazioneERigheNelFormatoAtteso) {
     for (const auto& e : amb.eventi) EXPECT_EQ(e.tipo, Tipo::Beep);
 }
 
-TEST(FileErrori, UnNuovoAvvioCancellaLeRighePrecedenti) {
-    QTemporaryDir dir;
-    const QString p = dir.filePath("ZEPA.ERR");
-    AmbienteRegistrato amb;
+TEST_F(FileErroriTest, UnNuovoAvvioCancellaLeRighePrecedenti) {
     FileErrori f(p, amb);
     f.CreaFileErrori();
     f.ScriviErrore("012-01-000");
@@ -62,11 +65,9 @@ TEST(FileErrori, UnNuovoAvvioCancellaLeRighePrecedenti) {
     EXPECT_EQ(Contenuto(p), intestazione);
 }
 
-TEST(FileErrori, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {
-    QTemporaryDir dir;
-    const QString p = dir.filePath("manca/ZEPA.ERR");
-    AmbienteRegistrato amb;
-    FileErrori f(p, amb);
+TEST_F(FileErroriTest, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {
+    const QString manca = dir.filePath("manca/ZEPA.ERR");
+    FileErrori f(manca, amb);
 
     f.ScriviErrore("098-01-000");
     EXPECT_EQ(amb.messaggi(), (std::vector<std::string>{avviso, avviso}));
@@ -78,12 +79,10 @@ TEST(FileErrori, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {
     amb.eventi.clear();
     f.CreaFileErrori();  // header, its own code, the further attempt
     EXPECT_EQ(amb.messaggi().size(), 3u);
-    EXPECT_FALSE(QFile::exists(p));
+    EXPECT_FALSE(QFile::exists(manca));
 }
 
-TEST(FileErrori, UnPercorsoCheEUnaCartellaNonVieneScritto) {
-    QTemporaryDir dir;
-    AmbienteRegistrato amb;
+TEST_F(FileErroriTest, UnPercorsoCheEUnaCartellaNonVieneScritto) {
     FileErrori f(dir.path(), amb);
     f.ScriviErrore("098-01-000");
     EXPECT_EQ(amb.messaggi().size(), 2u);
