@@ -9,6 +9,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "FileProva.h"
 #include "Ambiente.h"
 #include "CasoCalcolo.h"
 #include "Esegui.h"
@@ -83,6 +84,7 @@ QString testoPdf(const QString& pdf) {
 }
 
 using Uscita = zepa::test::EsitoStrumento;
+using zepa::test::Contenuto;
 
 // The same case computed here with its record, to know what the note must say.
 struct Registrato {
@@ -218,9 +220,8 @@ TEST(NotaLocaleIntero, LaZonaRiempieIlLocale) {
     contiene(t, QStringLiteral("ZEPA, versione ") + QString::fromLatin1(zepa::versioneProgramma), "versione");
     senzaNomiDiCampo(t, "locale chiuso");
 
-    QFile f(svg);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString s = QString::fromUtf8(f.readAll());
+    const QString s = QString::fromUtf8(Contenuto(svg));
+    ASSERT_FALSE(s.isEmpty());
     EXPECT_TRUE(s.contains(QStringLiteral("zona estesa a tutto il locale")));
     // No sphere: the only circles are the source's dots (0,8 mm).
     auto cerchi = QRegularExpression(QStringLiteral("<circle [^>]*r=\"([0-9.]+)\"")).globalMatch(s);
@@ -242,9 +243,8 @@ TEST(Schema, RaggioEAltezzaInScala) {
         const QString svg = dir.filePath(QStringLiteral("zona.svg"));
         const auto u = zepa::test::Esegui({"--separatore", ",", "--schema", svg}, *caso.ingresso);
         ASSERT_EQ(u.codice, 0) << u.err;
-        QFile f(svg);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString s = QString::fromUtf8(f.readAll());
+        const QString s = QString::fromUtf8(Contenuto(svg));
+        ASSERT_FALSE(s.isEmpty());
         const auto scala = QRegularExpression(QStringLiteral("Scala 1:([0-9.]+)")).match(s);
         ASSERT_TRUE(scala.hasMatch());
         const double unita = 1000.0 / scala.captured(1).toDouble() * 10;  // SVG units per metre

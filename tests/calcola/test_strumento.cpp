@@ -5,11 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileProva.h"
 #include "StrumentoProva.h"
 
 namespace {
 
 using Uscita = zepa::test::EsitoStrumento;
+using zepa::test::Contenuto;
 using zepa::test::Esegui;
 
 const std::string gasMinimo =
@@ -81,9 +83,8 @@ TEST(ZepaCalcola, FileErroriCreatoConIntestazioneEPoiAccodato) {
     const QStringList args{"--separatore", ",", "--errori", p};
     Esegui(args, gasMinimo + "T_TemperaturaAmbiente=\n");
     Esegui(args, gasMinimo + "T_Xo=0\n");
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray c = f.readAll();
+    const QByteArray c = Contenuto(p);
+    ASSERT_FALSE(c.isEmpty());
     EXPECT_TRUE(c.startsWith(QByteArray(88, '*') + "\r\n"));
     EXPECT_EQ(c.count("098-01-000          ["), 2);  // both runs, header written once
     EXPECT_EQ(c.count("011-01-000          ["), 1);

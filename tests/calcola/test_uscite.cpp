@@ -12,25 +12,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileProva.h"
 #include "StrumentoProva.h"
 
 namespace {
 
 using Uscita = zepa::test::EsitoStrumento;
+using zepa::test::Contenuto;
 using zepa::test::Esegui;
+using zepa::test::ScriviContenuto;
 
 const QString esempio = QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso");
 const QString modelli = QStringLiteral(ZEPA_SHARE_DIR);
-
-QByteArray Contenuto(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Scrivi(const QString& p, const QByteArray& dati) {
-    QFile f(p);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
-}
 
 // Every output option pointed at an input of the run, or at another output:
 // refused before anything is computed (no result printed), status 2, and
@@ -125,7 +118,7 @@ TEST(UsciteCalcola, CollegamentoSimbolicoRestaEIlBersaglioCambia) {
     QStringList args{QStringLiteral("--separatore"), QStringLiteral("."), QStringLiteral("--modelli"), modelli};
     for (const auto& k : casi) {
         const QString bersaglio = dir.filePath(QStringLiteral("consegne/") + QLatin1String(k.nome));
-        ASSERT_TRUE(Scrivi(bersaglio, "vecchio"));
+        ASSERT_NO_THROW(ScriviContenuto(bersaglio, "vecchio"));
         ASSERT_TRUE(QFile::setPermissions(bersaglio, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup));
         // A relative link, resolved from the link's own folder.
@@ -141,8 +134,8 @@ TEST(UsciteCalcola, CollegamentoSimbolicoRestaEIlBersaglioCambia) {
     const QString avanzo = dir.filePath(QStringLiteral("consegne/.nota.pdf.zepa-999999999-k1"));
     const QString inCorso =
         dir.filePath(QStringLiteral("consegne/.nota.pdf.zepa-%1-k2").arg(QCoreApplication::applicationPid()));
-    ASSERT_TRUE(Scrivi(avanzo, "%PDF-1.4 a met"));
-    ASSERT_TRUE(Scrivi(inCorso, "%PDF-1.4 in corso"));
+    ASSERT_NO_THROW(ScriviContenuto(avanzo, "%PDF-1.4 a met"));
+    ASSERT_NO_THROW(ScriviContenuto(inCorso, "%PDF-1.4 in corso"));
     const Uscita u = Esegui(args);
     ASSERT_EQ(u.codice, 0) << u.err;
     EXPECT_FALSE(QFileInfo::exists(avanzo));
@@ -168,11 +161,11 @@ TEST(UsciteCalcola, CollegamentoSimbolicoRestaEIlBersaglioCambia) {
 TEST(UsciteCalcola, UscitaNonScrivibileRifiutata) {
     QTemporaryDir dir;
     const QString soloLettura = dir.filePath(QStringLiteral("sola-lettura.pdf"));
-    ASSERT_TRUE(Scrivi(soloLettura, "da conservare"));
+    ASSERT_NO_THROW(ScriviContenuto(soloLettura, "da conservare"));
     ASSERT_TRUE(QFile::setPermissions(soloLettura, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QString cartellaChiusa = dir.filePath(QStringLiteral("chiusa"));
     ASSERT_TRUE(QDir().mkpath(cartellaChiusa));
-    ASSERT_TRUE(Scrivi(cartellaChiusa + QStringLiteral("/foglio.xlsx"), "da conservare"));
+    ASSERT_NO_THROW(ScriviContenuto(cartellaChiusa + QStringLiteral("/foglio.xlsx"), "da conservare"));
     ASSERT_TRUE(QFile::setPermissions(cartellaChiusa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QString cartella = dir.filePath(QStringLiteral("una-cartella.svg"));
     ASSERT_TRUE(QDir().mkpath(cartella));

@@ -101,9 +101,8 @@ bool dallaFinestra(const QString& cartella, bool gas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zepa::test::SenzaSchermoOffscreen();
-    QApplication app(argc, argv);
-    const QString cartella = zepa::test::CartellaUscita(argc, argv);
+    const zepa::test::ProgrammaFotografie programma(argc, argv);
+    const QString cartella = programma.uscita.path();
     bool ok = dialoghiDaSoli(cartella);
     ok = dallaFinestra(cartella, true) && ok;
     ok = dallaFinestra(cartella, false) && ok;

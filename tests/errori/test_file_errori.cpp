@@ -5,11 +5,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "FileProva.h"
 #include "AmbienteRegistrato.h"
 #include "FileErrori.h"
 
 using zepa::FileErrori;
 using zepa::test::AmbienteRegistrato;
+using zepa::test::Contenuto;
 using Tipo = AmbienteRegistrato::Evento::Tipo;
 
 namespace {
@@ -21,24 +23,25 @@ const QByteArray intestazione =
 
 const std::string avviso = "Attenzione! non è possibile scrivere il file errori.\nL'operazione non può essere eseguita";
 
-QByteArray leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-TEST(FileErrori, IntestazioneERigheNelFormatoAtteso) {
+// Each test records into a folder of its own, with the messages and beeps
+// kept by the recording environment.
+class FileErroriTest : public ::testing::Test {
+protected:
     QTemporaryDir dir;
     const QString p = dir.filePath("ZEPA.ERR");
     AmbienteRegistrato amb;
+};
+
+TEST_F(FileErroriTest, IntestazioneERigheNelFormatoAtteso) {
     FileErrori f(p, amb);
     f.CreaFileErrori();
-    EXPECT_EQ(leggi(p), intestazione);
+    EXPECT_EQ(Contenuto(p), intestazione);
     EXPECT_EQ(intestazione.split('\n').at(1).size(), 89);  // 88 characters and the CR
     EXPECT_TRUE(amb.eventi.empty());                       // creating the file is silent
 
     f.ScriviErrore("098-01-000");
     f.ScriviErrore("003-01-000");
-    const QByteArray contenuto = leggi(p);
+    const QByteArray contenuto = Contenuto(p);
     ASSERT_TRUE(contenuto.startsWith(intestazione));
     const QList<QByteArray> righe = contenuto.mid(intestazione.size()).split('\n');
     ASSERT_EQ(righe.size(), 3);  // two entries and what follows the last line feed
@@ -54,22 +57,17 @@ TEST(FileErrori, IntestazioneERigheNelFormatoAtteso) {
     for (const auto& e : amb.eventi) EXPECT_EQ(e.tipo, Tipo::Beep);
 }
 
-TEST(FileErrori, UnNuovoAvvioCancellaLeRighePrecedenti) {
-    QTemporaryDir dir;
-    const QString p = dir.filePath("ZEPA.ERR");
-    AmbienteRegistrato amb;
+TEST_F(FileErroriTest, UnNuovoAvvioCancellaLeRighePrecedenti) {
     FileErrori f(p, amb);
     f.CreaFileErrori();
     f.ScriviErrore("012-01-000");
     f.CreaFileErrori();
-    EXPECT_EQ(leggi(p), intestazione);
+    EXPECT_EQ(Contenuto(p), intestazione);
 }
 
-TEST(FileErrori, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {
-    QTemporaryDir dir;
-    const QString p = dir.filePath("manca/ZEPA.ERR");
-    AmbienteRegistrato amb;
-    FileErrori f(p, amb);
+TEST_F(FileErroriTest, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {
+    const QString manca = dir.filePath("manca/ZEPA.ERR");
+    FileErrori f(manca, amb);
 
     f.ScriviErrore("098-01-000");
     EXPECT_EQ(amb.messaggi(), (std::vector<std::string>{avviso, avviso}));
@@ -81,12 +79,10 @@ TEST(FileErrori, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {
     amb.eventi.clear();
     f.CreaFileErrori();  // header, its own code, the further attempt
     EXPECT_EQ(amb.messaggi().size(), 3u);
-    EXPECT_FALSE(QFile::exists(p));
+    EXPECT_FALSE(QFile::exists(manca));
 }
 
-TEST(FileErrori, UnPercorsoCheEUnaCartellaNonVieneScritto) {
-    QTemporaryDir dir;
-    AmbienteRegistrato amb;
+TEST_F(FileErroriTest, UnPercorsoCheEUnaCartellaNonVieneScritto) {
     FileErrori f(dir.path(), amb);
     f.ScriviErrore("098-01-000");
     EXPECT_EQ(amb.messaggi().size(), 2u);

@@ -1,3 +1,4 @@
+#include "FileProva.h"
 #include "BancoAiuto.h"
 
 #include <QApplication>
@@ -27,9 +28,7 @@ Guida& BancoAiuto::guida() {
 void BancoAiuto::scrivi(const QString& nome, const QByteArray& contenuto) {
     const QString percorso = inst.percorso(nome);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(percorso).absolutePath()));
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(contenuto);
+    ASSERT_NO_THROW(ScriviContenuto(percorso, contenuto));
 }
 
 QString BancoAiuto::scriviCorso() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "FileProva.h"
 #include "BancoAiuto.h"
 #include "Revisione.h"
 #include "Versione.h"
@@ -48,9 +49,8 @@ TEST_F(RevisioneTest, MostraVersioneEScopoConLaDataNascosta) {
 // states, with its date: a version raised in the build without its entry
 // would leave the history one step behind.
 TEST_F(RevisioneTest, LaStoriaDelleRevisioniNominaLaVersioneCorrente) {
-    QFile storia(QStringLiteral(ZEPA_TESTI_DIR "/h_Revisioni.txt"));
-    ASSERT_TRUE(storia.open(QIODevice::ReadOnly));
-    const QString testo = QString::fromUtf8(storia.readAll());
+    const QString testo = QString::fromUtf8(Contenuto(QStringLiteral(ZEPA_TESTI_DIR "/h_Revisioni.txt")));
+    ASSERT_FALSE(testo.isEmpty());
     EXPECT_TRUE(testo.contains(QStringLiteral("VERSIONE %1 (%2)")
                                    .arg(QString::fromLatin1(versioneProgramma), QString::fromLatin1(dataVersione))))
         << testo.toStdString();

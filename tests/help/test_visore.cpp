@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "FileProva.h"
 #include "BancoAiuto.h"
 #include "h_InLinea.h"
 
@@ -171,9 +172,7 @@ TEST_F(VisoreTest, IlCorsoSiAvviaSenzaAttenderlo) {
     while (!QFile::exists(segno) && attesa.elapsed() < 10000) QThread::msleep(20);
     ASSERT_TRUE(QFile::exists(segno));
     // Started in its own folder, where its pages are.
-    QFile f(segno);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QFileInfo(inst.CorsoIstruzioni()).absolutePath());
+    EXPECT_EQ(QString::fromUtf8(Contenuto(segno)).trimmed(), QFileInfo(inst.CorsoIstruzioni()).absolutePath());
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 
@@ -198,9 +197,9 @@ TEST_F(VisoreTest, UnCorsoSenzaBrowserLoDice) {
     ASSERT_TRUE(QDir().mkpath(cartellaComandi));
     // The shipped launcher needs only the shell and dirname.
     ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/dirname"), cartellaComandi + QStringLiteral("/dirname")));
-    QFile distribuito(QStringLiteral(ZEPA_SHARE_DIR "/istruzioni/istruzioni"));
-    ASSERT_TRUE(distribuito.open(QIODevice::ReadOnly));
-    const QByteArray lanciatori[] = {"#!/bin/sh\nexit 1\n", distribuito.readAll()};
+    const QByteArray distribuito = Contenuto(QStringLiteral(ZEPA_SHARE_DIR "/istruzioni/istruzioni"));
+    ASSERT_FALSE(distribuito.isEmpty());
+    const QByteArray lanciatori[] = {"#!/bin/sh\nexit 1\n", distribuito};
     // The search path of the programs, put back however the test ends.
     struct Percorso {
         QByteArray prima = qgetenv("PATH");

@@ -33,9 +33,8 @@ using zepa::test::Salva;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    zepa::test::SenzaSchermoOffscreen();
-    QApplication app(argc, argv);
-    const QDir uscita(zepa::test::CartellaUscita(argc, argv));
+    const zepa::test::ProgrammaFotografie programma(argc, argv);
+    const QDir& uscita = programma.uscita;
     const QString file = uscita.filePath(QStringLiteral("impianto.zpr"));
     QFile::remove(file);
 

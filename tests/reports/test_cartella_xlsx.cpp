@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include "FileProva.h"
 #include "CartellaXlsx.h"
 #include "LetturaXlsx.h"
 
@@ -15,11 +16,6 @@ namespace {
 
 const QString modelloFoglioDati = QStringLiteral(ZEPA_SHARE_DIR "/zepa.xlsx");
 const QString modelloReportGas = QStringLiteral(ZEPA_SHARE_DIR "/zepa_SC.xlsx");
-
-QByteArray Contenuto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class CartellaXlsxTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "FileProva.h"
 #include "AmbienteRegistrato.h"
 #include "Attendi.h"
 #include "BancoFinestra.h"
@@ -107,18 +108,14 @@ TEST_F(FinestraRapporti, SalvaConNome) {
     }
 
     // A file the program reads is not a place to save into.
-    const QByteArray modello = [&] {
-        QFile f(inst.ModelloFoglioDati());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray modello = Contenuto(inst.ModelloFoglioDati());
+    ASSERT_FALSE(modello.isEmpty());
     risposta = inst.ModelloFoglioDati();
     c.SalvaFoglioDati->trigger();
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_NE(ambiente.messaggi()[0].find("il modello del foglio dati"), std::string::npos) << ambiente.messaggi()[0];
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"170-00-000"});
-    QFile m(inst.ModelloFoglioDati());
-    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
-    EXPECT_EQ(m.readAll(), modello);
+    EXPECT_EQ(Contenuto(inst.ModelloFoglioDati()), modello);
 
     // The shown copy, then changed by the user in a spreadsheet program.
     c.excel->trigger();

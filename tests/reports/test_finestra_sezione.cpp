@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "FileProva.h"
 #include "FinestraPlanimetriaProva.h"
 #include "Fotografia.h"
 
@@ -15,8 +16,7 @@ namespace {
 QByteArray dxfEsportato(FinestraPlanimetria& f, const QTemporaryDir& dir) {
     f.sceltaFile() = [&dir](const QString&) { return dir.filePath(QStringLiteral("esportata")); };
     if (!f.Esporta(QStringLiteral("dxf"))) return {};
-    QFile file(dir.filePath(QStringLiteral("esportata.dxf")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Contenuto(dir.filePath(QStringLiteral("esportata.dxf")));
 }
 
 TEST_F(FinestraPlanimetriaAperta, SezioneSceltaConDueClic) {

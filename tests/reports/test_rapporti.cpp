@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "FileProva.h"
 #include "AmbienteRegistrato.h"
 #include "BancoFinestra.h"
 #include "CasiReport.h"
@@ -26,11 +27,6 @@ public:
     void ChiudiAttendi() override { passi.push_back("<chiusa>"); }
     std::vector<std::string> passi;
 };
-
-QByteArray Contenuto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const std::string nonScritto = "Attenzione, non è stato possibile scrivere il file Excel:\n";
 const std::string nonEseguita = "\nL'operazione non potrà essere eseguita";

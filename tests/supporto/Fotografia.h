@@ -23,6 +23,21 @@ inline QString CartellaUscita(int argc, char* argv[]) {
     return argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 }
 
+// The start every picture program shares: the platform chosen before the
+// application is made, the application, and the folder the pictures go to.
+class ProgrammaFotografie {
+    static int& ConPiattaforma(int& argc) {
+        SenzaSchermoOffscreen();
+        return argc;
+    }
+    QApplication app_;  // made first: the folder below and every widget come after it
+
+public:
+    ProgrammaFotografie(int& argc, char* argv[])
+        : app_(ConPiattaforma(argc), argv), uscita(CartellaUscita(argc, argv)) {}
+    const QDir uscita;
+};
+
 // The messages the program showed on the way, for the one looking at the
 // pictures to read beside them.
 inline void StampaMessaggi(const AmbienteRegistrato& ambiente) {

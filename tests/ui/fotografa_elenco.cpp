@@ -23,9 +23,8 @@
 #include "ProgettoEsempio.h"
 
 int main(int argc, char* argv[]) {
-    zepa::test::SenzaSchermoOffscreen();
-    QApplication app(argc, argv);
-    const QDir uscita(zepa::test::CartellaUscita(argc, argv));
+    const zepa::test::ProgrammaFotografie programma(argc, argv);
+    const QDir& uscita = programma.uscita;
 
     zepa::test::FinestraDaFotografare banco;
     if (!banco.pronta()) return 1;

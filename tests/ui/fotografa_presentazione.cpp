@@ -34,9 +34,8 @@ using zepa::test::Salva;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    zepa::test::SenzaSchermoOffscreen();
-    QApplication app(argc, argv);
-    const QDir uscita(zepa::test::CartellaUscita(argc, argv));
+    const zepa::test::ProgrammaFotografie programma(argc, argv);
+    const QDir& uscita = programma.uscita;
 
     zepa::test::FinestraDaFotografare banco;
     if (!banco.pronta()) return 1;

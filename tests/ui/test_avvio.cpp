@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <deque>
 
@@ -14,9 +12,11 @@
 #include "BloccoInstallazione.h"
 #include "Banco.h"
 #include "CopiaSicura.h"
+#include "FileProva.h"
 #include "Iniziale.h"
 #include "Presentazione.h"
 #include "Progetto.h"
+#include "SqlProva.h"
 
 namespace zepa::test {
 namespace {
@@ -35,11 +35,6 @@ public:
     std::vector<Icona> icone;
     std::deque<Risposta> risposte;
 };
-
-QByteArray Contenuto(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class AvvioTest : public ::testing::Test {
 protected:
@@ -86,18 +81,12 @@ TEST_F(AvvioTest, LaCopiaDiUnEsecuzioneInterrottaTornaNelModelloSeLUtenteLoVuole
                              QStringLiteral(ZEPA_SHARE_DIR));
         ASSERT_TRUE(inst.PreparaCartella());
         ASSERT_TRUE(SostituisciFile(inst.Modello(), inst.CopiaDiLavoro()));
-        {
-            const QString nome = QStringLiteral("modifica");
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-                db.setDatabaseName(inst.CopiaDiLavoro());
-                ASSERT_TRUE(db.open());
-                db.exec(
-                    QStringLiteral("INSERT INTO SOSTANZE (Sostanza, \"Massa molecolare\") VALUES ('xenon-test', 1)"));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(nome);
-        }
+        QString errore;
+        ASSERT_EQ(EseguiSulFile(inst.CopiaDiLavoro(),
+                                QStringLiteral("INSERT INTO SOSTANZE (Sostanza, \"Massa molecolare\") VALUES (?, 1)"),
+                                {QStringLiteral("xenon-test")}, &errore),
+                  1)
+            << errore.toStdString();
         const QByteArray modello = Contenuto(inst.Modello());
 
         AmbienteQtRisposte ambiente;

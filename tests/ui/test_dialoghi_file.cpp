@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QElapsedTimer>
 
+#include "FileProva.h"
 #include "DialoghiFile.h"
 #include "TraduzioniQt.h"
 
@@ -46,8 +47,7 @@ TEST(DialoghiFile, FiltroProgettiSenzaRiguardoAlleMaiuscole) {
     const QStringList progetti{QStringLiteral("a.zpr"), QStringLiteral("B.ZPR"), QStringLiteral("c.Zpr"),
                                QStringLiteral("d.zPR")};
     for (const QString& n : progetti + QStringList{QStringLiteral("e.txt")}) {
-        QFile f(dir.filePath(n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_NO_THROW(zepa::test::ScriviContenuto(dir.filePath(n), {}));
     }
     QFileDialog d;
     zepa::PreparaDialogoFile(d);

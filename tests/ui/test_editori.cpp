@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "FileProva.h"
 #include "AggiornaSorgenti.h"
 #include "AggiornaSostanze.h"
 #include "BancaDati.h"
@@ -271,11 +272,8 @@ TEST_F(EditoriTest, UnValoreRifiutatoVieneDettoENonScriveNulla) {
     EditoreTabella* e = sostanze();
     QTableView* g = griglia(e);
     const int r = riga(e, QStringLiteral("metano"));
-    const QByteArray prima = [&] {
-        QFile f(inst.CopiaDiLavoro());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    const QByteArray prima = Contenuto(inst.CopiaDiLavoro());
+    ASSERT_FALSE(prima.isEmpty());
     const struct {
         int colonna;
         const char* valore;
@@ -308,9 +306,7 @@ TEST_F(EditoriTest, UnValoreRifiutatoVieneDettoENonScriveNulla) {
         clicca(g, r + 1, 0);
         EXPECT_FALSE(e->modello()->rigaInModifica().has_value());
     }
-    QFile f(inst.CopiaDiLavoro());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), prima);
+    EXPECT_EQ(Contenuto(inst.CopiaDiLavoro()), prima);
 }
 
 TEST_F(EditoriTest, UnaRigaNuovaSiAggiungeEArrivaNellaListaDopoFine) {
@@ -479,9 +475,7 @@ TEST_F(EditoriTest, UnNuovoProgettoChiudeGliEditoriSenzaScrivere) {
 TEST_F(EditoriTest, ApriProgettoConUnaRigaInCorsoPoiFileRifiutato) {
     const QString file = dir.filePath(QStringLiteral("impianto.zpr"));
     const QString nonProgetto = dir.filePath(QStringLiteral("testo.zpr"));
-    QFile t(nonProgetto);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly) && t.write("non un progetto") > 0);
-    t.close();
+    ASSERT_NO_THROW(ScriviContenuto(nonProgetto, "non un progetto"));
     finestra().sceltaFileProgetto() = [&](DialogoFileProgetto d) {
         return d == DialogoFileProgetto::Apri ? nonProgetto : file;
     };

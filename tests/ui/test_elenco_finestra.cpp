@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+#include "FileProva.h"
 #include "Banco.h"
 #include "BancaDati.h"
 #include "FinestraElencoSorgenti.h"
@@ -137,13 +138,10 @@ TEST_F(ElencoFinestra, ImportaConAnteprimaELaSostituzioneChiestaUnaVolta) {
     FinestraElencoSorgenti* e = ApriElencoDiEsempio();
     ASSERT_NE(e, nullptr);
     const QString csv = dir.filePath("posizioni.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            "Sorgente;X;Y;Quota\nTenuta pompa di carica P-102;1;2;3\nSfiato serbatoio di metanolo TK-501;4;5;6\n"
-            "Ignota;1;x;3\n");
-    }
+    ASSERT_NO_THROW(ScriviContenuto(
+        csv,
+        "Sorgente;X;Y;Quota\nTenuta pompa di carica P-102;1;2;3\nSfiato serbatoio di metanolo TK-501;4;5;6\n"
+        "Ignota;1;x;3\n"));
     std::size_t anteprime = 0;
     e->dialoghi().sceltaFile = [&](bool) { return csv; };
     e->dialoghi().anteprima = [&](const AnteprimaImportazione& a) {

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <cstddef>
@@ -20,10 +18,12 @@
 
 #include "AmbienteQt.h"
 #include "Banco.h"
+#include "FileProva.h"
 #include "Iniziale.h"
 #include "Luogo.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
+#include "SqlProva.h"
 
 namespace zepa::test {
 namespace {
@@ -131,22 +131,14 @@ TEST_F(FinestraTest, LElencoApertoELargoQuantoLaVocePiuLunga) {
     sostanze->hidePopup();
 }
 
+// Each damage asserts it happened, so that a case never passes on a template
+// it did not break.
 void EseguiSql(const QString& file, const QString& sql) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("guasta"));
-        db.setDatabaseName(file);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("guasta"));
+    QString errore;
+    ASSERT_GE(EseguiSulFile(file, sql, {}, &errore), 0) << sql.toStdString() << ": " << errore.toStdString();
 }
 
-void Scrivi(const QString& file, const QByteArray& dati) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(dati);
-}
+void Scrivi(const QString& file, const QByteArray& dati) { ASSERT_NO_THROW(ScriviContenuto(file, dati)); }
 
 struct Guasto {
     const char* nome;

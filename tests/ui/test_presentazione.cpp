@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QVariant>
 #include <QToolBar>
@@ -20,9 +18,11 @@
 #include "Attendi.h"
 #include "Banco.h"
 #include "ColoriEtichetta.h"
+#include "FileProva.h"
 #include "Presentazione.h"
 #include "MemoriaSorgente.h"
 #include "Progetto.h"
+#include "SqlProva.h"
 
 namespace zepa::test {
 namespace {
@@ -307,31 +307,20 @@ TEST_F(PresentazioneTest, AttendiMostraIlPassoSenzaBloccare) {
     EXPECT_FALSE(f.attendi()->isVisible());
 }
 
-// One statement on the file through a connection of its own, values bound:
-// the first column of the first row it gives, if any.
-QString Esegui(const QString& file, const QString& sql, const QVariantList& valori) {
-    QString risultato;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verifica"));
-        db.setDatabaseName(file);
-        EXPECT_TRUE(db.open()) << file.toStdString();
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& v : valori) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString();
-        if (q.next()) risultato = q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("verifica"));
-    return risultato;
-}
-
 QString Composizione(const QString& file, const QString& sostanza) {
-    return Esegui(file, QStringLiteral("SELECT \"Composizione\" FROM \"SOSTANZE\" WHERE \"Sostanza\" = ?"), {sostanza});
+    QString errore;
+    const QVariant valore = PrimoValoreSulFile(
+        file, QStringLiteral("SELECT \"Composizione\" FROM \"SOSTANZE\" WHERE \"Sostanza\" = ?"), {sostanza}, &errore);
+    EXPECT_TRUE(errore.isEmpty()) << file.toStdString() << ": " << errore.toStdString();
+    return valore.toString();
 }
 
 void ModificaComposizione(const QString& file, const QString& sostanza, const QString& testo) {
-    Esegui(file, QStringLiteral("UPDATE \"SOSTANZE\" SET \"Composizione\" = ? WHERE \"Sostanza\" = ?"),
-           {testo, sostanza});
+    QString errore;
+    EXPECT_EQ(EseguiSulFile(file, QStringLiteral("UPDATE \"SOSTANZE\" SET \"Composizione\" = ? WHERE \"Sostanza\" = ?"),
+                            {testo, sostanza}, &errore),
+              1)
+        << file.toStdString() << ": " << errore.toStdString();
 }
 
 // The edits of the reference tables reach the template however the window
@@ -359,14 +348,11 @@ TEST_F(PresentazioneTest, LaChiusuraPortaLeModificheNelModello) {
 
 TEST_F(PresentazioneTest, FineSenzaProgettoLasciaIlModello) {
     Presentazione& f = finestra();
-    QFile modello(inst.Modello());
-    ASSERT_TRUE(modello.open(QIODevice::ReadOnly));
-    const QByteArray prima = modello.readAll();
-    modello.close();
+    const QByteArray prima = Contenuto(inst.Modello());
+    ASSERT_FALSE(prima.isEmpty());
     azione("Fine")->trigger();
     EXPECT_FALSE(f.isVisible());
-    ASSERT_TRUE(modello.open(QIODevice::ReadOnly));
-    EXPECT_EQ(modello.readAll(), prima);
+    EXPECT_EQ(Contenuto(inst.Modello()), prima);
 }
 
 }  // namespace

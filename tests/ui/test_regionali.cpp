@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FileProva.h"
 #include "AmbienteQt.h"
 #include "Banco.h"
 #include "ImpostazioniInternazionali.h"
@@ -111,23 +112,17 @@ TEST(Iniziale, CreaIlFileErroriEMostraLaFinestra) {
     auto finestra = iniziale(ambiente, inst, Italiano());
     ASSERT_NE(finestra, nullptr);
     EXPECT_TRUE(finestra->isVisible());
-    QFile errori(inst.FileErrori());
-    ASSERT_TRUE(errori.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(errori.readAll().contains("FILE DI SPECIFICA DEGLI ERRORI"));
-    errori.close();
+    EXPECT_TRUE(Contenuto(inst.FileErrori()).contains("FILE DI SPECIFICA DEGLI ERRORI"));
 
     // From now on every recorded code lands in that file.
     ambiente.ScriviErrore("137-00-000");
-    ASSERT_TRUE(errori.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(errori.readAll().contains("137-00-000"));
+    EXPECT_TRUE(Contenuto(inst.FileErrori()).contains("137-00-000"));
 }
 
 TEST(Iniziale, UnAvvioFallitoRegistraIlCodiceENonLasciaFinestre) {
     QTemporaryDir dir;
     // The installation folder cannot be made where a file stands.
-    QFile ostacolo(dir.filePath(QStringLiteral("zepa")));
-    ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
-    ostacolo.close();
+    ASSERT_NO_THROW(ScriviContenuto(dir.filePath(QStringLiteral("zepa")), {}));
     const Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
     AmbienteQtRegistrato ambiente;
     auto finestra = iniziale(ambiente, inst, Italiano());

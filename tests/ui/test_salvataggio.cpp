@@ -10,6 +10,7 @@
 #include "Banco.h"
 #include "BancaDati.h"
 #include "ColoriEtichetta.h"
+#include "FileProva.h"
 #include "Presentazione.h"
 #include "Progetto.h"
 
@@ -30,10 +31,6 @@ protected:
         };
     }
     void Descrizione(const QString& testo) { lista("T_DescrizioneSorgente")->setEditText(testo); }
-    QByteArray Contenuto(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     bool Memorizzata(const QString& file, const QString& descrizione) {
         const auto r =
             Interroga(file, QStringLiteral("SELECT 1 FROM PROGETTO WHERE \"Sorgente\" = ?"), {descrizione}, ',');
@@ -156,11 +153,7 @@ TEST_F(SalvataggioTest, FineConModificheNonSalvateChiede) {
 
 TEST_F(SalvataggioTest, UnFileCheNonEUnProgettoNonCambiaLaFinestra) {
     const QString file = dir.filePath(QStringLiteral("appunti.ZPR"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("appunti, non un progetto");
-    }
+    ASSERT_NO_THROW(ScriviContenuto(file, "appunti, non un progetto"));
     RispondiAiDialoghi(file, QString());
     Presentazione& f = finestra();
     const QString titolo = f.windowTitle();
