@@ -1,6 +1,7 @@
-// The keeping of a project, as a user goes through it, to look at: three
-// sources classified and saved, the project saved to a file, the program
-// ended; a second run opens the file and produces the project's data sheet.
+// The keeping of a project, as a user goes through it, to look at: three of
+// the example project's sources renamed, classified and saved, the project
+// saved, the program ended; a second run opens the file and produces the
+// project's data sheet. (A new project starts with no source to pick.)
 // Saves the main window of each run as PNG and the data sheet as xlsx in the
 // folder given (default: the current folder).
 #include <QApplication>
@@ -37,6 +38,9 @@ int main(int argc, char* argv[]) {
     const QDir& uscita = programma.uscita;
     const QString file = uscita.filePath(QStringLiteral("impianto.zpr"));
     QFile::remove(file);
+    if (!QFile::copy(QStringLiteral(ZEPA_SHARE_DIR "/esempio.zpr"), file) ||
+        !QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner))
+        return 1;
 
     QTemporaryDir dir;
     const zepa::Installazione inst(dir.filePath(QStringLiteral("zepa")), QStringLiteral(ZEPA_SHARE_DIR));
@@ -47,7 +51,7 @@ int main(int argc, char* argv[]) {
         zepa::Presentazione f(ambiente, inst, QLocale(QLocale::Italian, QLocale::Italy));
         f.sceltaFileProgetto() = [&file](zepa::DialogoFileProgetto) { return file; };
         f.show();
-        f.NuovoProgetto();
+        f.ApriProgettoEsistente_Click();
         auto* descrizione = qobject_cast<QComboBox*>(f.controllo("T_DescrizioneSorgente"));
         for (int i = 0; i < 3; ++i) {
             // The user picks an example, renames it, classifies and saves it.
