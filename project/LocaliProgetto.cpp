@@ -76,8 +76,51 @@ double DoppiaArea(const std::vector<Vertice>& p) {
     return a;
 }
 
+// On which side of the line a→b the point c lies: 1 left, -1 right, 0 on it.
+int Verso(const Vertice& a, const Vertice& b, const Vertice& c) {
+    const double v = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return (v > 0) - (v < 0);
+}
+
+// Whether c, on the line a→b, lies within the segment.
+bool NelSegmento(const Vertice& a, const Vertice& b, const Vertice& c) {
+    return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+           c.y <= std::max(a.y, b.y);
+}
+
+// Whether the segments a-b and c-d cross or touch.
+bool SiToccano(const Vertice& a, const Vertice& b, const Vertice& c, const Vertice& d) {
+    const int o1 = Verso(a, b, c), o2 = Verso(a, b, d), o3 = Verso(c, d, a), o4 = Verso(c, d, b);
+    if (o1 != o2 && o3 != o4) return true;
+    return (o1 == 0 && NelSegmento(a, b, c)) || (o2 == 0 && NelSegmento(a, b, d)) ||
+           (o3 == 0 && NelSegmento(c, d, a)) || (o4 == 0 && NelSegmento(c, d, b));
+}
+
+// The first two sides (numbered from 1) that cross, touch, or, one after the
+// other, turn back over each other; nothing for a simple polygon. An outline
+// that crosses itself has no inside the drawing and the zone can agree on:
+// its area would count a part twice or with the wrong sign.
+std::optional<std::pair<std::size_t, std::size_t>> LatiChesIncrociano(const std::vector<Vertice>& p) {
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertice& a = p[i];
+        const Vertice& b = p[(i + 1) % n];
+        // The next side starts where this one ends: it may only go on or
+        // turn, not run back along it.
+        const Vertice& c = p[(i + 2) % n];
+        if (Verso(a, b, c) == 0 && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0)
+            return std::pair{i + 1, (i + 1) % n + 1};
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // the last side ends where the first starts
+            if (SiToccano(a, b, p[j], p[(j + 1) % n])) return std::pair{i + 1, j + 1};
+        }
+    }
+    return std::nullopt;
+}
+
 // The vertices without repeats one after the other and without the first
-// repeated at the end; nothing when they do not enclose a surface.
+// repeated at the end; nothing when they do not enclose a surface or the
+// outline crosses itself.
 std::optional<std::vector<Vertice>> Poligono(std::vector<Vertice> v, QString* errore) {
     std::vector<Vertice> p;
     for (const Vertice& x : v)
@@ -91,8 +134,19 @@ std::optional<std::vector<Vertice>> Poligono(std::vector<Vertice> v, QString* er
     double lato = 0;
     for (std::size_t i = 0; i < p.size(); ++i)
         lato = std::max(lato, std::hypot(p[i].x - p[(i + 1) % p.size()].x, p[i].y - p[(i + 1) % p.size()].y));
-    if (!(std::fabs(DoppiaArea(p)) > 1e-9 * lato * lato)) {
+    const auto lati = LatiChesIncrociano(p);
+    // A bow tie encloses no net area either, but its vertices are not on a
+    // line: the user must hear which sides to put in order.
+    const bool inLinea = std::all_of(p.begin(), p.end(), [&p](const Vertice& q) { return Verso(p[0], p[1], q) == 0; });
+    if (!(std::fabs(DoppiaArea(p)) > 1e-9 * lato * lato) && (!lati || inLinea)) {
         Imposta(errore, QStringLiteral("i vertici stanno su una linea: il contorno non racchiude alcuna superficie"));
+        return std::nullopt;
+    }
+    if (lati) {
+        Imposta(errore, QStringLiteral("il contorno incrocia o tocca sé stesso (lati %1 e %2): indicare i vertici "
+                                       "in ordine lungo il perimetro")
+                            .arg(lati->first)
+                            .arg(lati->second));
         return std::nullopt;
     }
     return p;

@@ -29,6 +29,11 @@ TEST(LetturaLocale, PoligoniERettangoliAccettatiIlRestoRifiutatoConIlMotivo) {
     l = LeggiLocale("Cabina", "-2;3 4;-1", true, "3", ',');
     ASSERT_TRUE(l);
     EXPECT_EQ(l->contorno, (std::vector<Vertice>{{-2, 3}, {4, 3}, {4, -1}, {-2, -1}}));
+    // A concave room, and one with three vertices in a row, in either turn.
+    for (const char* v : {"0;0 4;0 4;2 2;2 2;4 0;4", "0;4 2;4 2;2 4;2 4;0 0;0", "0;0 2;0 4;0 4;3"}) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(LeggiLocale("L", v, false, "3", ','));
+    }
 
     const struct {
         const char* area;
@@ -52,6 +57,14 @@ TEST(LetturaLocale, PoligoniERettangoliAccettatiIlRestoRifiutatoConIlMotivo) {
         {"A", "0;0 1;1 2;2", true, "3", "due vertici opposti"},
         {"A", "0;0 0;5", true, "3", "larghezza o lunghezza nulla"},
         {"A", "", false, "3", "almeno tre vertici"},
+        // Sides that cross (a bow tie, whose net area is nil too), a vertex
+        // on a side that is not its own, a side that runs back over the one
+        // before, a spur, a last side back over the first.
+        {"A", "0;0 2;2 2;0 0;2", false, "3", "lati 1 e 3"},
+        {"A", "0;0 4;0 4;4 2;0 0;4", false, "3", "lati 1 e 3"},
+        {"A", "0;0 2;0 1;0 1;1", false, "3", "lati 1 e 2"},
+        {"A", "0;0 4;0 4;4 0;4 0;6", false, "3", "lati 3 e 5"},
+        {"A", "2;0 4;0 4;4 0;4 0;0 3;0", false, "3", "lati 1 e 5"},
     };
     for (const auto& r : rifiutati) {
         SCOPED_TRACE(std::string(r.vertici) + " / " + r.altezza);
