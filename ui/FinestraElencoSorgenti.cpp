@@ -150,7 +150,10 @@ void FinestraElencoSorgenti::costruisci() {
             [this](int i) { ImpostaFiltro(cerca_->text(), i <= 0 ? QString() : zona_->itemText(i)); });
     connect(modello_, &ModelloElenco::modificaRifiutata, this, [this](const QString& m) { avviso(m); });
     connect(modello_, &ModelloElenco::progettoModificato, this, &FinestraElencoSorgenti::modificato);
-    connect(locali_, &EditoreLocali::localiModificati, this, [this] { modificato(false); });
+    connect(locali_, &EditoreLocali::localiModificati, this, [this] {
+        modificato(false);
+        emit localiModificati();
+    });
     // The outline editor follows the current row's area, unless it already
     // shows that area (what is being typed there stays).
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {

@@ -78,6 +78,10 @@ public:
     DialoghiElenco& dialoghi() { return dialoghi_; }
     EditoreLocali* locali() const { return locali_; }
 
+signals:
+    // An outline was stored or removed in the working copy.
+    void localiModificati();
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

@@ -102,6 +102,12 @@ bool FinestraPlanimetria::Mostra(DatiPlanimetria dati) {
     return Impagina();
 }
 
+bool FinestraPlanimetria::AggiornaLocali(std::vector<LocaleInPianta> locali) {
+    DatiPlanimetria dati = dati_;
+    dati.locali = std::move(locali);
+    return Mostra(std::move(dati));
+}
+
 bool FinestraPlanimetria::Impagina() {
     scena_->clear();
     QString errore;

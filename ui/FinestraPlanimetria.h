@@ -32,6 +32,9 @@ public:
     // The drawing of these sources; false (nothing shown, message given)
     // when it cannot be laid out.
     bool Mostra(DatiPlanimetria dati);
+    // The same sources with the places' outlines as they now stand: a zone
+    // that fills its place follows its outline.
+    bool AggiornaLocali(std::vector<LocaleInPianta> locali);
 
     // The file dialog of the exports, replaceable so that tests answer in
     // place of the user: the chosen path for the given suffix, or empty.

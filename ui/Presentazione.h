@@ -152,6 +152,9 @@ public:
     void Planimetria_Click();
     // That window, nullptr until first shown.
     FinestraPlanimetria* planimetria() const;
+    // An open plan redrawn with the outlines the working copy now holds, so
+    // that it never shows places the user has changed.
+    void AggiornaLocaliPlanimetria();
     // "Salva e visualizza la relazione di calcolo per il progetto corrente":
     // every stored source of the working copy classified once, the project's
     // report written where the user chooses and opened (the window's one

@@ -129,6 +129,7 @@ void Presentazione::ElencoSorgenti_Click() {
                                                                   activateWindow();
                                                               }},
                                              this);
+        connect(elenco_, &FinestraElencoSorgenti::localiModificati, this, &Presentazione::AggiornaLocaliPlanimetria);
         if (!elenco_->ClassificaTutte()) {
             elenco_->close();
             return;

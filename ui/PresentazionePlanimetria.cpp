@@ -4,6 +4,7 @@
 #include "FinestraElencoSorgenti.h"
 #include "FinestraPlanimetria.h"
 #include "LetturaProgettoIntero.h"
+#include "LocaliProgetto.h"
 #include "Planimetria.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -11,6 +12,22 @@
 namespace zepa {
 
 FinestraPlanimetria* Presentazione::planimetria() const { return planimetria_; }
+
+void Presentazione::AggiornaLocaliPlanimetria() {
+    if (!planimetria_ || !planimetria_->isVisible()) return;
+    QString errore;
+    QStringList scartati;
+    const auto locali = LeggiLocali(progetto_->T_FileDiProgetto(), &errore, &scartati);
+    if (!locali) {
+        // A drawing with the old places must not pass for the current one.
+        planimetria_->close();
+        ambiente_.messaggio(
+            "Attenzione, i contorni dei locali non si leggono: la planimetria è stata chiusa.\n" + errore.toStdString(),
+            Icona::Avviso);
+        return;
+    }
+    if (!planimetria_->AggiornaLocali(LocaliInPianta(*locali))) planimetria_->close();
+}
 
 void Presentazione::Planimetria_Click() {
     const QString file = progetto_->T_FileDiProgetto();

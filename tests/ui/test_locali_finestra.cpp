@@ -1,7 +1,8 @@
 // The places' outlines in the window "Elenco sorgenti", through its real
 // widgets: the editor follows the row's area, refuses what is no polygon with
-// a message and writes nothing, stores a rectangle and removes it; and a
-// click on a source of the plan shows its row of the list.
+// a message and writes nothing, stores a rectangle and removes it; a click
+// on a source of the plan shows its row of the list, and an open plan
+// follows the outlines as they change.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsView>
@@ -152,6 +153,21 @@ TEST_F(LocaliFinestra, UnClicSullaPlanimetriaMostraLaRigaDellElenco) {
     EXPECT_EQ(finestra().findChildren<FinestraElencoSorgenti*>().size(), 1);
     // The source's area is the editor's.
     EXPECT_EQ(e->locali()->area(), QStringLiteral("Sala pompe"));
+
+    // The open plan follows the outlines as they are stored and removed.
+    EditoreLocali* ed = e->locali();
+    in<QComboBox>(ed, "cmb_FormaLocale")->setCurrentText(QStringLiteral("Rettangolo"));
+    in<QPlainTextEdit>(ed, "T_Vertici")->setPlainText(QStringLiteral("18;4\n40;20"));
+    in<QLineEdit>(ed, "T_AltezzaLocale")->setText(QStringLiteral("5"));
+    QTest::mouseClick(in<QPushButton>(ed, "C_MemorizzaLocale"), Qt::LeftButton);
+    ASSERT_EQ(p->dati().locali.size(), 1u);
+    EXPECT_EQ(p->dati().locali[0].contorno, QPolygonF({{18, 4}, {40, 4}, {40, 20}, {18, 20}}));
+    EXPECT_TRUE(p->impaginazione().has_value());
+    ambiente.consenti(1);
+    ambiente.risposte.push_back(Risposta::Si);
+    QTest::mouseClick(in<QPushButton>(ed, "C_EliminaLocale"), Qt::LeftButton);
+    EXPECT_TRUE(p->dati().locali.empty());
+    EXPECT_TRUE(p->isVisible());
 }
 
 }  // namespace
