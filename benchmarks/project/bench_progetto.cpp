@@ -71,6 +71,12 @@ struct ProgettoAperto {
     zepa::Progetto progetto{caso, ambiente, finestra, c.inst, ','};
 };
 
+// The new project's runs: on the shipped template, and on a project of
+// 10,000 sources; five repetitions, only their aggregates reported.
+void ModelloEGrande(benchmark::internal::Benchmark* b) {
+    b->ArgName("sorgenti")->Arg(0)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 void NuovoProgetto(benchmark::State& state) {
     ProgettoAperto p(static_cast<int>(state.range(0)));
     if (!p.Pronto(state)) return;
@@ -82,13 +88,7 @@ void NuovoProgetto(benchmark::State& state) {
     state.counters["sorgenti"] = static_cast<double>(progetto.elencoSorgenti().size());
     if (!p.ambiente.eventi.empty()) state.SkipWithError("the new project reported a failure");
 }
-BENCHMARK(NuovoProgetto)
-    ->ArgName("sorgenti")
-    ->Arg(0)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(NuovoProgetto)->Apply(ModelloEGrande)->Unit(benchmark::kMillisecond);
 
 // Picking a stored source in a new project: the sources of the list taken in
 // turn, spread over the whole table.
@@ -110,13 +110,7 @@ void CaricaSorgente(benchmark::State& state) {
     }
     if (!p.ambiente.eventi.empty()) state.SkipWithError("loading reported a failure");
 }
-BENCHMARK(CaricaSorgente)
-    ->ArgName("sorgenti")
-    ->Arg(0)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(CaricaSorgente)->Apply(ModelloEGrande)->Unit(benchmark::kMicrosecond);
 
 // zepa-calcola --progetto FILE --tutte, everything included but the process
 // start: reading the project, every source loaded and classified, the rows

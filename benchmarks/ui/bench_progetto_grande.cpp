@@ -126,41 +126,40 @@ void BM_ApriElencoSorgenti(benchmark::State& state) {
 }
 BENCHMARK(BM_ApriElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The list open on the large project, or null (the benchmark skipped).
-zepa::FinestraElencoSorgenti* ElencoAperto(FinestraGrande& g, benchmark::State& state) {
+// One step per iteration on the list open over the large project, the
+// iteration's number given to the step, and the list redrawn after each; the
+// benchmark skipped when the list does not open.
+template <typename Passo>
+void SullElencoAperto(benchmark::State& state, Passo passo) {
+    FinestraGrande g(static_cast<int>(state.range(0)), true);
     zepa::FinestraElencoSorgenti* w = g.c.pronta ? g.ApriElenco() : nullptr;
-    if (!w) state.SkipWithError("template not built");
-    return w;
+    if (!w) {
+        state.SkipWithError("template not built");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        passo(*w, i++);
+        QApplication::processEvents();
+    }
 }
 
 void BM_OrdinaElencoSorgenti(benchmark::State& state) {
-    FinestraGrande g(static_cast<int>(state.range(0)), true);
-    zepa::FinestraElencoSorgenti* w = ElencoAperto(g, state);
-    if (!w) return;
-    int i = 0;
-    for (auto _ : state) {
+    SullElencoAperto(state, [](zepa::FinestraElencoSorgenti& w, int i) {
         // Zone, description, X, rate: text and number columns, both ways.
         const int colonne[] = {zepa::ModelloElenco::Zona, zepa::ModelloElenco::Sorgente, zepa::ModelloElenco::X,
                                zepa::ModelloElenco::Portata};
-        w->griglia()->sortByColumn(colonne[i % 4], (i / 4) % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
-        ++i;
-        QApplication::processEvents();
-    }
+        w.griglia()->sortByColumn(colonne[i % 4], (i / 4) % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
 }
 BENCHMARK(BM_OrdinaElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_FiltraElencoSorgenti(benchmark::State& state) {
-    FinestraGrande g(static_cast<int>(state.range(0)), true);
-    zepa::FinestraElencoSorgenti* w = ElencoAperto(g, state);
-    if (!w) return;
-    int i = 0;
-    for (auto _ : state) {
+    SullElencoAperto(state, [](zepa::FinestraElencoSorgenti& w, int i) {
         const QString testi[] = {QStringLiteral("K-101"), QString(), QStringLiteral("#99"), QStringLiteral("pompa")};
         const QString zone[] = {QString(), QStringLiteral("zona 1"), QString(), QStringLiteral("zona 2")};
-        w->ImpostaFiltro(testi[i % 4], zone[i % 4]);
-        ++i;
-        QApplication::processEvents();
-    }
+        w.ImpostaFiltro(testi[i % 4], zone[i % 4]);
+    });
 }
 BENCHMARK(BM_FiltraElencoSorgenti)->ArgName("sorgenti")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(8);
 

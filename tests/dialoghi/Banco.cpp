@@ -76,6 +76,17 @@ void BancoDialoghi::VerificaConferma(QWidget* dialogo, const char* pulsante, con
     VerificaArancioni(dialogo, etichette, arancioni);
 }
 
+void ControlliConferma::VerificaRiga(QWidget* dialogo, const std::vector<const char*>& campi, const char* pulsante,
+                                     const std::function<QWidget*()>& aperto, const bool& errore,
+                                     const std::vector<const char*>& etichette) {
+    const CasoConferma& c = GetParam();
+    ASSERT_EQ(c.testi.size(), campi.size()) << "un testo per campo";
+    for (std::size_t i = 0; i < campi.size(); ++i) scrivi(campo(dialogo, campi[i]), c.testi[i]);
+    VerificaConferma(dialogo, pulsante, aperto, errore, c.attesi, c.accettato, etichette, c.arancioni);
+}
+
+std::string NomeCaso(const ::testing::TestParamInfo<CasoConferma>& p) { return p.param.nome; }
+
 QLineEdit* BancoDialoghi::campo(const QWidget* dialogo, const char* nome) {
     auto* c = dialogo->findChild<QLineEdit*>(QString::fromLatin1(nome));
     if (!c) throw std::logic_error(std::string("campo assente: ") + nome);
@@ -142,5 +153,7 @@ void PrintTo(const Evento& e, std::ostream* os) {
     case Evento::Tipo::Errore: *os << "codice " << e.testo; break;
     }
 }
+
+void PrintTo(const CasoConferma& c, std::ostream* os) { *os << c.nome; }
 
 }  // namespace zepa::test

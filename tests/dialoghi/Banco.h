@@ -84,6 +84,30 @@ private:
     std::size_t visti_ = 0;
 };
 
+// One row of a dialog's table of checks: the texts typed into its fields, in
+// the order the test names them, and what the confirmation then gives (as
+// VerificaConferma checks it).
+struct CasoConferma {
+    const char* nome;
+    std::vector<QString> testi;
+    std::vector<Evento> attesi;
+    std::vector<const char*> arancioni;
+    bool accettato;
+};
+
+// A dialog's table of checks, one row a test.
+class ControlliConferma : public BancoDialoghi, public ::testing::WithParamInterface<CasoConferma> {
+protected:
+    // Types the row's texts into `campi` (one each, or the test fails) and
+    // checks the confirmation; the other arguments as VerificaConferma's.
+    void VerificaRiga(QWidget* dialogo, const std::vector<const char*>& campi, const char* pulsante,
+                      const std::function<QWidget*()>& aperto, const bool& errore,
+                      const std::vector<const char*>& etichette);
+};
+
+// The row's name, for the test's name.
+std::string NomeCaso(const ::testing::TestParamInfo<CasoConferma>& p);
+
 Evento Messaggio(const std::string& testo, Icona icona);
 Evento Codice(const std::string& codice);
 // The two events of a failed required-field check.
@@ -95,4 +119,5 @@ std::vector<Evento> operator+(std::vector<Evento> a, const std::vector<Evento>& 
 // Readable failures: an event prints as its kind and text.
 namespace zepa::test {
 void PrintTo(const Evento& e, std::ostream* os);
-}
+void PrintTo(const CasoConferma& c, std::ostream* os);
+}  // namespace zepa::test

@@ -21,101 +21,64 @@ const std::string nessuna =
     "temperatura";
 const std::string rigaPortata = "portata del gas infiammabile non corretta o mancante!";
 
-struct CasoGas {
-    const char* nome;
-    QString portata, pressione, temperatura, area, coefficiente;
-    std::vector<Evento> attesi;
-    std::vector<const char*> arancioni;
-    bool accettato;
-};
-
-void PrintTo(const CasoGas& c, std::ostream* os) { *os << c.nome; }
-
-class ControlliGas : public BancoDialoghi, public ::testing::WithParamInterface<CasoGas> {};
+class ControlliGas : public ControlliConferma {};
 
 TEST_P(ControlliGas, ApplicaControllaOgniCampoEPoiCalcolaOppureResta) {
-    const CasoGas& c = GetParam();
     Stato* d = apriGas();
-    scrivi(d, {{"T_stato_1", c.portata},
-               {"T_stato_2", c.pressione},
-               {"T_Stato_3", c.temperatura},
-               {"T_Area_1", c.area},
-               {"T_area_0", c.coefficiente}});
-    VerificaConferma(
-        d, "C_stato", [this] { return richiesta->dialogoGas(); }, d->stato_errore, c.attesi, c.accettato,
-        {"L_stato_1", "L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"}, c.arancioni);
+    // rate; pressure and temperature; hole area and coefficient
+    VerificaRiga(d, {"T_stato_1", "T_stato_2", "T_Stato_3", "T_Area_1", "T_area_0"}, "C_stato",
+                 [this] { return richiesta->dialogoGas(); }, d->stato_errore,
+                 {"L_stato_1", "L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stato, ControlliGas,
     ::testing::Values(
         // Alternative 1 ignores the hole: an empty area and a zero coefficient pass.
-        CasoGas{"portata_senza_dati_foro", "0,01", "", "", "", "0", {}, {}, true},
-        CasoGas{"pressione_e_temperatura", "", "3E+05", "293", "1E-05", "0,61", {}, {}, true},
-        CasoGas{"pressione_negativa_ammessa", "", "-3", "293", "1E-05", "0,61", {}, {}, true},
-        CasoGas{"portata_e_pressione",
-                "0,01",
-                "3E+05",
-                "",
-                "1E-05",
-                "0,61",
-                {Messaggio(scegliere, Icona::Avviso)},
-                {},
-                false},
-        CasoGas{"portata_e_temperatura",
-                "0,01",
-                "",
-                "293",
-                "1E-05",
-                "0,61",
-                {Messaggio(scegliere, Icona::Avviso)},
-                {},
-                false},
-        CasoGas{"portata_zero_e_pressione",
-                "0",
-                "3E+05",
-                "",
-                "1E-05",
-                "0,61",
-                CampoMancante(rigaPortata) + std::vector{Messaggio(scegliere, Icona::Avviso)},
-                {"L_stato_1"},
-                false},
-        CasoGas{"portata_zero", "0,0", "", "", "1E-05", "0,61", CampoMancante(rigaPortata), {"L_stato_1"}, false},
-        CasoGas{"solo_pressione", "", "3E+05", "", "1E-05", "0,61", {Messaggio(nessuna, Icona::Nessuna)}, {}, false},
-        CasoGas{"tutto_vuoto", "", "", "", "", "", {Messaggio(nessuna, Icona::Nessuna)}, {}, false},
-        CasoGas{"coefficiente_zero",
-                "",
-                "3E+05",
-                "293",
-                "1E-05",
-                "0",
-                CampoMancante("coefficiente di flusso non corretto o mancante!"),
-                {"L_area_0"},
-                false},
+        CasoConferma{"portata_senza_dati_foro", {"0,01", "", "", "", "0"}, {}, {}, true},
+        CasoConferma{"pressione_e_temperatura", {"", "3E+05", "293", "1E-05", "0,61"}, {}, {}, true},
+        CasoConferma{"pressione_negativa_ammessa", {"", "-3", "293", "1E-05", "0,61"}, {}, {}, true},
+        CasoConferma{"portata_e_pressione",
+                     {"0,01", "3E+05", "", "1E-05", "0,61"},
+                     {Messaggio(scegliere, Icona::Avviso)},
+                     {},
+                     false},
+        CasoConferma{"portata_e_temperatura",
+                     {"0,01", "", "293", "1E-05", "0,61"},
+                     {Messaggio(scegliere, Icona::Avviso)},
+                     {},
+                     false},
+        CasoConferma{"portata_zero_e_pressione",
+                     {"0", "3E+05", "", "1E-05", "0,61"},
+                     CampoMancante(rigaPortata) + std::vector{Messaggio(scegliere, Icona::Avviso)},
+                     {"L_stato_1"},
+                     false},
+        CasoConferma{
+            "portata_zero", {"0,0", "", "", "1E-05", "0,61"}, CampoMancante(rigaPortata), {"L_stato_1"}, false},
+        CasoConferma{
+            "solo_pressione", {"", "3E+05", "", "1E-05", "0,61"}, {Messaggio(nessuna, Icona::Nessuna)}, {}, false},
+        CasoConferma{"tutto_vuoto", {"", "", "", "", ""}, {Messaggio(nessuna, Icona::Nessuna)}, {}, false},
+        CasoConferma{"coefficiente_zero",
+                     {"", "3E+05", "293", "1E-05", "0"},
+                     CampoMancante("coefficiente di flusso non corretto o mancante!"),
+                     {"L_area_0"},
+                     false},
         // Every field of alternative 2 is checked, not only the first bad one.
-        CasoGas{"pressione_illeggibile_e_area_vuota",
-                "",
-                "1e+-,,5",
-                "293",
-                "",
-                "0,61",
-                CampoMancante("pressione non corretta o mancante!") +
-                    CampoMancante("area del foro non corretta o mancante!"),
-                {"L_stato_2", "L_area_1"},
-                false},
-        CasoGas{"tutta_l_alternativa_2_a_zero",
-                "",
-                "0",
-                "0",
-                "0",
-                "0",
-                CampoMancante("pressione non corretta o mancante!") +
-                    CampoMancante("temperatura di efflusso non corretta o mancante!") +
-                    CampoMancante("area del foro non corretta o mancante!") +
-                    CampoMancante("coefficiente di flusso non corretto o mancante!"),
-                {"L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"},
-                false}),
-    [](const auto& p) { return std::string(p.param.nome); });
+        CasoConferma{"pressione_illeggibile_e_area_vuota",
+                     {"", "1e+-,,5", "293", "", "0,61"},
+                     CampoMancante("pressione non corretta o mancante!") +
+                         CampoMancante("area del foro non corretta o mancante!"),
+                     {"L_stato_2", "L_area_1"},
+                     false},
+        CasoConferma{"tutta_l_alternativa_2_a_zero",
+                     {"", "0", "0", "0", "0"},
+                     CampoMancante("pressione non corretta o mancante!") +
+                         CampoMancante("temperatura di efflusso non corretta o mancante!") +
+                         CampoMancante("area del foro non corretta o mancante!") +
+                         CampoMancante("coefficiente di flusso non corretto o mancante!"),
+                     {"L_stato_2", "L_Stato_3", "L_area_1", "L_area_0"},
+                     false}),
+    NomeCaso);
 
 class DialogoGas : public BancoDialoghi {};
 

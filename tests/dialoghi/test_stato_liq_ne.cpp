@@ -21,140 +21,84 @@ const std::string nessuna =
     "Attenzione! Inserire il valore di portata del liquido oppure compilare i campi altezza del liquido, altezza "
     "del foro e pressione";
 
-struct CasoLiquido {
-    const char* nome;
-    QString portata, altezzaLiquido, altezzaForo, pressione, tempo, profondita, temperatura, area, coefficiente;
-    std::vector<Evento> attesi;
-    std::vector<const char*> arancioni;
-    bool accettato;
-};
-
-void PrintTo(const CasoLiquido& c, std::ostream* os) { *os << c.nome; }
-
-class ControlliLiquido : public BancoDialoghi, public ::testing::WithParamInterface<CasoLiquido> {};
+class ControlliLiquido : public ControlliConferma {};
 
 TEST_P(ControlliLiquido, ApplicaControllaOgniCampoEPoiCalcolaOppureResta) {
-    const CasoLiquido& c = GetParam();
     caso.T_flagTeffTa = "No";  // the efflux temperature can be typed
     Stato_liq_ne* d = apriLiquido();
-    scrivi(d, {{"T_stato_1", c.portata},
-               {"T_stato_2", c.altezzaLiquido},
-               {"T_Stato_3", c.altezzaForo},
-               {"T_stato_4", c.pressione},
-               {"T_stato_5", c.tempo},
-               {"T_stato_6", c.profondita},
-               {"T_stato_7", c.temperatura},
-               {"T_Area_1", c.area},
-               {"T_area_0", c.coefficiente}});
-    VerificaConferma(
-        d, "C_applica", [this] { return richiesta->dialogoLiquido(); }, d->stato_liq_ne_errore, c.attesi, c.accettato,
-        {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6", "L_stato_7", "L_area_1",
-         "L_area_0"},
-        c.arancioni);
+    // rate; liquid height, hole height, pressure; release time, pool depth,
+    // efflux temperature; hole area and coefficient
+    VerificaRiga(d,
+                 {"T_stato_1", "T_stato_2", "T_Stato_3", "T_stato_4", "T_stato_5", "T_stato_6", "T_stato_7", "T_Area_1",
+                  "T_area_0"},
+                 "C_applica", [this] { return richiesta->dialogoLiquido(); }, d->stato_liq_ne_errore,
+                 {"L_stato_1", "L_stato_2", "L_Stato_3", "L_stato_4", "L_stato_5", "L_stato_6", "L_stato_7", "L_area_1",
+                  "L_area_0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stato_liq_ne, ControlliLiquido,
     ::testing::Values(
-        CasoLiquido{"portata", "1,5", "", "", "", "3600", "5e-3", "293", "1E-05", "0,61", {}, {}, true},
-        CasoLiquido{
-            "altezze_e_pressione", "", "3", "0,5", "2E+05", "3600", "5e-3", "293", "1E-05", "0,61", {}, {}, true},
+        CasoConferma{"portata", {"1,5", "", "", "", "3600", "5e-3", "293", "1E-05", "0,61"}, {}, {}, true},
+        CasoConferma{
+            "altezze_e_pressione", {"", "3", "0,5", "2E+05", "3600", "5e-3", "293", "1E-05", "0,61"}, {}, {}, true},
         // The note says the source type does not matter with a rate, but the
         // pool still needs the hole data.
-        CasoLiquido{"portata_con_coefficiente_zero",
-                    "1,5",
-                    "",
-                    "",
-                    "",
-                    "3600",
-                    "5e-3",
-                    "293",
-                    "1E-05",
-                    "0",
-                    CampoMancante("coefficiente di flusso non corretto o mancante!"),
-                    {"L_area_0"},
-                    false},
-        CasoLiquido{"portata_zero",
-                    "0",
-                    "",
-                    "",
-                    "",
-                    "3600",
-                    "5e-3",
-                    "293",
-                    "1E-05",
-                    "0,61",
-                    CampoMancante("portata del liquido non corretto o mancante!"),
-                    {"L_stato_1"},
-                    false},
-        CasoLiquido{"portata_e_altezza",
-                    "1,5",
-                    "3",
-                    "",
-                    "",
-                    "3600",
-                    "5e-3",
-                    "293",
-                    "1E-05",
-                    "0,61",
-                    {Messaggio(scegliere, Icona::Avviso)},
-                    {},
-                    false},
+        CasoConferma{"portata_con_coefficiente_zero",
+                     {"1,5", "", "", "", "3600", "5e-3", "293", "1E-05", "0"},
+                     CampoMancante("coefficiente di flusso non corretto o mancante!"),
+                     {"L_area_0"},
+                     false},
+        CasoConferma{"portata_zero",
+                     {"0", "", "", "", "3600", "5e-3", "293", "1E-05", "0,61"},
+                     CampoMancante("portata del liquido non corretto o mancante!"),
+                     {"L_stato_1"},
+                     false},
+        CasoConferma{"portata_e_altezza",
+                     {"1,5", "3", "", "", "3600", "5e-3", "293", "1E-05", "0,61"},
+                     {Messaggio(scegliere, Icona::Avviso)},
+                     {},
+                     false},
         // The pool checks follow the alternative's warning.
-        CasoLiquido{"due_campi_su_tre_e_coefficiente_vuoto",
-                    "",
-                    "3",
-                    "0,5",
-                    "",
-                    "3600",
-                    "5e-3",
-                    "293",
-                    "1E-05",
-                    "",
-                    std::vector{Messaggio(nessuna, Icona::Avviso)} +
-                        CampoMancante("coefficiente di flusso non corretto o mancante!"),
-                    {"L_area_0"},
-                    false},
-        CasoLiquido{"altezza_foro_zero",
-                    "",
-                    "3",
-                    "0",
-                    "2E+05",
-                    "3600",
-                    "5e-3",
-                    "293",
-                    "1E-05",
-                    "0,61",
-                    CampoMancante("Altezza del foro non corretta o mancante!"),
-                    {"L_Stato_3"},
-                    false},
-        CasoLiquido{"tutto_vuoto",
-                    "",
-                    "",
-                    "",
-                    "",
-                    "",
-                    "",
-                    "",
-                    "",
-                    "",
-                    std::vector{Messaggio(nessuna, Icona::Avviso)} +
-                        CampoMancante("tempo di emissione non corretto o mancante!") +
-                        CampoMancante("profondità della pozza non corretta o mancante!") +
-                        CampoMancante("temperatura di efflusso mancante!") +
-                        CampoMancante("coefficiente di flusso non corretto o mancante!") +
-                        CampoMancante("area del foro non corretta o mancante!"),
-                    {"L_stato_5", "L_stato_6", "L_stato_7", "L_area_0", "L_area_1"},
-                    false}),
-    [](const auto& p) { return std::string(p.param.nome); });
+        CasoConferma{"due_campi_su_tre_e_coefficiente_vuoto",
+                     {"", "3", "0,5", "", "3600", "5e-3", "293", "1E-05", ""},
+                     std::vector{Messaggio(nessuna, Icona::Avviso)} +
+                         CampoMancante("coefficiente di flusso non corretto o mancante!"),
+                     {"L_area_0"},
+                     false},
+        CasoConferma{"altezza_foro_zero",
+                     {"", "3", "0", "2E+05", "3600", "5e-3", "293", "1E-05", "0,61"},
+                     CampoMancante("Altezza del foro non corretta o mancante!"),
+                     {"L_Stato_3"},
+                     false},
+        CasoConferma{"tutto_vuoto",
+                     {"", "", "", "", "", "", "", "", ""},
+                     std::vector{Messaggio(nessuna, Icona::Avviso)} +
+                         CampoMancante("tempo di emissione non corretto o mancante!") +
+                         CampoMancante("profondità della pozza non corretta o mancante!") +
+                         CampoMancante("temperatura di efflusso mancante!") +
+                         CampoMancante("coefficiente di flusso non corretto o mancante!") +
+                         CampoMancante("area del foro non corretta o mancante!"),
+                     {"L_stato_5", "L_stato_6", "L_stato_7", "L_area_0", "L_area_1"},
+                     false}),
+    NomeCaso);
 
-class DialogoLiquido : public BancoDialoghi {};
+// Opens the dialog and keeps it with its efflux-temperature field, which
+// these tests are about.
+class DialogoLiquido : public BancoDialoghi {
+protected:
+    void apri() {
+        dialogo = apriLiquido();
+        t7 = campo(dialogo, "T_stato_7");
+    }
+    Stato_liq_ne* dialogo = nullptr;
+    QLineEdit* t7 = nullptr;
+};
 
 TEST_F(DialogoLiquido, AperturaDallaFinestraAppenaCaricata) {
-    Stato_liq_ne* d = apriLiquido();
-    EXPECT_EQ(campo(d, "T_stato_5")->text(), "3600");
-    EXPECT_EQ(campo(d, "T_stato_6")->text(), "5e-3");
-    QLineEdit* t7 = campo(d, "T_stato_7");
+    apri();
+    EXPECT_EQ(campo(dialogo, "T_stato_5")->text(), "3600");
+    EXPECT_EQ(campo(dialogo, "T_stato_6")->text(), "5e-3");
     EXPECT_EQ(t7->text(), "313");
     EXPECT_TRUE(t7->isReadOnly());
     EXPECT_EQ(t7->palette().color(QPalette::Text), t7->palette().color(QPalette::Dark));
@@ -165,12 +109,11 @@ TEST_F(DialogoLiquido, AperturaDallaFinestraAppenaCaricata) {
 TEST_F(DialogoLiquido, AnnullaLasciaLaTemperaturaAmbienteNelCaso) {
     caso.T_TemperaturaAmbiente = "300";
     caso.T_stato_lne_7 = "350";
-    Stato_liq_ne* d = apriLiquido();
-    QLineEdit* t7 = campo(d, "T_stato_7");
+    apri();
     QTest::keyClicks(t7, "9");  // read-only: typing changes nothing
     EXPECT_EQ(t7->text(), "300");
-    scrivi(d, {{"T_stato_1", "2"}, {"T_stato_6", "1"}});
-    clic(d, "C_stato_annulla");
+    scrivi(dialogo, {{"T_stato_1", "2"}, {"T_stato_6", "1"}});
+    clic(dialogo, "C_stato_annulla");
     EXPECT_EQ(richiesta->dialogoLiquido(), nullptr);
     EXPECT_EQ(calcoli, 0);
     EXPECT_EQ(caso.T_stato_lne_7, "300");
@@ -181,15 +124,14 @@ TEST_F(DialogoLiquido, AnnullaLasciaLaTemperaturaAmbienteNelCaso) {
 TEST_F(DialogoLiquido, SenzaOpzioneLaTemperaturaEModificabile) {
     caso.T_flagTeffTa = "No";
     caso.T_stato_lne_7 = "290";
-    Stato_liq_ne* d = apriLiquido();
-    QLineEdit* t7 = campo(d, "T_stato_7");
+    apri();
     EXPECT_FALSE(t7->isReadOnly());
     EXPECT_EQ(t7->text(), "290");
     EXPECT_EQ(caso.T_stato_lne_7, "290");
 
     // Asked again while open, the dialog follows the option as it is now.
     caso.T_flagTeffTa = "Sì";
-    ASSERT_EQ(apriLiquido(), d);
+    ASSERT_EQ(apriLiquido(), dialogo);
     EXPECT_TRUE(t7->isReadOnly());
     EXPECT_EQ(t7->text(), "313");
     caso.T_flagTeffTa = "No";

@@ -2,6 +2,8 @@
 // A gas and a liquid classification made from the main window as the course
 // tells them, one picture per step. tools/fotografa-corso.sh runs it.
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +60,43 @@ void scriviCampo(zepa::Presentazione& f, const char* nome, const QString& testo)
 
 using zepa::test::Salva;
 
+// One step of the course in the main window: a field typed, a list's entry
+// picked, or the source's description, which the window takes from the list
+// of stored sources, written into the case.
+enum class Modo { Campo, Lista, Caso };
+struct Passo {
+    Modo modo;
+    const char* nome;
+    const char* testo;
+};
+
+void compila(zepa::Presentazione& f, const std::vector<Passo>& passi) {
+    for (const Passo& p : passi) {
+        const QString testo = QString::fromUtf8(p.testo);
+        switch (p.modo) {
+        case Modo::Campo: scriviCampo(f, p.nome, testo); break;
+        case Modo::Lista: scegli(f, p.nome, testo); break;
+        case Modo::Caso: f.imposta(p.nome, p.testo); break;
+        }
+    }
+}
+
+// "Calcola", the release dialog filled in and pictured, then confirmed and
+// the results pictured. False when the dialog did not open or a picture was
+// not saved.
+bool calcola(zepa::Presentazione& f, bool liquido, const std::vector<std::pair<const char*, const char*>>& campi,
+             const QString& immagineDialogo, const QString& immagineRisultati) {
+    f.findChild<QAction*>(QStringLiteral("Calcola"))->trigger();
+    QApplication::processEvents();
+    QWidget* d = liquido ? static_cast<QWidget*>(f.datiEmissione().dialogoLiquido())
+                         : static_cast<QWidget*>(f.datiEmissione().dialogoGas());
+    if (!d) return false;
+    for (const auto& [nome, testo] : campi) scrivi(d, nome, QString::fromUtf8(testo));
+    bool ok = Salva(d, immagineDialogo);
+    premi(d, liquido ? "C_applica" : "C_stato");
+    return Salva(&f, immagineRisultati) && ok;
+}
+
 bool gas(const QString& cartella) {
     zepa::test::FinestraDaFotografare b;
     if (!b.pronta()) return false;
@@ -67,32 +106,26 @@ bool gas(const QString& cartella) {
     QApplication::processEvents();
     ok = Salva(&f, cartella + "/gas-1-nuovo.png") && ok;
 
-    scriviCampo(f, "T_area", QStringLiteral("Area stoccaggio GPL"));
-    f.imposta("T_DescrizioneSorgente", "Flangia linea propano FL-12");
-    scriviCampo(f, "T_Disegno", QStringLiteral("P&ID 100-02"));
-    scegli(f, "cmb_Sostanza", QStringLiteral("propano"));
-    scegli(f, "cmb_Stato", QString::fromUtf8(zepa::statoGas.data()));
-    scegli(f, "cmb_Sorgente", QStringLiteral("flangia con guarnizione in fibra compressa"));
-    scegli(f, "C_livelloSuolo", QStringLiteral("No"));
-    scegli(f, "cmb_GradoEmissione", QStringLiteral("secondo"));
-    scegli(f, "c_luogo", QStringLiteral("aperto"));
-    scegli(f, "cmb_Ventilazione", QString::fromUtf8("ventilazione efficace, flusso d'aria libero (f = 1)"));
-    scegli(f, "C_DispVent", QStringLiteral("buona"));
+    compila(f, {{Modo::Campo, "T_area", "Area stoccaggio GPL"},
+                {Modo::Caso, "T_DescrizioneSorgente", "Flangia linea propano FL-12"},
+                {Modo::Campo, "T_Disegno", "P&ID 100-02"},
+                {Modo::Lista, "cmb_Sostanza", "propano"},
+                {Modo::Lista, "cmb_Stato", zepa::statoGas.data()},
+                {Modo::Lista, "cmb_Sorgente", "flangia con guarnizione in fibra compressa"},
+                {Modo::Lista, "C_livelloSuolo", "No"},
+                {Modo::Lista, "cmb_GradoEmissione", "secondo"},
+                {Modo::Lista, "c_luogo", "aperto"},
+                {Modo::Lista, "cmb_Ventilazione", "ventilazione efficace, flusso d'aria libero (f = 1)"},
+                {Modo::Lista, "C_DispVent", "buona"}});
     ok = Salva(&f, cartella + "/gas-2-dati.png") && ok;
 
     f.guida().MostraArgomento("h_GradoEmissione", "088-04-000");
     ok = Salva(f.guida().visore(), cartella + "/gas-3-aiuto.png") && ok;
     f.guida().visore()->close();
 
-    f.findChild<QAction*>(QStringLiteral("Calcola"))->trigger();
-    QApplication::processEvents();
-    QWidget* d = f.datiEmissione().dialogoGas();
-    if (!d) return false;
-    scrivi(d, "T_stato_2", QStringLiteral("3E+05"));
-    scrivi(d, "T_Stato_3", QStringLiteral("293"));
-    ok = Salva(d, cartella + "/gas-4-dialogo.png") && ok;
-    premi(d, "C_stato");
-    ok = Salva(&f, cartella + "/gas-5-risultati.png") && ok;
+    if (!calcola(f, false, {{"T_stato_2", "3E+05"}, {"T_Stato_3", "293"}}, cartella + "/gas-4-dialogo.png",
+                 cartella + "/gas-5-risultati.png"))
+        ok = false;
 
     f.findChild<QAction*>(QStringLiteral("Configura"))->trigger();
     QApplication::processEvents();
@@ -110,18 +143,18 @@ bool liquido(const QString& cartella) {
     zepa::Presentazione& f = b.f();
     f.findChild<QAction*>(QStringLiteral("PrgNuovo"))->trigger();
     QApplication::processEvents();
-    scriviCampo(f, "T_area", QStringLiteral("Reparto solventi"));
-    f.imposta("T_DescrizioneSorgente", "Tenuta pompa P-204");
-    scriviCampo(f, "T_Disegno", QStringLiteral("P&ID 200-04"));
-    scegli(f, "cmb_Sostanza", QStringLiteral("toluene"));
-    scegli(f, "cmb_Stato", QString::fromUtf8(zepa::statoLiquido.data()));
-    scegli(f, "cmb_Sorgente", QStringLiteral("pompa con tenuta meccanica singola"));
-    scegli(f, "C_livelloSuolo", QString::fromUtf8("Sì"));
-    scegli(f, "cmb_GradoEmissione", QStringLiteral("secondo"));
-    scegli(f, "cmb_Ventilazione", QString::fromUtf8("ventilazione buona, pochi ostacoli (f = 2)"));
-    scegli(f, "C_DispVent", QStringLiteral("adeguata"));
-    scriviCampo(f, "T_TemperaturaAmbiente", QStringLiteral("303"));
-    scegli(f, "c_luogo", QStringLiteral("chiuso"));
+    compila(f, {{Modo::Campo, "T_area", "Reparto solventi"},
+                {Modo::Caso, "T_DescrizioneSorgente", "Tenuta pompa P-204"},
+                {Modo::Campo, "T_Disegno", "P&ID 200-04"},
+                {Modo::Lista, "cmb_Sostanza", "toluene"},
+                {Modo::Lista, "cmb_Stato", zepa::statoLiquido.data()},
+                {Modo::Lista, "cmb_Sorgente", "pompa con tenuta meccanica singola"},
+                {Modo::Lista, "C_livelloSuolo", "Sì"},
+                {Modo::Lista, "cmb_GradoEmissione", "secondo"},
+                {Modo::Lista, "cmb_Ventilazione", "ventilazione buona, pochi ostacoli (f = 2)"},
+                {Modo::Lista, "C_DispVent", "adeguata"},
+                {Modo::Campo, "T_TemperaturaAmbiente", "303"},
+                {Modo::Lista, "c_luogo", "chiuso"}});
     bool ok = true;
     if (zepa::Luogo* l = f.luogo()) {
         scrivi(l, "T_PortataAria", QStringLiteral("2"));
@@ -131,16 +164,9 @@ bool liquido(const QString& cartella) {
     }
     ok = Salva(&f, cartella + "/liquido-2-dati.png") && ok;
 
-    f.findChild<QAction*>(QStringLiteral("Calcola"))->trigger();
-    QApplication::processEvents();
-    QWidget* d = f.datiEmissione().dialogoLiquido();
-    if (!d) return false;
-    scrivi(d, "T_stato_2", QStringLiteral("3"));
-    scrivi(d, "T_Stato_3", QStringLiteral("0,5"));
-    scrivi(d, "T_stato_4", QStringLiteral("2E+05"));
-    ok = Salva(d, cartella + "/liquido-3-dialogo.png") && ok;
-    premi(d, "C_applica");
-    ok = Salva(&f, cartella + "/liquido-4-risultati.png") && ok;
+    if (!calcola(f, true, {{"T_stato_2", "3"}, {"T_Stato_3", "0,5"}, {"T_stato_4", "2E+05"}},
+                 cartella + "/liquido-3-dialogo.png", cartella + "/liquido-4-risultati.png"))
+        ok = false;
     zepa::test::StampaMessaggi(b.ambiente);
     return ok;
 }

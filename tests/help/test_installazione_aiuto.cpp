@@ -7,22 +7,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "FileProva.h"
 #include "Installazione.h"
 
 namespace zepa::test {
 namespace {
 
+// Also over a file installed read-only, as a new release replaces it.
 void Scrivi(const QString& percorso, const QByteArray& contenuto) {
-    QDir().mkpath(QFileInfo(percorso).absolutePath());
-    QFile f(percorso);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(percorso).absolutePath())) << qPrintable(percorso);
     QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(percorso);
-    f.write(contenuto);
-}
-
-QByteArray Leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+    ScriviContenuto(percorso, contenuto);
 }
 
 class RinnovoTest : public ::testing::Test {
@@ -59,18 +54,18 @@ TEST_F(RinnovoTest, UnaNuovaVersioneRinnovaSoloIFileDelProgramma) {
     ASSERT_TRUE(inst.PreparaCartella());
 
     for (const QString& f : {inst.Modello(), inst.Segnaposto(), inst.ModelloFoglioDati(), inst.ModelloReportGas()})
-        EXPECT_EQ(Leggi(f), "dell'utente") << qPrintable(f);
-    EXPECT_EQ(Leggi(inst.FileArgomento(QStringLiteral("h_AreaForo"))), "dopo h_AreaForo.txt");
-    EXPECT_EQ(Leggi(inst.FileImpostazioni()), "dopo ZEPA.INI");
-    EXPECT_EQ(Leggi(inst.CorsoIstruzioni()), "dopo istruzioni/istruzioni");
-    EXPECT_EQ(Leggi(inst.percorso(QStringLiteral("istruzioni/index.html"))), "dopo istruzioni/index.html");
+        EXPECT_EQ(Contenuto(f), "dell'utente") << qPrintable(f);
+    EXPECT_EQ(Contenuto(inst.FileArgomento(QStringLiteral("h_AreaForo"))), "dopo h_AreaForo.txt");
+    EXPECT_EQ(Contenuto(inst.FileImpostazioni()), "dopo ZEPA.INI");
+    EXPECT_EQ(Contenuto(inst.CorsoIstruzioni()), "dopo istruzioni/istruzioni");
+    EXPECT_EQ(Contenuto(inst.percorso(QStringLiteral("istruzioni/index.html"))), "dopo istruzioni/index.html");
     EXPECT_FALSE(QFile::exists(inst.FileArgomento(QStringLiteral("h_AreaForo")) + QStringLiteral(".nuovo")));
 }
 
 TEST_F(RinnovoTest, UnTestoDAiutoModificatoTornaQuelloDistribuito) {
     Scrivi(inst.FileArgomento(QStringLiteral("h_AreaForo")), "rovinato");
     ASSERT_TRUE(inst.PreparaCartella());
-    EXPECT_EQ(Leggi(inst.FileArgomento(QStringLiteral("h_AreaForo"))), "prima h_AreaForo.txt");
+    EXPECT_EQ(Contenuto(inst.FileArgomento(QStringLiteral("h_AreaForo"))), "prima h_AreaForo.txt");
 }
 
 // A start knows an unchanged copy by its size and modification time, without
@@ -100,10 +95,10 @@ TEST_F(RinnovoTest, UnCambioDellaStessaDimensioneSiVedeDallOra) {
         spostaOra(cambiato, 3600);
         QFile::setPermissions(cambiato, permessi);
         ASSERT_TRUE(inst.PreparaCartella());
-        EXPECT_EQ(Leggi(copia), c.atteso);
+        EXPECT_EQ(Contenuto(copia), c.atteso);
         // A second start leaves it as it is.
         ASSERT_TRUE(inst.PreparaCartella());
-        EXPECT_EQ(Leggi(copia), c.atteso);
+        EXPECT_EQ(Contenuto(copia), c.atteso);
     }
 }
 

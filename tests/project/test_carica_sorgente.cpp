@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "Azzeramenti.h"
+#include "CampiAttesi.h"
 #include "ProgettoProva.h"
 
 using namespace zepa;
@@ -23,61 +24,57 @@ protected:
 TEST_F(CaricaSorgenteTest, RendeCorrentiLeRigheDeiNomiETieneIFattoriMemorizzati) {
     Apri();
     Scegli("Flangia gas");
-    const std::vector<std::pair<const char*, const char*>> gas{
-        {"T_DescrizioneSorgente", "Flangia gas"},
-        {"T_area", "Area A"},
-        {"T_Disegno", "DIS-1"},
-        {"cmb_Sostanza", "propano"},
-        {"T_Sostanza", "propano"},
-        {"t_MassaMolecolare", "44,1"},
-        {"T_LEL", "0,038"},
-        {"cmb_Stato", "gas o vapore in singola fase"},
-        {"t_stato", "gas o vapore in singola fase"},
-        {"cmb_Sorgente", "flangia"},
-        {"t_sorgente", "flangia"},
-        {"T_sorgenteeeeee", "2,5E-06"},
-        {"C_livelloSuolo", "No"},
-        {"cmb_GradoEmissione", "secondo"},
-        {"t_GradoEmissione", "secondo"},
-        // stored factors stand over those of the rows made current
-        {"T_FattoreSicurezza", "0,7"},
-        {"cmb_Ventilazione", "buona"},
-        {"t_fattoreEfficaciaDescrizione", "buona"},
-        {"T_FattoreEfficacia", "2,5"},
-        {"T_ricambi", "0,03"},
-        {"T_PortataAria", ""},
-        {"c_luogo", "aperto"},
-        {"C_DispVent", "buona"},
-        {"T_TemperaturaAmbiente", "303"},
-        {"T_Xo", "100"},
-        {"T_stato_1", ""},
-        {"T_stato_2", "500000"},
-        {"T_stato_3", "293"},
-        {"T_flagTeffTa", "Sì"},
-        {"T_ConfiguraEstensione", "forma sferica"},
-        {"T_stato_lne_5", ""}};
-    for (const auto& [campo, valore] : gas) EXPECT_EQ(caso.valore(campo), valore) << campo;
+    VerificaCampi(caso, {{"T_DescrizioneSorgente", "Flangia gas"},
+                         {"T_area", "Area A"},
+                         {"T_Disegno", "DIS-1"},
+                         {"cmb_Sostanza", "propano"},
+                         {"T_Sostanza", "propano"},
+                         {"t_MassaMolecolare", "44,1"},
+                         {"T_LEL", "0,038"},
+                         {"cmb_Stato", "gas o vapore in singola fase"},
+                         {"t_stato", "gas o vapore in singola fase"},
+                         {"cmb_Sorgente", "flangia"},
+                         {"t_sorgente", "flangia"},
+                         {"T_sorgenteeeeee", "2,5E-06"},
+                         {"C_livelloSuolo", "No"},
+                         {"cmb_GradoEmissione", "secondo"},
+                         {"t_GradoEmissione", "secondo"},
+                         // stored factors stand over those of the rows made current
+                         {"T_FattoreSicurezza", "0,7"},
+                         {"cmb_Ventilazione", "buona"},
+                         {"t_fattoreEfficaciaDescrizione", "buona"},
+                         {"T_FattoreEfficacia", "2,5"},
+                         {"T_ricambi", "0,03"},
+                         {"T_PortataAria", ""},
+                         {"c_luogo", "aperto"},
+                         {"C_DispVent", "buona"},
+                         {"T_TemperaturaAmbiente", "303"},
+                         {"T_Xo", "100"},
+                         {"T_stato_1", ""},
+                         {"T_stato_2", "500000"},
+                         {"T_stato_3", "293"},
+                         {"T_flagTeffTa", "Sì"},
+                         {"T_ConfiguraEstensione", "forma sferica"},
+                         {"T_stato_lne_5", ""}});
 
     caso.T_zona = "zona 2";
     Scegli("Drenaggio liquido");
-    const std::vector<std::pair<const char*, const char*>> liquido{
-        {"T_Sostanza", "toluene"},
-        {"T_DensAsso", "867"},
-        {"t_sorgente", "drenaggio"},
-        {"t_stato", "liquido o gas liquefatto refrigerato che non evapora nell'emissione"},
-        {"t_GradoEmissione", "primo"},
-        {"T_FattoreSicurezza", "0,25"},
-        {"t_fattoreEfficaciaDescrizione", "media"},
-        {"c_luogo", "chiuso"},
-        {"T_PortataAria", "2"},
-        {"T_volume", "2000"},
-        {"C_livelloSuolo", "Sì"},
-        {"C_DispVent", "adeguata"},
-        {"T_stato_2", ""},
-        {"T_stato_lne_1", "0,05"},
-        {"T_stato_lne_6", "0,005"},
-        {"T_zona", ""}};
-    for (const auto& [campo, valore] : liquido) EXPECT_EQ(caso.valore(campo), valore) << campo;
+    VerificaCampi(caso, {{"T_Sostanza", "toluene"},
+                         {"T_DensAsso", "867"},
+                         {"t_sorgente", "drenaggio"},
+                         {"t_stato", "liquido o gas liquefatto refrigerato che non evapora nell'emissione"},
+                         {"t_GradoEmissione", "primo"},
+                         {"T_FattoreSicurezza", "0,25"},
+                         {"t_fattoreEfficaciaDescrizione", "media"},
+                         {"c_luogo", "chiuso"},
+                         {"T_PortataAria", "2"},
+                         {"T_volume", "2000"},
+                         {"C_livelloSuolo", "Sì"},
+                         {"C_DispVent", "adeguata"},
+                         {"T_stato_2", ""},
+                         {"T_stato_lne_1", "0,05"},
+                         {"T_stato_lne_6", "0,005"},
+                         {"T_zona", ""}});
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 
@@ -92,14 +89,15 @@ TEST_F(CaricaSorgenteTest, UnNomeCheLaTabellaNonHaNonVieneMostrato) {
     Scegli("Flangia gas");
     Scegli("Sorgente con nomi vecchi");
 
-    EXPECT_EQ(caso.cmb_Sostanza, "");
-    EXPECT_EQ(caso.T_Sostanza, "metano");
-    EXPECT_EQ(caso.t_MassaMolecolare, "16,04");
-    EXPECT_EQ(caso.cmb_GradoEmissione, "");
-    EXPECT_EQ(caso.t_GradoEmissione, "continuo");
-    // The stored factor is still loaded; the check of the inputs asks for the grade.
-    EXPECT_EQ(caso.T_FattoreSicurezza, "0,7");
-    EXPECT_EQ(caso.cmb_Sorgente, "flangia");
+    VerificaCampi(caso, {{"cmb_Sostanza", ""},
+                         {"T_Sostanza", "metano"},
+                         {"t_MassaMolecolare", "16,04"},
+                         {"cmb_GradoEmissione", ""},
+                         {"t_GradoEmissione", "continuo"},
+                         // The stored factor is still loaded; the check of the
+                         // inputs asks for the grade.
+                         {"T_FattoreSicurezza", "0,7"},
+                         {"cmb_Sorgente", "flangia"}});
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 
@@ -172,15 +170,15 @@ TEST_F(CaricaSorgenteTest, ValoriVuotiLascianoICampiComeSono) {
     const CasoCalcolo prima = caso;
     Scegli("Tutta vuota");
 
-    EXPECT_EQ(caso.T_DescrizioneSorgente, "Tutta vuota");
     // What AzzeraDatiSorgente empties stays empty, the rest keeps its value.
-    EXPECT_EQ(caso.T_area, "");
-    EXPECT_EQ(caso.T_ConfiguraEstensione, "");
+    VerificaCampi(caso, {{"T_DescrizioneSorgente", "Tutta vuota"},
+                         {"T_area", ""},
+                         {"T_ConfiguraEstensione", ""},
+                         {"cmb_Sostanza", "propano"},
+                         {"T_Sostanza", "propano"},
+                         {"T_FattoreSicurezza", "0,7"},
+                         {"c_luogo", "aperto"}});
     EXPECT_EQ(caso.T_TemperaturaAmbiente, prima.T_TemperaturaAmbiente);
-    EXPECT_EQ(caso.cmb_Sostanza, "propano");
-    EXPECT_EQ(caso.T_Sostanza, "propano");
-    EXPECT_EQ(caso.T_FattoreSicurezza, "0,7");
-    EXPECT_EQ(caso.c_luogo, "aperto");
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 

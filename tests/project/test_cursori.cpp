@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "CampiAttesi.h"
 #include "CasoCalcolo.h"
 #include "CursoriProgetto.h"
 #include "DatabaseProva.h"
@@ -25,36 +26,35 @@ protected:
 
 TEST_F(CursoriTest, RiaprireRendeCorrenteLaPrimaRigaEICampiLegatiLaSeguono) {
     ASSERT_TRUE(cursori.Riapri(file));
-    const std::vector<std::pair<const char*, const char*>> attesi{
-        {"T_Sostanza", "metano"},
-        {"T_sostanzaaaa", "metano"},
-        {"t_MassaMolecolare", "16,04"},
-        {"T_CpCv", "1,31"},
-        {"T_LEL", "0,029"},
-        {"T_LELp", "4,4"},
-        {"T_composizione", "CH4"},
-        {"T_Tinfiammabilità", "-188"},
-        {"T_Tebollizione", "-161,5"},
-        {"T_TensioneVapore", "0"},
-        {"T_densità", "0,55"},
-        {"T_DensAsso", ""},  // Null in the table
-        {"T_Taccensione", "595"},
-        {"T_Gruppo", "IIA T1"},
-        {"t_stato", "gas o vapore in singola fase"},
-        {"T_statoooo", "gas o vapore in singola fase"},
-        {"t_sorgente", "flangia"},
-        {"T_sorgenteeee", "flangia"},
-        {"T_sorgenteeeeee", "2,5E-06"},
-        {"T_sorgenteeeeeeeeee", "0,8"},
-        {"T_DescrizioneTipoSorgente", "flangia con guarnizione"},
-        {"t_GradoEmissione", "continuo"},
-        {"T_gradoEmissioneeee", "continuo"},
-        {"T_FattoreSicurezza", "0,25"},
-        {"t_fattoreEfficaciaDescrizione", "ottima"},
-        {"T_fattoreefficaciadescrizioneeee", "ottima"},
-        {"T_FattoreEfficacia", "1"},
-    };
-    for (const auto& [campo, valore] : attesi) EXPECT_EQ(caso.valore(campo), valore) << campo;
+    VerificaCampi(caso, {
+                            {"T_Sostanza", "metano"},
+                            {"T_sostanzaaaa", "metano"},
+                            {"t_MassaMolecolare", "16,04"},
+                            {"T_CpCv", "1,31"},
+                            {"T_LEL", "0,029"},
+                            {"T_LELp", "4,4"},
+                            {"T_composizione", "CH4"},
+                            {"T_Tinfiammabilità", "-188"},
+                            {"T_Tebollizione", "-161,5"},
+                            {"T_TensioneVapore", "0"},
+                            {"T_densità", "0,55"},
+                            {"T_DensAsso", ""},  // Null in the table
+                            {"T_Taccensione", "595"},
+                            {"T_Gruppo", "IIA T1"},
+                            {"t_stato", "gas o vapore in singola fase"},
+                            {"T_statoooo", "gas o vapore in singola fase"},
+                            {"t_sorgente", "flangia"},
+                            {"T_sorgenteeee", "flangia"},
+                            {"T_sorgenteeeeee", "2,5E-06"},
+                            {"T_sorgenteeeeeeeeee", "0,8"},
+                            {"T_DescrizioneTipoSorgente", "flangia con guarnizione"},
+                            {"t_GradoEmissione", "continuo"},
+                            {"T_gradoEmissioneeee", "continuo"},
+                            {"T_FattoreSicurezza", "0,25"},
+                            {"t_fattoreEfficaciaDescrizione", "ottima"},
+                            {"T_fattoreefficaciadescrizioneeee", "ottima"},
+                            {"T_FattoreEfficacia", "1"},
+                        });
     EXPECT_EQ(cursori.T_Sostanza.chiavi(), (std::vector<std::string>{"metano", "propano", "toluene"}));
     EXPECT_EQ(cursori.t_stato.righe(), 3);
     // The shown texts of the lists are not the cursors' business.

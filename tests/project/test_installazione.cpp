@@ -36,6 +36,15 @@ protected:
     }
     void TearDown() override { qputenv("XDG_DATA_HOME", vecchioXdg); }
 
+    // The user folder holds the shipped files as SetUp made them, and the
+    // template with `modello`.
+    static void VerificaCopie(const Installazione& inst, const QByteArray& modello) {
+        EXPECT_EQ(Contenuto(inst.Modello()), modello);
+        EXPECT_EQ(Contenuto(inst.Segnaposto()), "segnaposto");
+        EXPECT_EQ(Contenuto(inst.FileArgomento("h_AreaForo")), "aiuto");
+        EXPECT_EQ(Contenuto(inst.CorsoIstruzioni()), "corso");
+    }
+
     QTemporaryDir radice;
     QByteArray vecchioXdg;
     QString distribuita;
@@ -60,10 +69,7 @@ TEST_F(InstallazioneTest, PreparaCartellaCopiaSoloIFileMancantiENonSovrascriveMa
 
     ASSERT_TRUE(inst.PreparaCartella());
 
-    EXPECT_EQ(Contenuto(inst.Modello()), "modello modificato dall'utente");
-    EXPECT_EQ(Contenuto(inst.Segnaposto()), "segnaposto");
-    EXPECT_EQ(Contenuto(inst.FileArgomento("h_AreaForo")), "aiuto");
-    EXPECT_EQ(Contenuto(inst.CorsoIstruzioni()), "corso");
+    VerificaCopie(inst, "modello modificato dall'utente");
     // The copies are the user's own: writable although the shipped ones are not.
     EXPECT_TRUE(QFileInfo(inst.Segnaposto()).permissions() & QFileDevice::WriteOwner);
 
@@ -95,10 +101,7 @@ TEST_F(InstallazioneTest, IlPrimoAvvioInstallaTuttoSenzaLasciareCartelleDiLavoro
 
     ASSERT_TRUE(inst.PreparaCartella());
 
-    EXPECT_EQ(Contenuto(inst.Modello()), "modello distribuito");
-    EXPECT_EQ(Contenuto(inst.Segnaposto()), "segnaposto");
-    EXPECT_EQ(Contenuto(inst.FileArgomento("h_AreaForo")), "aiuto");
-    EXPECT_EQ(Contenuto(inst.CorsoIstruzioni()), "corso");
+    VerificaCopie(inst, "modello distribuito");
     EXPECT_TRUE(QFileInfo(inst.Modello()).permissions() & QFileDevice::WriteOwner);
     EXPECT_EQ(Vicini(inst), QStringList{"zepa"});
 }
@@ -142,8 +145,7 @@ TEST_F(InstallazioneTest, DuePrimiAvviiInsiemeDannoUnaSolaCartellaIntera) {
     waitpid(figlio, &stato, 0);
     EXPECT_TRUE(mio);
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
-    EXPECT_EQ(Contenuto(inst.Modello()), "modello distribuito");
-    EXPECT_EQ(Contenuto(inst.CorsoIstruzioni()), "corso");
+    VerificaCopie(inst, "modello distribuito");
     EXPECT_EQ(Vicini(inst), QStringList{"zepa"});
 }
 

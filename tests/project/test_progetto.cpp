@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Azzeramenti.h"
+#include "CampiAttesi.h"
 #include "FileUscita.h"
 #include "ProgettoProva.h"
 
@@ -97,15 +98,12 @@ TEST_F(NuovoProgettoTest, UnaDescrizioneGiaScrittaVieneCaricataOppureAzzeraGliIn
 
     caso.T_DescrizioneSorgente = "Drenaggio liquido";
     progetto().NuovoProgetto();
-    EXPECT_EQ(caso.T_area, "Sala pompe");
-    EXPECT_EQ(caso.T_Sostanza, "toluene");
+    VerificaCampi(caso, {{"T_area", "Sala pompe"}, {"T_Sostanza", "toluene"}});
 
     caso.T_DescrizioneSorgente = "Sorgente non memorizzata";
     progetto().NuovoProgetto();
-    EXPECT_EQ(caso.T_DescrizioneSorgente, "");
-    EXPECT_EQ(caso.T_area, "");
-    EXPECT_EQ(caso.cmb_Sostanza, "");
-    EXPECT_EQ(caso.T_TemperaturaAmbiente, "");
+    VerificaCampi(caso,
+                  {{"T_DescrizioneSorgente", ""}, {"T_area", ""}, {"cmb_Sostanza", ""}, {"T_TemperaturaAmbiente", ""}});
     EXPECT_TRUE(ambiente.eventi.empty());
 }
 

@@ -39,20 +39,36 @@ CasoCalcolo Calcolato(CasoCalcolo c, char separatore) {
     return c;
 }
 
-void PropanoCompleto(CasoCalcolo& c) {
-    test::Propano(c);
+// What the workbooks print of a source beside the numbers the engine reads.
+struct Descrizione {
+    const char* sorgente;
+    const char* sostanza;
+    const char* composizione;
+    const char* infiammabilita;
+    const char* ebollizione;
+    const char* accensione;
+    const char* tipo;
+};
+
+void Descrivi(CasoCalcolo& c, const Descrizione& d) {
     Intestazione(c);
-    c.T_DescrizioneSorgente = "Flangia FL-12, linea propano";
-    c.T_Sostanza = c.T_sostanzaaaa = c.cmb_Sostanza = "propano";
-    c.T_composizione = "C3H8";
-    c.T_Tinfiammabilita = "-104";
-    c.T_densita = "1,52";
-    c.T_Tebollizione = "-42";
-    c.T_Taccensione = "470";
+    c.T_DescrizioneSorgente = d.sorgente;
+    c.T_Sostanza = c.T_sostanzaaaa = c.cmb_Sostanza = d.sostanza;
+    c.T_composizione = d.composizione;
+    c.T_Tinfiammabilita = d.infiammabilita;
+    c.T_Tebollizione = d.ebollizione;
+    c.T_Taccensione = d.accensione;
     c.T_Gruppo = "IIA T1";
-    c.t_sorgente = "Flangia con guarnizione in fibra compressa";
+    c.t_sorgente = d.tipo;
     c.T_gradoEmissioneeee = c.t_GradoEmissione;
     c.t_fattoreEfficaciaDescrizione = "ventilazione naturale all'aperto";
+}
+
+void PropanoCompleto(CasoCalcolo& c) {
+    test::Propano(c);
+    Descrivi(c, {"Flangia FL-12, linea propano", "propano", "C3H8", "-104", "-42", "470",
+                 "Flangia con guarnizione in fibra compressa"});
+    c.T_densita = "1,52";
 }
 
 // The flange's propane through a hole of 2,5 mm2 with a discharge coefficient
@@ -95,18 +111,8 @@ CasoCalcolo GasDigitato(char separatore) {
 CasoCalcolo Liquido(char separatore) {
     CasoCalcolo c;
     test::Toluene(c);
-    Intestazione(c);
-    c.T_DescrizioneSorgente = "Tenuta pompa P-204";
-    c.T_Sostanza = c.T_sostanzaaaa = c.cmb_Sostanza = "toluene";
-    c.T_composizione = "C7H8";
-    c.T_Tinfiammabilita = "4";
-    c.T_Tebollizione = "111";
-    c.T_Taccensione = "480";
-    c.T_Gruppo = "IIA T1";
+    Descrivi(c, {"Tenuta pompa P-204", "toluene", "C7H8", "4", "111", "480", "Tenuta meccanica singola di pompa"});
     c.T_CpCv = "1,06";
-    c.t_sorgente = "Tenuta meccanica singola di pompa";
-    c.T_gradoEmissioneeee = c.t_GradoEmissione;
-    c.t_fattoreEfficaciaDescrizione = "ventilazione naturale all'aperto";
     c.T_stato_lne_1 = "0,02";
     c.T_stato_lne_7 = "303";
     c.T_stato_lne_4 = "2E+05";

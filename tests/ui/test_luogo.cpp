@@ -16,6 +16,7 @@
 #include "ColoriEtichetta.h"
 #include "Luogo.h"
 #include "Presentazione.h"
+#include "Pulsanti.h"
 
 namespace zepa::test {
 namespace {
@@ -29,13 +30,23 @@ protected:
     }
     Luogo* dialogo() { return finestra().luogo(); }
     QLineEdit* campoLuogo(const char* nome) { return dialogo()->campo(nome); }
-    void conferma() {
-        QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_fine")), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void annulla() {
-        QTest::mouseClick(dialogo()->findChild<QPushButton*>(QStringLiteral("C_annulla")), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    void conferma() { Premi(dialogo(), "C_fine"); }
+    void annulla() { Premi(dialogo(), "C_annulla"); }
+    // "chiuso" picked again, the dialog's air changes changed, and the dialog
+    // cancelled, with Escape or with its button; it must have shown and be
+    // gone after.
+    void riapriCambiaEAnnulla(bool esc = false) {
+        scegli("c_luogo", QStringLiteral("chiuso"));
+        ASSERT_NE(dialogo(), nullptr);
+        ASSERT_TRUE(dialogo()->isVisible());
+        campoLuogo("T_ricambi")->setText(QStringLiteral("9"));
+        if (esc) {
+            QTest::keyClick(dialogo(), Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            annulla();
+        }
+        EXPECT_EQ(dialogo(), nullptr);
     }
     // "chiuso" picked and the dialog's three fields written as given (an
     // empty text empties the field), not yet confirmed.
@@ -234,10 +245,7 @@ TEST_F(LuogoTest, Alternativa1DimenticaPortataEVolume) {
 TEST_F(LuogoTest, AnnullaNonScriveNulla) {
     Presentazione& f = finestra();
     f.imposta("T_ricambi", "0,4");
-    scegli("c_luogo", QStringLiteral("chiuso"));
-    campoLuogo("T_ricambi")->setText(QStringLiteral("9"));
-    annulla();
-    EXPECT_EQ(dialogo(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(riapriCambiaEAnnulla());
     EXPECT_EQ(f.valore("T_ricambi"), "0,4");
 }
 
@@ -276,17 +284,7 @@ TEST_F(LuogoTest, AnnullaRipristinaIlLuogoEIValoriDiPrima) {
             scegli("c_luogo", QString::fromUtf8(c.luogo));
         }
         ASSERT_EQ(f.valore("T_ricambi"), c.ricambi);
-        scegli("c_luogo", QStringLiteral("chiuso"));
-        ASSERT_NE(dialogo(), nullptr);
-        ASSERT_TRUE(dialogo()->isVisible());
-        campoLuogo("T_ricambi")->setText(QStringLiteral("9"));
-        if (c.esc) {
-            QTest::keyClick(dialogo(), Qt::Key_Escape);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        } else {
-            annulla();
-        }
-        EXPECT_EQ(dialogo(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(riapriCambiaEAnnulla(c.esc));
         EXPECT_EQ(f.valore("c_luogo"), c.luogo);
         EXPECT_EQ(lista("c_luogo")->currentText(), QString::fromUtf8(c.luogo));
         EXPECT_EQ(f.valore("T_ricambi"), c.ricambi);

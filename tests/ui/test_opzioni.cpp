@@ -15,6 +15,7 @@
 #include "FileErrori.h"
 #include "Opzioni.h"
 #include "Presentazione.h"
+#include "Pulsanti.h"
 
 namespace zepa::test {
 namespace {
@@ -29,10 +30,7 @@ protected:
     Opzioni* dialogo() { return finestra().opzioniEsistenti(); }
     QLineEdit* campoOpzioni(const char* nome) { return dialogo()->campo(nome); }
     void Configura() { azione("Configura")->trigger(); }
-    void premi(const char* pulsante) {
-        QTest::mouseClick(dialogo()->findChild<QPushButton*>(QString::fromLatin1(pulsante)), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void premi(const char* pulsante) { Premi(dialogo(), pulsante); }
 };
 
 // The project's opening brought the dialog into existence, hidden, with the
