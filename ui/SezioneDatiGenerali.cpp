@@ -23,7 +23,7 @@ QWidget* CostruisciDatiGenerali(QWidget* centro, int y) {
     using namespace sezioni;
     auto* s = new QWidget(centro);
     s->setObjectName(QStringLiteral("sezione_DatiGenerali"));
-    s->setGeometry(0, y, larghezza, 46);
+    s->setGeometry(0, y, larghezza, altezzaDatiGenerali);
 
     Intestazione(s, "DatiGenerali", QStringLiteral("Dati generali"), margine, 0);
     const int r = 21;

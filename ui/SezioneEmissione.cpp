@@ -51,7 +51,9 @@ QWidget* CostruisciEmissione(QWidget* centro, int y) {
     fattore->setPalette(grigio);
     CampoSolaLettura(s, "T_FattoreSicurezza", {DopoDi(fattore), r, 60, altezzaCampo}, Qt::gray, true);
 
-    s->setGeometry(0, y, larghezza, r + altezzaCampo + 2);
+    // The window reserved this height before the section was built.
+    Q_ASSERT(r + altezzaCampo + 2 == altezzaEmissione);
+    s->setGeometry(0, y, larghezza, altezzaEmissione);
     return s;
 }
 

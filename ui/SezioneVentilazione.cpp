@@ -71,7 +71,9 @@ QWidget* CostruisciVentilazione(QWidget* centro, int y) {
                "L_UnitaPortataAria", x);
     valore("L_volume", QStringLiteral("Volume:"), "T_volume", QStringLiteral("m3"), "L_UnitaVolume", x);
 
-    s->setGeometry(0, y, larghezza, r + altezzaCampo + 2);
+    // The window reserved this height before the section was built.
+    Q_ASSERT(r + altezzaCampo + 2 == altezzaVentilazione);
+    s->setGeometry(0, y, larghezza, altezzaVentilazione);
     return s;
 }
 
