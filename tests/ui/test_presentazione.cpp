@@ -89,6 +89,21 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     }
 }
 
+// The sections are built on first need: what the case held before (a field,
+// the closed place's values) shows once they are, and they stay hidden until
+// a project opens.
+TEST_F(PresentazioneTest, LeSezioniCostruiteDopoMostranoIlCaso) {
+    Presentazione& f = finestra();
+    ASSERT_FALSE(f.sezioniCostruite());
+    f.imposta("T_area", "U-100");
+    f.imposta("T_volume", "2000");
+    EXPECT_EQ(campo("T_area")->text(), QStringLiteral("U-100"));
+    EXPECT_EQ(campo("T_volume")->text(), QStringLiteral("2000"));
+    EXPECT_FALSE(f.controllo("sezione_DatiGenerali")->isVisible());
+    ApriNuovoProgetto();
+    EXPECT_TRUE(f.controllo("sezione_DatiGenerali")->isVisible());
+}
+
 TEST_F(PresentazioneTest, NuovoProgettoMostraLeSezioniEIlTitolo) {
     Presentazione& f = finestra();
     ApriNuovoProgetto();
