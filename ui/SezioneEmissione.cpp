@@ -12,8 +12,7 @@ namespace zepa {
 QWidget* CostruisciEmissione(QWidget* centro, int y) {
     using namespace elementi;
     using namespace sezioni;
-    auto* s = new QWidget(centro);
-    s->setObjectName(QStringLiteral("sezione_emissione"));
+    QWidget* s = Sezione(centro, "sezione_emissione");
 
     Intestazione(s, "L_emissione", QStringLiteral("Caratteristiche dell'emissione"), margine, 0);
     int r = 21;

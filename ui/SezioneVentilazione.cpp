@@ -11,8 +11,7 @@ namespace zepa {
 QWidget* CostruisciVentilazione(QWidget* centro, int y) {
     using namespace elementi;
     using namespace sezioni;
-    auto* s = new QWidget(centro);
-    s->setObjectName(QStringLiteral("sezione_ventilazione"));
+    QWidget* s = Sezione(centro, "sezione_ventilazione");
     const QString suggerimenti = QStringLiteral("Click per informazioni e suggerimenti");
 
     Intestazione(s, "L_caratteristicheVentilazione", QStringLiteral("Caratteristiche della ventilazione"), margine, 0);

@@ -52,6 +52,9 @@ inline constexpr int yRisultati = yVentilazione + altezzaVentilazione + 1;
 inline constexpr int altezzaCentro = yRisultati + altezzaRisultati + 5;
 // Where a field starts: after its caption (and its "i", if any).
 int DopoDi(const QWidget* w, int spazio = 6);
+// An empty section of the central area, by the name the window and the tests
+// know it by; its builder fills it and gives it its place.
+QWidget* Sezione(QWidget* centro, const char* nome);
 }  // namespace sezioni
 
 }  // namespace zepa
