@@ -31,13 +31,22 @@ QString OraCorrente() {
 FileErrori::FileErrori(QString percorso, Ambiente& avvisi) : percorso_(std::move(percorso)), avvisi_(avvisi) {}
 
 void FileErrori::CreaFileErrori() {
+    const qint64 n = static_cast<qint64>(qstrlen(intestazione));
     QFile f(percorso_);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (ok) {
-        const qint64 n = static_cast<qint64>(qstrlen(intestazione));
-        ok = f.write(intestazione, n) == n && f.flush();
+    // A file that holds the heading alone (the last run recorded nothing) is
+    // left as it is: emptied and written again it would hold the same bytes,
+    // and the file system flushes a file replaced by truncation when it is
+    // closed, which the start would wait for. Opening it for writing still
+    // tells at once that it can no longer be written.
+    bool ok = f.open(QIODevice::ReadWrite);
+    const bool soloIntestazione = ok && f.size() == n && f.read(n) == QByteArrayView(intestazione, n);
+    if (ok && !soloIntestazione) ok = f.resize(0) && f.write(intestazione, n) == n && f.flush();
+    // A file that may be written but not read is emptied as before.
+    if (!f.isOpen() || !ok) {
         f.close();
+        ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(intestazione, n) == n && f.flush();
     }
+    f.close();
     if (!ok) {
         avvisaScritturaImpossibile();
         ScriviErrore("032-04-000");

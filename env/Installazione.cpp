@@ -65,11 +65,14 @@ bool StessoContenuto(const QString& a, const QString& b) {
 
 // A copy takes the shipped file's modification time, so that a later start
 // knows an unchanged copy by its size and time (StessaCopia).
+void ImpostaDataDellOriginale(const struct stat& originale, const QString& destinazione) {
+    const timespec tempi[2] = {{0, UTIME_OMIT}, originale.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(destinazione).constData(), tempi, 0);
+}
+
 void DataDellOriginale(const QString& sorgente, const QString& destinazione) {
     struct stat s {};
-    if (::stat(QFile::encodeName(sorgente).constData(), &s) != 0) return;
-    const timespec tempi[2] = {{0, UTIME_OMIT}, s.st_mtim};
-    ::utimensat(AT_FDCWD, QFile::encodeName(destinazione).constData(), tempi, 0);
+    if (::stat(QFile::encodeName(sorgente).constData(), &s) == 0) ImpostaDataDellOriginale(s, destinazione);
 }
 
 // The writable permissions the user's copy of a shipped (read-only) file
@@ -89,12 +92,13 @@ void PermessiCopia(const QString& sorgente, const QString& destinazione) {
 bool StessaCopia(const QString& sorgente, const QString& destinazione) {
     struct stat s {};
     struct stat d {};
-    if (::stat(QFile::encodeName(sorgente).constData(), &s) == 0 &&
-        ::stat(QFile::encodeName(destinazione).constData(), &d) == 0 && s.st_size == d.st_size &&
+    const bool letto = ::stat(QFile::encodeName(sorgente).constData(), &s) == 0;
+    if (letto && ::stat(QFile::encodeName(destinazione).constData(), &d) == 0 && s.st_size == d.st_size &&
         s.st_mtim.tv_sec == d.st_mtim.tv_sec && s.st_mtim.tv_nsec == d.st_mtim.tv_nsec)
         return true;
     if (!StessoContenuto(sorgente, destinazione)) return false;
-    DataDellOriginale(sorgente, destinazione);
+    // The shipped file's time as just read, not read again.
+    if (letto) ImpostaDataDellOriginale(s, destinazione);
     return true;
 }
 

@@ -15,6 +15,12 @@ namespace zepa {
 
 namespace {
 
+QMenu* Menu(QMenuBar* barra, const char* nome, const QString& titolo) {
+    QMenu* m = barra->addMenu(titolo);
+    m->setObjectName(QString::fromLatin1(nome));
+    return m;
+}
+
 QAction* Voce(QMenu* menu, const char* nome, const QString& testo) {
     QAction* a = menu->addAction(testo);
     a->setObjectName(QString::fromLatin1(nome));
@@ -44,8 +50,7 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     ComandiPresentazione c;
     QMenuBar* barraMenu = finestra->menuBar();
 
-    c.File = barraMenu->addMenu(QStringLiteral("&File"));
-    c.File->setObjectName(QStringLiteral("mnu_File"));
+    c.File = Menu(barraMenu, "mnu_File", QStringLiteral("&File"));
     c.PrgNuovo = Voce(c.File, "PrgNuovo", QStringLiteral("Apri &nuovo progetto"));
     c.PrgEsistente = Voce(c.File, "PrgEsistente", QStringLiteral("Apri progetto &esistente"));
     c.PrgSalva = Voce(c.File, "PrgSalva", QStringLiteral("Sal&va progetto"));
@@ -60,20 +65,17 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.File->addSeparator();
     c.Fine = Voce(c.File, "Fine", QStringLiteral("&Fine"));
 
-    c.Modifica = barraMenu->addMenu(QStringLiteral("&Modifica"));
-    c.Modifica->setObjectName(QStringLiteral("mnu_Modifica"));
+    c.Modifica = Menu(barraMenu, "mnu_Modifica", QStringLiteral("&Modifica"));
     c.Modifica_Sostanze = Voce(c.Modifica, "Modifica_Sostanze", QStringLiteral("Tabella delle sostanze &infiammabili"));
     c.Modifica_Sorgenti = Voce(c.Modifica, "Modifica_Sorgenti", QStringLiteral("Tabella delle sorgenti di &emissione"));
     c.Modifica->addSeparator();
     c.Modifica_ElencoSorgenti = Voce(c.Modifica, "Modifica_ElencoSorgenti", QStringLiteral("E&lenco sorgenti"));
 
-    c.Calcolo = barraMenu->addMenu(QStringLiteral("&Calcolo"));
-    c.Calcolo->setObjectName(QStringLiteral("mnu_Calcolo"));
+    c.Calcolo = Menu(barraMenu, "mnu_Calcolo", QStringLiteral("&Calcolo"));
     c.Calcola = Voce(c.Calcolo, "Calcola", QStringLiteral("&Esegui calcolo"));
     c.CalcSalva = Voce(c.Calcolo, "CalcSalva", QStringLiteral("&Salva calcolo"));
 
-    c.Visualizza = barraMenu->addMenu(QStringLiteral("&Visualizza"));
-    c.Visualizza->setObjectName(QStringLiteral("mnu_Visualizza"));
+    c.Visualizza = Menu(barraMenu, "mnu_Visualizza", QStringLiteral("&Visualizza"));
     c.excel = Voce(c.Visualizza, "excel", QStringLiteral("foglio dati (secondo norme &CEI)"));
     c.completa = Voce(c.Visualizza, "completa", QStringLiteral("report di calcolo"));
     c.nota = Voce(c.Visualizza, "nota", QStringLiteral("nota di calcolo (PDF)"));
@@ -88,8 +90,7 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     c.Convertitor = barraMenu->addAction(QStringLiteral("Con&vertitore"));
     c.Convertitor->setObjectName(QStringLiteral("Convertitor"));
 
-    c.Informazioni = barraMenu->addMenu(QStringLiteral("&Informazioni"));
-    c.Informazioni->setObjectName(QStringLiteral("mnu_Informazioni"));
+    c.Informazioni = Menu(barraMenu, "mnu_Informazioni", QStringLiteral("&Informazioni"));
     c.Generali = Voce(c.Informazioni, "Generali", QStringLiteral("&Generali"));
     c.Istruzioni = Voce(c.Informazioni, "Istruzioni", QStringLiteral("&Istruzioni"));
     c.Revisioni = Voce(c.Informazioni, "Revisioni", QStringLiteral("&Revisioni"));

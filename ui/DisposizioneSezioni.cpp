@@ -28,7 +28,7 @@ void DisponiSezioni(QWidget* centro, QWidget* generali, QWidget* emissione, QWid
 
     // The gaps the sections have always had between them.
     auto* colonna = new QVBoxLayout(centro);
-    colonna->setContentsMargins(0, generali->y(), 0, centro->height() - risultati->geometry().bottom() - 1);
+    colonna->setContentsMargins(0, generali->y(), 0, sezioni::altezzaCentro - risultati->geometry().bottom() - 1);
     colonna->setSpacing(0);
     colonna->addWidget(generali);
     colonna->addSpacing(emissione->y() - generali->geometry().bottom() - 1);

@@ -145,9 +145,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     costruisci();
     OrdinaTabulazione(this);
     collegaComandi();
-    collegaCampi();
     collegaCursori();
-    AggiornaCampi();
 
     comandi_.T_Menu_DataOra->setText(locale_.toString(QDate::currentDate(), QLocale::LongFormat));
     MostraSezioniDati(false);
@@ -174,24 +172,21 @@ void Presentazione::costruisci() {
     comandi_ = CostruisciComandi(this);
     menuBar()->setFont(QFont());
 
-    auto* centro = new QWidget(this);
-    centro->setObjectName(QStringLiteral("centro"));
-    setCentralWidget(centro);
+    centro_ = new QWidget(this);
+    centro_->setObjectName(QStringLiteral("centro"));
+    setCentralWidget(centro_);
 
-    QWidget* generali = CostruisciDatiGenerali(centro, 2);
-    QWidget* emissione = CostruisciEmissione(centro, generali->geometry().bottom() + 3);
-    QWidget* ventilazione = CostruisciVentilazione(centro, emissione->geometry().bottom() + 3);
-    QGroupBox* risultati = CostruisciRisultati(centro, ventilazione->geometry().bottom() + 2);
-    sezioni_ = {generali, emissione, ventilazione, risultati};
     // The client area the window has always had (10335 x 7290 twips outside,
     // less the frame the window manager draws): its size at the start and
-    // the least it can have.
-    const QSize progetto(sezioni::larghezza, risultati->geometry().bottom() + 6);
-    centro->setMinimumSize(progetto);
-    centro->resize(progetto);
-    DisponiSezioni(centro, generali, emissione, ventilazione, risultati);
+    // the least it can have. The sections that fill it are built when first
+    // needed (CostruisciSezioni): until a project is open the user sees only
+    // the start image, and the sections' many controls would hold back the
+    // window's first appearance.
+    const QSize progetto(sezioni::larghezza, sezioni::altezzaCentro);
+    centro_->setMinimumSize(progetto);
+    centro_->resize(progetto);
 
-    immagine_ = new ImmagineAvvio(centro);
+    immagine_ = new ImmagineAvvio(centro_);
     attendi_ = new Attendi(this);
 
     adjustSize();
@@ -206,11 +201,32 @@ void Presentazione::costruisci() {
     new DimensioneIniziale(this, size());
 }
 
-QWidget* Presentazione::controllo(std::string_view nome) const {
+void Presentazione::CostruisciSezioni() {
+    if (!sezioni_.empty()) return;
+    // All in one go, before the event loop runs again: the user never meets a
+    // section without its lists filled, its fields showing the case or its
+    // reactions connected.
+    QWidget* generali = CostruisciDatiGenerali(centro_, sezioni::yDatiGenerali);
+    QWidget* emissione = CostruisciEmissione(centro_, sezioni::yEmissione);
+    QWidget* ventilazione = CostruisciVentilazione(centro_, sezioni::yVentilazione);
+    QGroupBox* risultati = CostruisciRisultati(centro_, sezioni::yRisultati);
+    sezioni_ = {generali, emissione, ventilazione, risultati};
+    DisponiSezioni(centro_, generali, emissione, ventilazione, risultati);
+    // The new controls join the window's reading order.
+    OrdinaTabulazione(this);
+    collegaCampi();
+    AggiornaCampi();
+    // Children made after the window was shown are shown only when told.
+    for (QWidget* s : sezioni_) s->setVisible(sezioniVisibili_);
+}
+
+QWidget* Presentazione::controllo(std::string_view nome) {
+    CostruisciSezioni();
     return findChild<QWidget*>(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
 }
 
-QLabel* Presentazione::etichetta(std::string_view nome) const {
+QLabel* Presentazione::etichetta(std::string_view nome) {
+    CostruisciSezioni();
     return findChild<QLabel*>(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
 }
 
@@ -239,6 +255,8 @@ void Presentazione::AzzeraRisultati() {
 }
 
 void Presentazione::MostraSezioniDati(bool visibili) {
+    sezioniVisibili_ = visibili;
+    if (visibili) CostruisciSezioni();
     for (QWidget* s : sezioni_) s->setVisible(visibili);
     for (QMenu* m : {comandi_.Calcolo, comandi_.Modifica, comandi_.Visualizza}) {
         m->menuAction()->setEnabled(visibili);

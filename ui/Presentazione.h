@@ -196,8 +196,13 @@ public:
     Opzioni* opzioniEsistenti() const;
     bool terminato() const { return terminato_; }
 
-    QWidget* controllo(std::string_view nome) const;
-    QLabel* etichetta(std::string_view nome) const;
+    // The window's controls by name. The data sections are built when first
+    // needed: when shown, or when one of their controls is asked for here, so
+    // that every caller (and test) finds them whole through these two.
+    QWidget* controllo(std::string_view nome);
+    QLabel* etichetta(std::string_view nome);
+    void CostruisciSezioni();
+    bool sezioniCostruite() const { return !sezioni_.empty(); }
 
 signals:
     // The termination is complete; the start sequence ends the event loop.
@@ -253,8 +258,11 @@ private:
     std::unique_ptr<FoglioProgetto> foglioProgetto_;
     QPointer<FinestraPlanimetria> planimetria_;
 
+    QWidget* centro_ = nullptr;
     ImmagineAvvio* immagine_ = nullptr;
+    // Empty until the sections are built.
     std::vector<QWidget*> sezioni_;
+    bool sezioniVisibili_ = false;
     // Every control that shows a field of the case, by the field's name.
     std::vector<std::pair<std::string, QWidget*>> campi_;
     Attendi* attendi_ = nullptr;

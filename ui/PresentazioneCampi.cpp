@@ -178,6 +178,8 @@ void Presentazione::AggiornaCampi() {
 void Presentazione::mostraVentilazione() {
     // Shown, never edited here: the closed-place dialog writes them. The air
     // changes in engineering notation; the case keeps them as typed or computed.
+    // Sections not yet built show them when they are.
+    if (!sezioniCostruite()) return;
     const char sep = separatore();
     const auto mostra = [this](const char* nome, const std::string& testo) {
         if (auto* t = qobject_cast<QLineEdit*>(controllo(nome))) t->setText(QString::fromStdString(testo));
@@ -346,7 +348,8 @@ void Presentazione::AzzeraDatiSorgente() {
 }
 
 bool Presentazione::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonPress && oggetto == controllo("T_TemperaturaAmbiente"))
+    if (evento->type() == QEvent::MouseButtonPress && sezioniCostruite() &&
+        oggetto == controllo("T_TemperaturaAmbiente"))
         coloraEtichetta("L_TemperaturaAmbiente", ColoreEtichetta::Normale);
     return QMainWindow::eventFilter(oggetto, evento);
 }

@@ -56,7 +56,9 @@ QGroupBox* CostruisciRisultati(QWidget* centro, int y) {
     TestoSolaLettura(f, "T_desc0", {margine, r3, meta - 4, 34}, viola);
     TestoSolaLettura(f, "t_desc00", {margine + meta + 4, r3, meta - 4, 34}, viola);
 
-    f->setGeometry(4, y, interno, r3 + 38);
+    // The window reserved this height before the frame was built.
+    Q_ASSERT(r3 + 38 == altezzaRisultati);
+    f->setGeometry(4, y, interno, altezzaRisultati);
     return f;
 }
 

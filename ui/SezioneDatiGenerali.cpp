@@ -16,14 +16,19 @@ int DopoDi(const QWidget* w, int spazio) {
         destra = i->geometry().right();
     return destra + 1 + spazio;
 }
+
+QWidget* Sezione(QWidget* centro, const char* nome) {
+    auto* s = new QWidget(centro);
+    s->setObjectName(QString::fromLatin1(nome));
+    return s;
+}
 }  // namespace sezioni
 
 QWidget* CostruisciDatiGenerali(QWidget* centro, int y) {
     using namespace elementi;
     using namespace sezioni;
-    auto* s = new QWidget(centro);
-    s->setObjectName(QStringLiteral("sezione_DatiGenerali"));
-    s->setGeometry(0, y, larghezza, 46);
+    QWidget* s = Sezione(centro, "sezione_DatiGenerali");
+    s->setGeometry(0, y, larghezza, altezzaDatiGenerali);
 
     Intestazione(s, "DatiGenerali", QStringLiteral("Dati generali"), margine, 0);
     const int r = 21;

@@ -12,8 +12,7 @@ namespace zepa {
 QWidget* CostruisciEmissione(QWidget* centro, int y) {
     using namespace elementi;
     using namespace sezioni;
-    auto* s = new QWidget(centro);
-    s->setObjectName(QStringLiteral("sezione_emissione"));
+    QWidget* s = Sezione(centro, "sezione_emissione");
 
     Intestazione(s, "L_emissione", QStringLiteral("Caratteristiche dell'emissione"), margine, 0);
     int r = 21;
@@ -51,7 +50,9 @@ QWidget* CostruisciEmissione(QWidget* centro, int y) {
     fattore->setPalette(grigio);
     CampoSolaLettura(s, "T_FattoreSicurezza", {DopoDi(fattore), r, 60, altezzaCampo}, Qt::gray, true);
 
-    s->setGeometry(0, y, larghezza, r + altezzaCampo + 2);
+    // The window reserved this height before the section was built.
+    Q_ASSERT(r + altezzaCampo + 2 == altezzaEmissione);
+    s->setGeometry(0, y, larghezza, altezzaEmissione);
     return s;
 }
 

@@ -11,8 +11,7 @@ namespace zepa {
 QWidget* CostruisciVentilazione(QWidget* centro, int y) {
     using namespace elementi;
     using namespace sezioni;
-    auto* s = new QWidget(centro);
-    s->setObjectName(QStringLiteral("sezione_ventilazione"));
+    QWidget* s = Sezione(centro, "sezione_ventilazione");
     const QString suggerimenti = QStringLiteral("Click per informazioni e suggerimenti");
 
     Intestazione(s, "L_caratteristicheVentilazione", QStringLiteral("Caratteristiche della ventilazione"), margine, 0);
@@ -71,7 +70,9 @@ QWidget* CostruisciVentilazione(QWidget* centro, int y) {
                "L_UnitaPortataAria", x);
     valore("L_volume", QStringLiteral("Volume:"), "T_volume", QStringLiteral("m3"), "L_UnitaVolume", x);
 
-    s->setGeometry(0, y, larghezza, r + altezzaCampo + 2);
+    // The window reserved this height before the section was built.
+    Q_ASSERT(r + altezzaCampo + 2 == altezzaVentilazione);
+    s->setGeometry(0, y, larghezza, altezzaVentilazione);
     return s;
 }
 

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     finestra->NuovoProgetto();
     QApplication::processEvents();
     const long long nuovo = Adesso() - prima;
-    if (!finestra->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible()) return 1;
+    if (!finestra->controllo("Frame1")->isVisible()) return 1;
 
     std::printf("%lld %lld %lld\n", avvio, nuovo, PiccoMemoriaKb());
     return 0;

@@ -81,7 +81,7 @@ void BM_NuovoProgetto(benchmark::State& state) {
     for (auto _ : state) {
         f.NuovoProgetto();
         QApplication::processEvents();
-        if (!f.findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible()) state.SkipWithError("sezioni nascoste");
+        if (!f.controllo("Frame1")->isVisible()) state.SkipWithError("sezioni nascoste");
     }
 }
 BENCHMARK(BM_NuovoProgetto)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "FileProva.h"
 #include "AmbienteRegistrato.h"
@@ -63,6 +64,30 @@ TEST_F(FileErroriTest, UnNuovoAvvioCancellaLeRighePrecedenti) {
     f.ScriviErrore("012-01-000");
     f.CreaFileErrori();
     EXPECT_EQ(Contenuto(p), intestazione);
+}
+
+TEST_F(FileErroriTest, UnFileDellaStessaLunghezzaVieneRiscritto) {
+    {
+        QFile altro(p);
+        ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+        ASSERT_EQ(altro.write(QByteArray(intestazione.size(), 'x')), intestazione.size());
+    }
+    FileErrori f(p, amb);
+    f.CreaFileErrori();
+    EXPECT_EQ(Contenuto(p), intestazione);
+}
+
+// A file holding the heading alone is kept as it is, but one that can no
+// longer be written is still told at the start.
+TEST_F(FileErroriTest, UnFileNonScrivibileEDettoAncheSeHaSoloLIntestazione) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+    FileErrori f(p, amb);
+    f.CreaFileErrori();
+    ASSERT_EQ(Contenuto(p), intestazione);
+    ASSERT_TRUE(QFile::setPermissions(p, QFileDevice::ReadOwner));
+    f.CreaFileErrori();
+    EXPECT_EQ(amb.messaggi().size(), 3u);  // header, its own code, the further attempt
+    QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(FileErroriTest, CartellaMancanteAvvisaAlPiuDueVolteENonFallisce) {

@@ -53,7 +53,7 @@ protected:
         ApriNuovoProgetto();
         QApplication::processEvents();
     }
-    QWidget* sezione(const char* nome) { return finestra().findChild<QWidget*>(QString::fromLatin1(nome)); }
+    QWidget* sezione(const char* nome) { return finestra().controllo(nome); }
 
     // Every pair of visible controls of a section that overlap: a control
     // grown over its neighbour, or a caption pushed under a field.

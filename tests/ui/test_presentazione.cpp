@@ -70,7 +70,7 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ZEPA - il programma per la classificazione delle aree pericolose"));
     EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("img_zepa"))->isVisible());
     for (const char* s : {"sezione_DatiGenerali", "sezione_emissione", "sezione_ventilazione", "Frame1"})
-        EXPECT_FALSE(f.findChild<QWidget*>(QString::fromLatin1(s))->isVisible()) << s;
+        EXPECT_FALSE(f.controllo(s)->isVisible()) << s;
     for (const char* a : sempreAttivi) EXPECT_TRUE(azione(a)->isEnabled()) << a;
     for (const char* a : conProgetto) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     for (const char* a : conSorgenti) EXPECT_FALSE(azione(a)->isEnabled()) << a;
@@ -89,11 +89,26 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     }
 }
 
+// The sections are built on first need: what the case held before (a field,
+// the closed place's values) shows once they are, and they stay hidden until
+// a project opens.
+TEST_F(PresentazioneTest, LeSezioniCostruiteDopoMostranoIlCaso) {
+    Presentazione& f = finestra();
+    ASSERT_FALSE(f.sezioniCostruite());
+    f.imposta("T_area", "U-100");
+    f.imposta("T_volume", "2000");
+    EXPECT_EQ(campo("T_area")->text(), QStringLiteral("U-100"));
+    EXPECT_EQ(campo("T_volume")->text(), QStringLiteral("2000"));
+    EXPECT_FALSE(f.controllo("sezione_DatiGenerali")->isVisible());
+    ApriNuovoProgetto();
+    EXPECT_TRUE(f.controllo("sezione_DatiGenerali")->isVisible());
+}
+
 TEST_F(PresentazioneTest, NuovoProgettoMostraLeSezioniEIlTitolo) {
     Presentazione& f = finestra();
     ApriNuovoProgetto();
     EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("img_zepa"))->isVisible());
-    EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_TRUE(f.controllo("Frame1")->isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "ZEPA - il programma per la classificazione delle aree pericolose" +
                                                  std::string(30, ' ') + "< Progetto: nuovo progetto>");
     for (const char* a : conProgetto) EXPECT_TRUE(azione(a)->isEnabled()) << a;
@@ -159,7 +174,7 @@ TEST_F(PresentazioneTest, SceltaInUnaListaDatabaseSpostaIlCursoreESvuotaIRisulta
 
     scegli("cmb_Sorgente", lista("cmb_Sorgente")->itemText(1));
     EXPECT_EQ(f.valore("t_sorgente"), lista("cmb_Sorgente")->itemText(1).toStdString());
-    EXPECT_EQ(f.findChild<QPlainTextEdit*>(QStringLiteral("T_DescrizioneTipoSorgente"))->toPlainText().toStdString(),
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f.controllo("T_DescrizioneTipoSorgente"))->toPlainText().toStdString(),
               f.valore("T_DescrizioneTipoSorgente"));
     EXPECT_FALSE(f.valore("T_DescrizioneTipoSorgente").empty());
 }
@@ -196,7 +211,7 @@ TEST_F(PresentazioneTest, ListeSempliciETemperaturaSvuotanoIRisultati) {
     conRisultati();
     QTest::keyClick(campo("T_Xo"), Qt::Key_Backspace);
     EXPECT_EQ(f.valore("T_Vz"), "");
-    EXPECT_EQ(f.findChild<QPlainTextEdit*>(QStringLiteral("t_desc00"))->toPlainText(), QString());
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f.controllo("t_desc00"))->toPlainText(), QString());
 }
 
 // Picking a stored description empties the previous source's release data

@@ -90,7 +90,7 @@ TEST_F(SalvataggioTest, ProgettoSalvatoConNomeERiapertoInUnAltraEsecuzione) {
     Presentazione& g = finestra();
     azione("C_menu_PrgApriEsistente")->trigger();
     EXPECT_EQ(dialoghi, 1);
-    EXPECT_TRUE(g.findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_TRUE(g.controllo("Frame1")->isVisible());
     EXPECT_GE(lista("T_DescrizioneSorgente")->findText(QStringLiteral("Sfiato S-1")), 0);
     EXPECT_TRUE(g.windowTitle().contains(QDir::toNativeSeparators(file)));
     EXPECT_TRUE(azione("PrgSalva")->isEnabled());
@@ -162,7 +162,7 @@ TEST_F(SalvataggioTest, UnFileCheNonEUnProgettoNonCambiaLaFinestra) {
     ASSERT_EQ(ambiente.messaggi().size(), 1u);
     EXPECT_NE(ambiente.messaggi()[0].find(QDir::toNativeSeparators(file).toStdString()), std::string::npos);
     EXPECT_EQ(f.windowTitle(), titolo);
-    EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_FALSE(f.controllo("Frame1")->isVisible());
     EXPECT_FALSE(azione("PrgSalva")->isEnabled());
 
     // A cancelled dialog does nothing at all.
