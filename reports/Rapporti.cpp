@@ -142,20 +142,18 @@ bool Rapporti::SalvaFoglioDatiCome(const QString& percorso) { return salvaCome(p
 
 bool Rapporti::SalvaReportCome(const QString& percorso) { return salvaCome(percorso, false); }
 
-bool Rapporti::MostraReportGas() {
-    finestra_.MostraAttendi("...visualizza i dati...");
-    return mostra(installazione_.ReportGasSalvato(),
-                  "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di gas "
-                  "in singola fase).",
-                  "096-04-000");
-}
+bool Rapporti::MostraReportGas() { return mostraReport(true); }
 
-bool Rapporti::MostraReportLiquido() {
+bool Rapporti::MostraReportLiquido() { return mostraReport(false); }
+
+bool Rapporti::mostraReport(bool gas) {
     finestra_.MostraAttendi("...visualizza i dati...");
-    return mostra(installazione_.ReportLiquidoSalvato(),
-                  "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di "
-                  "liquido che non evapora in emissione).",
-                  "097-04-000");
+    return mostra(gas ? installazione_.ReportGasSalvato() : installazione_.ReportLiquidoSalvato(),
+                  gas ? "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di gas "
+                        "in singola fase)."
+                      : "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di "
+                        "liquido che non evapora in emissione).",
+                  gas ? "096-04-000" : "097-04-000");
 }
 
 void Rapporti::ProduciReportCalcolo() {

@@ -48,6 +48,7 @@ public:
 
 private:
     EsitoScrittura compilaReport(const QString& destinazione, bool gas);
+    bool mostraReport(bool gas);
     bool salvaCome(const QString& percorso, bool foglioDati);
     bool mostra(const QString& copia, const char* messaggio, const char* codice);
     void falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio);
