@@ -49,14 +49,16 @@ bool Rapporti::mostra(const QString& copia, const char* messaggio, const char* c
     return false;
 }
 
+bool Rapporti::calcoloEseguito(const char* azione) {
+    if (!caso_.T_zona.empty()) return true;
+    ambiente_.messaggio(std::string("Attenzione!\nper ") + azione +
+                            " è necessario eseguire il calcolo. Scegliere il comando CALCOLO -> ESEGUI.",
+                        Icona::Informazione);
+    return false;
+}
+
 void Rapporti::CompilaFoglioDati() {
-    if (caso_.T_zona.empty()) {
-        ambiente_.messaggio(
-            "Attenzione!\nper visualizzare il foglio dati è necessario eseguire il calcolo. "
-            "Scegliere il comando CALCOLO -> ESEGUI.",
-            Icona::Informazione);
-        return;
-    }
+    if (!calcoloEseguito("visualizzare il foglio dati")) return;
     finestra_.MostraAttendi("...scrittura dei dati...");
     EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
     ultimoErrore_.clear();
@@ -108,13 +110,7 @@ EsitoScrittura Rapporti::compilaReport(const QString& destinazione, bool gas) {
 }
 
 bool Rapporti::salvaCome(const QString& percorso, bool foglioDati) {
-    if (caso_.T_zona.empty()) {
-        ambiente_.messaggio(std::string("Attenzione!\nper salvare ") +
-                                (foglioDati ? "il foglio dati" : "il report di calcolo") +
-                                " è necessario eseguire il calcolo. Scegliere il comando CALCOLO -> ESEGUI.",
-                            Icona::Informazione);
-        return false;
-    }
+    if (!calcoloEseguito(foglioDati ? "salvare il foglio dati" : "salvare il report di calcolo")) return false;
     finestra_.MostraAttendi(foglioDati ? "...scrittura dei dati..." : "...scrittura del report di calcolo...");
     EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
     if (foglioDati) {
@@ -157,13 +153,7 @@ bool Rapporti::mostraReport(bool gas) {
 }
 
 void Rapporti::ProduciReportCalcolo() {
-    if (caso_.T_zona.empty()) {
-        ambiente_.messaggio(
-            "Attenzione!\nper visualizzare il report di calcolo è necessario eseguire il calcolo. "
-            "Scegliere il comando CALCOLO -> ESEGUI.",
-            Icona::Informazione);
-        return;
-    }
+    if (!calcoloEseguito("visualizzare il report di calcolo")) return;
     finestra_.MostraAttendi("...scrittura del report di calcolo...");
     const bool gas = caso_.t_stato == statoGas;
     if (gas || caso_.t_stato == statoLiquido) {
