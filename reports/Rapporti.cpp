@@ -41,10 +41,7 @@ bool Rapporti::mostra(const QString& copia, const char* messaggio, const char* c
     }
     if (apertura_->Apri(copia)) return true;
     // Written but not shown: the file is there, and the user is told where.
-    ambiente_.messaggio("Il file Excel è stato scritto in:\n" + Nome(copia) +
-                            "\nma nessun programma per i fogli di calcolo lo ha aperto (nessuno è installato o "
-                            "associato ai file .xlsx). Aprirlo a mano, oppure conservarlo con \"Salva con nome\".",
-                        Icona::Avviso);
+    ambiente_.messaggio(ScrittoNonAperto("Il file Excel", copia), Icona::Avviso);
     ambiente_.ScriviErrore(codice);
     return false;
 }
