@@ -136,9 +136,12 @@ std::optional<std::vector<Vertice>> Poligono(std::vector<Vertice> v, QString* er
         lato = std::max(lato, std::hypot(p[i].x - p[(i + 1) % p.size()].x, p[i].y - p[(i + 1) % p.size()].y));
     const auto lati = LatiChesIncrociano(p);
     // A bow tie encloses no net area either, but its vertices are not on a
-    // line: the user must hear which sides to put in order.
-    const bool inLinea = std::all_of(p.begin(), p.end(), [&p](const Vertice& q) { return Verso(p[0], p[1], q) == 0; });
-    if (!(std::fabs(DoppiaArea(p)) > 1e-9 * lato * lato) && (!lati || inLinea)) {
+    // line: the user must hear which sides to put in order. Only an outline
+    // without area is asked whether it lies on one line.
+    const auto inLinea = [&p] {
+        return std::all_of(p.begin(), p.end(), [&p](const Vertice& q) { return Verso(p[0], p[1], q) == 0; });
+    };
+    if (!(std::fabs(DoppiaArea(p)) > 1e-9 * lato * lato) && (!lati || inLinea())) {
         Imposta(errore, QStringLiteral("i vertici stanno su una linea: il contorno non racchiude alcuna superficie"));
         return std::nullopt;
     }

@@ -14,6 +14,7 @@
 #include "CartellaDiLavoro.h"
 #include "ControlliInserimento.h"
 #include "CopiaSicura.h"
+#include "ElencoSorgenti.h"
 #include "Esegui.h"
 #include "FinestraPrincipale.h"
 #include "LetturaProgetto.h"
@@ -23,18 +24,6 @@
 namespace zepa {
 
 namespace {
-
-// What the checks and the calculation would tell the user; nothing is asked.
-class AmbienteRaccolto : public Ambiente {
-public:
-    Risposta messaggio(const std::string& testo, Icona, Pulsanti) override {
-        messaggi.push_back(testo);
-        return Risposta::Ok;
-    }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override {}
-    std::vector<std::string> messaggi;
-};
 
 // The main window's checks run on a case without a window.
 class FinestraSenzaSchermo : public FinestraPrincipale {
@@ -79,7 +68,8 @@ std::vector<std::string> ValoriCambiati(const CasoCalcolo& dato, const CasoCalco
 // runs before the calculation, then the calculation itself. Empty when it
 // would.
 std::string PercheNonSiClassifica(CasoCalcolo caso, char separatore) {
-    AmbienteRaccolto ambiente;
+    // What the checks and the calculation would tell the user; nothing is asked.
+    AmbienteMuto ambiente;
     FinestraSenzaSchermo finestra(caso, ambiente, separatore);
     const std::string xo = caso.T_Xo;
     const std::string temperatura = caso.T_TemperaturaAmbiente;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDir>
+#include <QString>
+#include <string>
 #include <utility>
 
 #include "Ambiente.h"
@@ -26,6 +29,14 @@ protected:
           installazione_(std::move(installazione)),
           separatore_(separatore),
           apertura_(&apertura) {}
+
+    // A workbook written but not shown: the user is told where it is (cosa:
+    // "Il file Excel", "Il foglio dati del progetto").
+    static std::string ScrittoNonAperto(const char* cosa, const QString& percorso) {
+        return std::string(cosa) + " è stato scritto in:\n" + QDir::toNativeSeparators(percorso).toStdString() +
+               "\nma nessun programma per i fogli di calcolo lo ha aperto (nessuno è installato o associato ai file "
+               ".xlsx). Aprirlo a mano, oppure conservarlo con \"Salva con nome\".";
+    }
 
     Ambiente& ambiente_;
     FinestraProgetto& finestra_;

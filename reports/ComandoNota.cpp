@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "ElencoSorgenti.h"
 #include "Esegui.h"
 #include "NotaDiCalcolo.h"
 #include "Traccia.h"
@@ -11,13 +12,6 @@
 namespace zepa {
 
 namespace {
-
-class Silenzioso : public Ambiente {
-public:
-    Risposta messaggio(const std::string&, Icona, Pulsanti) override { return Risposta::Ok; }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override {}
-};
 
 // The results a run writes; equal in both cases means the same calculation.
 constexpr std::array<std::string CasoCalcolo::*, 10> risultati{
@@ -47,7 +41,7 @@ bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separ
     } fine{finito};
     CasoCalcolo copia = caso;
     Traccia traccia;
-    Silenzioso muto;
+    AmbienteMuto muto;
     Contesto ctx{copia, muto, separatore, &traccia};
     const EsitoCalcolo esito = Esegui_Click(ctx);
 

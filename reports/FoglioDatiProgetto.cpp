@@ -104,10 +104,7 @@ bool FoglioProgetto::Produci(const QString& fileProgetto, const QString& salvaCo
         finestra_.MostraAttendi("...visualizzazione dei dati...");
         if (!apertura_->Apri(uscita)) {
             // Written but not shown: the user is told where it is.
-            return fallito("Il foglio dati del progetto è stato scritto in:\n" +
-                           QDir::toNativeSeparators(uscita).toStdString() +
-                           "\nma nessun programma per i fogli di calcolo lo ha aperto (nessuno è installato o "
-                           "associato ai file .xlsx). Aprirlo a mano, oppure conservarlo con \"Salva con nome\".");
+            return fallito(ScrittoNonAperto("Il foglio dati del progetto", uscita));
         }
     }
     finestra_.ChiudiAttendi();

@@ -3,6 +3,9 @@
 #include <exception>
 #include <sstream>
 
+#include "Planimetria.h"
+#include "RelazioneProgetto.h"
+
 namespace zepa {
 
 Risposta AmbienteRaccolto::messaggio(const std::string&, Icona, Pulsanti pulsanti) {
@@ -36,6 +39,22 @@ int LeggiProgettoIntero(Ambiente& ambiente, FinestraProgetto& finestra, std::str
     }
     avvisi = err.str();
     return esito;
+}
+
+int LeggiProgettoIntero(Ambiente& ambiente, FinestraProgetto& finestra, std::string& avvisi, const QString& file,
+                        char separatore, DatiPlanimetria& dati) {
+    return LeggiProgettoIntero(ambiente, finestra, avvisi,
+                               [&](Ambiente& raccolto, std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+                                   return RaccogliPlanimetria(file, raccolto, separatore, err, dati, avanzamento);
+                               });
+}
+
+int LeggiProgettoIntero(Ambiente& ambiente, FinestraProgetto& finestra, std::string& avvisi, const QString& file,
+                        char separatore, DatiRelazione& dati) {
+    return LeggiProgettoIntero(ambiente, finestra, avvisi,
+                               [&](Ambiente& raccolto, std::ostream& err, const AvanzamentoClassifica& avanzamento) {
+                                   return RaccogliRelazione(file, raccolto, separatore, err, dati, avanzamento);
+                               });
 }
 
 }  // namespace zepa

@@ -43,4 +43,13 @@ using LetturaIntera = std::function<int(Ambiente& raccolto, std::ostream& err, c
 int LeggiProgettoIntero(Ambiente& ambiente, FinestraProgetto& finestra, std::string& avvisi,
                         const LetturaIntera& leggi);
 
+// The same with the reading of the drawing (`RaccogliPlanimetria`) or of the
+// project's report (`RaccogliRelazione`) of the file, into dati.
+struct DatiPlanimetria;
+struct DatiRelazione;
+int LeggiProgettoIntero(Ambiente& ambiente, FinestraProgetto& finestra, std::string& avvisi, const QString& file,
+                        char separatore, DatiPlanimetria& dati);
+int LeggiProgettoIntero(Ambiente& ambiente, FinestraProgetto& finestra, std::string& avvisi, const QString& file,
+                        char separatore, DatiRelazione& dati);
+
 }  // namespace zepa

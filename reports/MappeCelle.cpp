@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <string_view>
-#include <tuple>
+#include <initializer_list>
 #include <utility>
 
 #include "ClassificaZona.h"
+#include "ElencoSorgenti.h"
 #include "Esegui.h"
 #include "Traccia.h"
 
@@ -13,19 +14,38 @@ namespace zepa {
 
 namespace {
 
+// Where a text of the case goes on a sheet.
+struct Posto {
+    int riga;
+    int colonna;
+    const std::string* testo;
+};
+
+// Each text to its cell of sheet foglio, in the order given.
+void Colloca(int foglio, std::initializer_list<Posto> posti, std::vector<Cella>& celle) {
+    for (const Posto& p : posti) celle.push_back({foglio, p.riga, p.colonna, *p.testo});
+}
+
+// The same along one row: each text to its column.
+void CollocaRiga(int foglio, int riga, std::initializer_list<std::pair<int, const std::string*>> colonne,
+                 std::vector<Cella>& celle) {
+    for (const auto& [colonna, testo] : colonne) celle.push_back({foglio, riga, colonna, *testo});
+}
+
 // Sheet 1 of the data sheet, one substance in row r.
 void Sostanza(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
-    for (const auto& [colonna, testo] : {std::pair{2, &c.T_sostanzaaaa},
-                                         {10, &c.T_composizione},
-                                         {12, &c.T_Tinfiammabilita},
-                                         {14, &c.T_LEL},
-                                         {16, &c.T_LELp},
-                                         {18, &c.T_TensioneVapore},
-                                         {21, &c.T_Tebollizione},
-                                         {24, &c.T_densita},
-                                         {26, &c.T_Taccensione},
-                                         {28, &c.T_Gruppo}})
-        celle.push_back({1, r, colonna, *testo});
+    CollocaRiga(1, r,
+                {{2, &c.T_sostanzaaaa},
+                 {10, &c.T_composizione},
+                 {12, &c.T_Tinfiammabilita},
+                 {14, &c.T_LEL},
+                 {16, &c.T_LELp},
+                 {18, &c.T_TensioneVapore},
+                 {21, &c.T_Tebollizione},
+                 {24, &c.T_densita},
+                 {26, &c.T_Taccensione},
+                 {28, &c.T_Gruppo}},
+                celle);
 }
 
 // Sheet 2 of the data sheet, one source in row r: first the three cells that
@@ -49,17 +69,18 @@ void Sorgente(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
     // sphere's radius would read as a zone of that size.
     const bool intero = ZonaEstesaATuttoIlLocale(c);
     const std::string locale = estensioneLocaleIntero;
-    for (const auto& [colonna, testo] : {std::pair{2, &c.T_DescrizioneSorgente},
-                                         {10, &c.T_gradoEmissioneeee},
-                                         {12, &c.T_portata},
-                                         {14, &c.C_livelloSuolo},
-                                         {16, &c.T_sostanzaaaa},
-                                         {25, &c.T_GradoVentilazione},
-                                         {28, &c.C_DispVent},
-                                         {31, &c.T_zona},
-                                         {33, intero ? &locale : &c.T_estensione_lne_altezza},
-                                         {35, intero ? &locale : &c.T_estensione}})
-        celle.push_back({2, r, colonna, *testo});
+    CollocaRiga(2, r,
+                {{2, &c.T_DescrizioneSorgente},
+                 {10, &c.T_gradoEmissioneeee},
+                 {12, &c.T_portata},
+                 {14, &c.C_livelloSuolo},
+                 {16, &c.T_sostanzaaaa},
+                 {25, &c.T_GradoVentilazione},
+                 {28, &c.C_DispVent},
+                 {31, &c.T_zona},
+                 {33, intero ? &locale : &c.T_estensione_lne_altezza},
+                 {35, intero ? &locale : &c.T_estensione}},
+                celle);
     celle.push_back({2, r, 37, NotaLocaleIntero(c)});
 }
 
@@ -155,28 +176,22 @@ void DatiIngresso(const CasoCalcolo& c, bool liquido, std::vector<Cella>& celle)
 
 void Classificazione(const CasoCalcolo& c, std::vector<Cella>& celle) {
     IntestazioneReport(c, 3, false, celle);
-    for (const auto& [riga, colonna, testo] : {std::tuple{11, 6, &c.T_Vz},
-                                               {12, 2, &c.T_desc1},
-                                               {14, 6, &c.T_T},
-                                               {15, 2, &c.T_desc2},
-                                               {17, 11, &c.T_GradoVentilazione},
-                                               {18, 11, &c.C_DispVent},
-                                               {20, 2, &c.T_desc3},
-                                               {26, 2, &c.T_zona}})
-        celle.push_back({3, riga, colonna, *testo});
+    Colloca(3,
+            {{11, 6, &c.T_Vz},
+             {12, 2, &c.T_desc1},
+             {14, 6, &c.T_T},
+             {15, 2, &c.T_desc2},
+             {17, 11, &c.T_GradoVentilazione},
+             {18, 11, &c.C_DispVent},
+             {20, 2, &c.T_desc3},
+             {26, 2, &c.T_zona}},
+            celle);
     const bool intero = ZonaEstesaATuttoIlLocale(c);
     celle.push_back({3, 28, 11, intero ? std::string(estensioneLocaleIntero) : c.T_estensione});
     celle.push_back({3, 29, 11, intero ? std::string(estensioneLocaleIntero) : c.T_estensione_lne_altezza});
     celle.push_back(
         {3, 31, 2, intero ? NotaLocaleIntero(c) + ": l'estensione calcolata sul foglio 2 non delimita la zona" : ""});
 }
-
-class Silenzioso : public Ambiente {
-public:
-    Risposta messaggio(const std::string&, Icona, Pulsanti) override { return Risposta::Ok; }
-    void beep() override {}
-    void ScriviErrore(const std::string&) override {}
-};
 
 // The pool's area of the evaporation, from the record of the same
 // calculation run again on a copy (its messages and codes were the run's
@@ -185,7 +200,7 @@ public:
 std::string AreaPozza(const CasoCalcolo& caso, char separatore) {
     CasoCalcolo copia = caso;
     Traccia traccia;
-    Silenzioso muto;
+    AmbienteMuto muto;
     Contesto ctx{copia, muto, separatore, &traccia};
     Esegui_Click(ctx);
     if (copia.T_PortataLiquido != caso.T_PortataLiquido || copia.T_portata != caso.T_portata) return {};
@@ -246,17 +261,18 @@ std::vector<Cella> CelleReportGas(const CasoCalcolo& c) {
     std::vector<Cella> celle;
     DatiIngresso(c, false, celle);
     IntestazioneReport(c, 2, true, celle);
-    for (const auto& [riga, colonna, testo] : {std::tuple{11, 12, &c.T_RegimeEmissione},
-                                               {12, 12, &c.T_y},
-                                               {14, 7, &c.T_portata},
-                                               {19, 6, &c.T_Vz},
-                                               {26, 5, &c.T_T},
-                                               {33, 16, &c.T_estensione},
-                                               {34, 16, &c.T_estensione_lne_altezza},
-                                               {36, 17, &c.T_ConfiguraEstensione},
-                                               {37, 2, &c.T_desc0},
-                                               {38, 2, &c.t_desc00}})
-        celle.push_back({2, riga, colonna, *testo});
+    Colloca(2,
+            {{11, 12, &c.T_RegimeEmissione},
+             {12, 12, &c.T_y},
+             {14, 7, &c.T_portata},
+             {19, 6, &c.T_Vz},
+             {26, 5, &c.T_T},
+             {33, 16, &c.T_estensione},
+             {34, 16, &c.T_estensione_lne_altezza},
+             {36, 17, &c.T_ConfiguraEstensione},
+             {37, 2, &c.T_desc0},
+             {38, 2, &c.t_desc00}},
+            celle);
     Classificazione(c, celle);
     return celle;
 }
@@ -266,19 +282,20 @@ std::vector<Cella> CelleReportLiquido(const CasoCalcolo& c, char separatore) {
     DatiIngresso(c, true, celle);
     IntestazioneReport(c, 2, false, celle);
     const std::string areaPozza = AreaPozza(c, separatore);
-    for (const auto& [riga, colonna, testo] : {std::tuple{9, 12, &c.T_stato_lne_5},
-                                               {11, 12, &c.T_stato_lne_6},
-                                               {12, 12, &areaPozza},
-                                               {13, 12, &c.T_stato_lne_7},
-                                               {15, 12, &c.T_PortataLiquido},
-                                               {17, 12, &c.T_portata},
-                                               {21, 6, &c.T_Vz},
-                                               {28, 5, &c.T_T},
-                                               {35, 13, &c.T_estensione},
-                                               {36, 13, &c.T_estensione_lne_altezza},
-                                               {38, 2, &c.T_desc0},
-                                               {39, 2, &c.t_desc00}})
-        celle.push_back({2, riga, colonna, *testo});
+    Colloca(2,
+            {{9, 12, &c.T_stato_lne_5},
+             {11, 12, &c.T_stato_lne_6},
+             {12, 12, &areaPozza},
+             {13, 12, &c.T_stato_lne_7},
+             {15, 12, &c.T_PortataLiquido},
+             {17, 12, &c.T_portata},
+             {21, 6, &c.T_Vz},
+             {28, 5, &c.T_T},
+             {35, 13, &c.T_estensione},
+             {36, 13, &c.T_estensione_lne_altezza},
+             {38, 2, &c.T_desc0},
+             {39, 2, &c.t_desc00}},
+            celle);
     Classificazione(c, celle);
     return celle;
 }

@@ -235,9 +235,14 @@ std::optional<Posizione> PosizioneDelProgetto(const SorgenteClassificata& s, cha
     return Posizione{*x, *y, numero(s.caso.T_Quota)};
 }
 
-std::vector<LocaleInPianta> LocaliInPianta(const std::vector<LocaleProgetto>& locali) {
+std::optional<std::vector<LocaleInPianta>> LocaliInPianta(const QString& file, std::ostream& err, QString* errore) {
+    QStringList scartati;
+    const auto locali = LeggiLocali(file, errore, &scartati);
+    for (const QString& area : scartati)
+        err << "il contorno del locale \"" << area.toStdString() << "\" non è un poligono: non disegnato\n";
+    if (!locali) return std::nullopt;
     std::vector<LocaleInPianta> r;
-    for (const LocaleProgetto& l : locali) {
+    for (const LocaleProgetto& l : *locali) {
         QPolygonF contorno;
         for (const Vertice& v : l.contorno) contorno << QPointF(v.x, v.y);
         r.push_back({l.area, contorno, l.altezza});
@@ -260,16 +265,12 @@ int RaccogliPlanimetria(const QString& file, Ambiente& ambiente, char separatore
     dati = std::move(raccolta.dati());
     if (esito == 2) return esito;
     QString errore;
-    QStringList scartati;
-    const auto locali = LeggiLocali(file, &errore, &scartati);
-    if (!locali) {
+    if (auto locali = LocaliInPianta(file, err, &errore)) {
+        dati.locali = std::move(*locali);
+    } else {
         err << "i contorni dei locali non si leggono (" << errore.toStdString()
             << "): le zone estese a tutto il locale restano segnate sulla sorgente\n";
-    } else {
-        dati.locali = LocaliInPianta(*locali);
     }
-    for (const QString& area : scartati)
-        err << "il contorno del locale \"" << area.toStdString() << "\" non è un poligono: non disegnato\n";
     return esito;
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -150,8 +151,13 @@ private:
 // "X", "Y", "Quota" of PROGETTO): nothing unless both X and Y read as numbers.
 std::optional<Posizione> PosizioneDelProgetto(const SorgenteClassificata& sorgente, char separatore);
 
-// The places' outlines of the project, as the drawing takes them.
-std::vector<LocaleInPianta> LocaliInPianta(const std::vector<LocaleProgetto>& locali);
+// The places' outlines a project file keeps (table LOCALI), as the drawing
+// takes them: the one reading for the plan window and every drawn output. An
+// outline that is no polygon is left out and named on err, so that a drawing
+// can say what it does not show; nothing, with the reason in errore, when the
+// table cannot be read.
+std::optional<std::vector<LocaleInPianta>> LocaliInPianta(const QString& file, std::ostream& err,
+                                                          QString* errore = nullptr);
 
 // Every stored source of a project file classified (`ClassificaSorgenti`,
 // its messages on err) and collected for the drawing with its stored

@@ -41,22 +41,21 @@ bool Rapporti::mostra(const QString& copia, const char* messaggio, const char* c
     }
     if (apertura_->Apri(copia)) return true;
     // Written but not shown: the file is there, and the user is told where.
-    ambiente_.messaggio("Il file Excel è stato scritto in:\n" + Nome(copia) +
-                            "\nma nessun programma per i fogli di calcolo lo ha aperto (nessuno è installato o "
-                            "associato ai file .xlsx). Aprirlo a mano, oppure conservarlo con \"Salva con nome\".",
-                        Icona::Avviso);
+    ambiente_.messaggio(ScrittoNonAperto("Il file Excel", copia), Icona::Avviso);
     ambiente_.ScriviErrore(codice);
     return false;
 }
 
+bool Rapporti::calcoloEseguito(const char* azione) {
+    if (!caso_.T_zona.empty()) return true;
+    ambiente_.messaggio(std::string("Attenzione!\nper ") + azione +
+                            " è necessario eseguire il calcolo. Scegliere il comando CALCOLO -> ESEGUI.",
+                        Icona::Informazione);
+    return false;
+}
+
 void Rapporti::CompilaFoglioDati() {
-    if (caso_.T_zona.empty()) {
-        ambiente_.messaggio(
-            "Attenzione!\nper visualizzare il foglio dati è necessario eseguire il calcolo. "
-            "Scegliere il comando CALCOLO -> ESEGUI.",
-            Icona::Informazione);
-        return;
-    }
+    if (!calcoloEseguito("visualizzare il foglio dati")) return;
     finestra_.MostraAttendi("...scrittura dei dati...");
     EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
     ultimoErrore_.clear();
@@ -108,13 +107,7 @@ EsitoScrittura Rapporti::compilaReport(const QString& destinazione, bool gas) {
 }
 
 bool Rapporti::salvaCome(const QString& percorso, bool foglioDati) {
-    if (caso_.T_zona.empty()) {
-        ambiente_.messaggio(std::string("Attenzione!\nper salvare ") +
-                                (foglioDati ? "il foglio dati" : "il report di calcolo") +
-                                " è necessario eseguire il calcolo. Scegliere il comando CALCOLO -> ESEGUI.",
-                            Icona::Informazione);
-        return false;
-    }
+    if (!calcoloEseguito(foglioDati ? "salvare il foglio dati" : "salvare il report di calcolo")) return false;
     finestra_.MostraAttendi(foglioDati ? "...scrittura dei dati..." : "...scrittura del report di calcolo...");
     EsitoScrittura esito = EsitoScrittura::ModelloIllegibile;
     if (foglioDati) {
@@ -142,30 +135,22 @@ bool Rapporti::SalvaFoglioDatiCome(const QString& percorso) { return salvaCome(p
 
 bool Rapporti::SalvaReportCome(const QString& percorso) { return salvaCome(percorso, false); }
 
-bool Rapporti::MostraReportGas() {
-    finestra_.MostraAttendi("...visualizza i dati...");
-    return mostra(installazione_.ReportGasSalvato(),
-                  "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di gas "
-                  "in singola fase).",
-                  "096-04-000");
-}
+bool Rapporti::MostraReportGas() { return mostraReport(true); }
 
-bool Rapporti::MostraReportLiquido() {
+bool Rapporti::MostraReportLiquido() { return mostraReport(false); }
+
+bool Rapporti::mostraReport(bool gas) {
     finestra_.MostraAttendi("...visualizza i dati...");
-    return mostra(installazione_.ReportLiquidoSalvato(),
-                  "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di "
-                  "liquido che non evapora in emissione).",
-                  "097-04-000");
+    return mostra(gas ? installazione_.ReportGasSalvato() : installazione_.ReportLiquidoSalvato(),
+                  gas ? "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di gas "
+                        "in singola fase)."
+                      : "Attenzione, non è stato possibile leggere il file Excel (modulo completo per emissione di "
+                        "liquido che non evapora in emissione).",
+                  gas ? "096-04-000" : "097-04-000");
 }
 
 void Rapporti::ProduciReportCalcolo() {
-    if (caso_.T_zona.empty()) {
-        ambiente_.messaggio(
-            "Attenzione!\nper visualizzare il report di calcolo è necessario eseguire il calcolo. "
-            "Scegliere il comando CALCOLO -> ESEGUI.",
-            Icona::Informazione);
-        return;
-    }
+    if (!calcoloEseguito("visualizzare il report di calcolo")) return;
     finestra_.MostraAttendi("...scrittura del report di calcolo...");
     const bool gas = caso_.t_stato == statoGas;
     if (gas || caso_.t_stato == statoLiquido) {

@@ -48,6 +48,10 @@ public:
 
 private:
     EsitoScrittura compilaReport(const QString& destinazione, bool gas);
+    bool mostraReport(bool gas);
+    // True when the case holds a calculation; otherwise the user is told
+    // that the action named ("visualizzare il foglio dati") needs one first.
+    bool calcoloEseguito(const char* azione);
     bool salvaCome(const QString& percorso, bool foglioDati);
     bool mostra(const QString& copia, const char* messaggio, const char* codice);
     void falliti(EsitoScrittura esito, const char* codiceModello, const char* codiceSalvataggio);

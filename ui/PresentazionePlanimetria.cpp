@@ -1,10 +1,11 @@
 // "Visualizza" -> "Planimetria di classificazione".
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "FinestraElencoSorgenti.h"
 #include "FinestraPlanimetria.h"
 #include "LetturaProgettoIntero.h"
-#include "LocaliProgetto.h"
 #include "Planimetria.h"
 #include "Presentazione.h"
 #include "Progetto.h"
@@ -16,8 +17,11 @@ FinestraPlanimetria* Presentazione::planimetria() const { return planimetria_; }
 void Presentazione::AggiornaLocaliPlanimetria() {
     if (!planimetria_ || !planimetria_->isVisible()) return;
     QString errore;
-    QStringList scartati;
-    const auto locali = LeggiLocali(progetto_->T_FileDiProgetto(), &errore, &scartati);
+    // As when the plan was opened: an outline that is no polygon is left
+    // out, a zone that fills its place is then marked on its source, and
+    // the sheet's notes say so.
+    std::ostringstream scartati;
+    auto locali = LocaliInPianta(progetto_->T_FileDiProgetto(), scartati, &errore);
     if (!locali) {
         // A drawing with the old places must not pass for the current one.
         planimetria_->close();
@@ -26,7 +30,7 @@ void Presentazione::AggiornaLocaliPlanimetria() {
             Icona::Avviso);
         return;
     }
-    if (!planimetria_->AggiornaLocali(LocaliInPianta(*locali))) planimetria_->close();
+    if (!planimetria_->AggiornaLocali(std::move(*locali))) planimetria_->close();
 }
 
 void Presentazione::Planimetria_Click() {
@@ -36,11 +40,7 @@ void Presentazione::Planimetria_Click() {
     // are kept back, the ones left out are named on the sheet.
     DatiPlanimetria dati;
     std::string avvisi;
-    const int esito = LeggiProgettoIntero(
-        ambiente_, *this, avvisi,
-        [this, &file, &dati](Ambiente& raccolto, std::ostream& err, const AvanzamentoClassifica& avanzamento) {
-            return RaccogliPlanimetria(file, raccolto, separatore(), err, dati, avanzamento);
-        });
+    const int esito = LeggiProgettoIntero(ambiente_, *this, avvisi, file, separatore(), dati);
     ChiudiAttendi();
     if (esito == 2) {
         ambiente_.messaggio("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi, Icona::Avviso);

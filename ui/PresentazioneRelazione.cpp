@@ -42,11 +42,7 @@ bool Presentazione::RelazioneProgetto_Click() {
     // are kept back, the ones that did not classify are listed in the report.
     DatiRelazione dati;
     std::string avvisi;
-    const int esito = LeggiProgettoIntero(
-        ambiente_, *this, avvisi,
-        [this, &file, &dati](Ambiente& raccolto, std::ostream& err, const AvanzamentoClassifica& avanzamento) {
-            return RaccogliRelazione(file, raccolto, separatore(), err, dati, avanzamento);
-        });
+    const int esito = LeggiProgettoIntero(ambiente_, *this, avvisi, file, separatore(), dati);
     if (esito == 2) {
         return fallito("Attenzione, non è stato possibile leggere il progetto:\n" + avvisi +
                        "L'operazione non potrà essere eseguita");

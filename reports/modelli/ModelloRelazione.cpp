@@ -196,6 +196,14 @@ void Persistenza(Foglio& s, int sezione, int r, int ultima, int minutiA) {
     s.testo(r, minutiA + 1, "min", Formato::unita);
 }
 
+// The end of sheet 2, gas or liquid: from row r the note on the closed place
+// and the note of the extent method, then the footer.
+void FineEmissione(Foglio& s, int r, int ultima) {
+    Frase(s, r, ultima);
+    Frase(s, r + 1, ultima);
+    s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 2 di 3");
+}
+
 // Sheet 2 of the gas report spans A:Z: the header's revision, author and area
 // stand further right than on the other sheets.
 void EmissioneGas(Foglio& s) {
@@ -250,9 +258,7 @@ void EmissioneGas(Foglio& s) {
     s.altezza(35, 8);
     s.unisci(36, 2, 36, 16, "Metodo di calcolo dell'estensione:", Formato::didascaliaIntestazione);
     s.unisci(36, 17, 36, u, "", Formato::valoreTesto);
-    Frase(s, 37, u);  // B37: note on the closed place
-    Frase(s, 38, u);  // B38: note of the extent method
-    s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 2 di 3");
+    FineEmissione(s, 37, u);  // B37 and B38
 }
 
 void EmissioneLiquido(Foglio& s) {
@@ -292,9 +298,7 @@ void EmissioneLiquido(Foglio& s) {
             "volume Vz (metodo delle opzioni del calcolo).");
     Risultato(s, 35, 12, 13, 14, "Estensione orizzontale calcolata", "m", Formato::valoreDecimali);
     Risultato(s, 36, 12, 13, 14, "Estensione verticale calcolata", "m", Formato::valoreDecimali);
-    Frase(s, 38, u);  // B38: note on the closed place
-    Frase(s, 39, u);  // B39: note of the extent method
-    s.stampa(0, "&L&8ZEPA - relazione di calcolo&R&8Foglio 2 di 3");
+    FineEmissione(s, 38, u);  // B38 and B39
 }
 
 void Classificazione(Foglio& s) {

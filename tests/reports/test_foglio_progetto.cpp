@@ -101,5 +101,22 @@ TEST_F(FoglioProgettoTest, LeSorgentiNonClassificateSonoElencateEEscluse) {
     EXPECT_FALSE(finestra->comandi().C_menu_PrgCEIExcel->isEnabled());
 }
 
+// Written but no program took it: the message says where the file is and
+// why it did not open, with the command's code.
+TEST_F(FoglioProgettoTest, CopiaCheNonSiApre) {
+    finestra->NuovoProgetto();
+    ApriEsempio();
+    apertura.riesce = false;
+    finestra->comandi().C_menu_PrgCEIExcel->trigger();
+    const QString copia = finestra->foglioProgetto().copia();
+    ASSERT_EQ(ambiente.messaggi().size(), 1u);
+    const std::string m = ambiente.messaggi()[0];
+    EXPECT_EQ(m.rfind("Il foglio dati del progetto è stato scritto in:\n" + copia.toStdString() + "\n", 0), 0u) << m;
+    EXPECT_NE(m.find("nessun programma per i fogli di calcolo"), std::string::npos) << m;
+    EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"163-00-000"});
+    EXPECT_TRUE(QFileInfo(copia).isFile());
+    EXPECT_FALSE(finestra->attendi()->isVisible());
+}
+
 }  // namespace
 }  // namespace zepa::test

@@ -57,19 +57,25 @@ protected:
 TEST_F(ComandiRapporti, SenzaCalcoloSoloIlMessaggio) {
     rapporti().CompilaFoglioDati();
     rapporti().ProduciReportCalcolo();
+    const QString altrove = dir.filePath(QStringLiteral("altrove.xlsx"));
+    EXPECT_FALSE(rapporti().SalvaFoglioDatiCome(altrove));
+    EXPECT_FALSE(rapporti().SalvaReportCome(altrove));
+    const auto messaggio = [](const char* testo) {
+        return Evento{Evento::Tipo::Messaggio, testo, Icona::Informazione, Pulsanti::Ok};
+    };
     EXPECT_EQ(ambiente.eventi,
               (std::vector<Evento>{
-                  {Evento::Tipo::Messaggio,
-                   "Attenzione!\nper visualizzare il foglio dati è necessario eseguire il calcolo. Scegliere il "
-                   "comando CALCOLO -> ESEGUI.",
-                   Icona::Informazione, Pulsanti::Ok},
-                  {Evento::Tipo::Messaggio,
-                   "Attenzione!\nper visualizzare il report di calcolo è necessario eseguire il calcolo. Scegliere "
-                   "il comando CALCOLO -> ESEGUI.",
-                   Icona::Informazione, Pulsanti::Ok}}));
+                  messaggio("Attenzione!\nper visualizzare il foglio dati è necessario eseguire il calcolo. "
+                            "Scegliere il comando CALCOLO -> ESEGUI."),
+                  messaggio("Attenzione!\nper visualizzare il report di calcolo è necessario eseguire il calcolo. "
+                            "Scegliere il comando CALCOLO -> ESEGUI."),
+                  messaggio("Attenzione!\nper salvare il foglio dati è necessario eseguire il calcolo. Scegliere "
+                            "il comando CALCOLO -> ESEGUI."),
+                  messaggio("Attenzione!\nper salvare il report di calcolo è necessario eseguire il calcolo. "
+                            "Scegliere il comando CALCOLO -> ESEGUI.")}));
     EXPECT_TRUE(finestra.passi.empty());
     EXPECT_TRUE(apertura.aperti.empty());
-    for (const QString& f : {inst.FoglioDatiSalvato(), inst.ReportGasSalvato(), inst.ReportLiquidoSalvato()})
+    for (const QString& f : {inst.FoglioDatiSalvato(), inst.ReportGasSalvato(), inst.ReportLiquidoSalvato(), altrove})
         EXPECT_FALSE(QFileInfo::exists(f));
 }
 

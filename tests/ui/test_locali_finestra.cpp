@@ -5,6 +5,7 @@
 // follows the outlines as they change.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,6 +169,32 @@ TEST_F(LocaliFinestra, UnClicSullaPlanimetriaMostraLaRigaDellElenco) {
     QTest::mouseClick(in<QPushButton>(ed, "C_EliminaLocale"), Qt::LeftButton);
     EXPECT_TRUE(p->dati().locali.empty());
     EXPECT_TRUE(p->isVisible());
+
+    // A stored outline that is no polygon is left out, as when the plan was
+    // opened; the others are drawn.
+    ASSERT_TRUE(ScriviLocale(Copia(), {QStringLiteral("Sala pompe"), {{20, 6}, {34, 6}, {34, 18}, {20, 18}}, 4}));
+    const auto esegui = [this](const char* sql) {
+        ScritturaBancaDati db(Copia(), ',');
+        ASSERT_TRUE(db.Interroga(QString::fromLatin1(sql)));
+        ASSERT_TRUE(db.Conferma());
+    };
+    esegui("INSERT INTO LOCALI VALUES ('Piegato', '0;0 1;0', 3)");
+    finestra().AggiornaLocaliPlanimetria();
+    ASSERT_EQ(p->dati().locali.size(), 1u);
+    EXPECT_EQ(p->dati().locali[0].area, QStringLiteral("Sala pompe"));
+    EXPECT_TRUE(p->isVisible());
+    // Outlines that cannot be read at all (the working copy gone) close the
+    // plan with the reason.
+    const QString altrove = Copia() + QStringLiteral(".altrove");
+    ASSERT_TRUE(QFile::rename(Copia(), altrove));
+    const std::size_t prima = ambiente.messaggi().size();
+    ambiente.consenti(1);
+    finestra().AggiornaLocaliPlanimetria();
+    ASSERT_TRUE(QFile::rename(altrove, Copia()));
+    EXPECT_FALSE(p->isVisible());
+    ASSERT_EQ(ambiente.messaggi().size(), prima + 1);
+    EXPECT_NE(ambiente.messaggi().back().find("la planimetria è stata chiusa"), std::string::npos)
+        << ambiente.messaggi().back();
 }
 
 }  // namespace
