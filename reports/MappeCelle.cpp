@@ -51,14 +51,14 @@ void Sorgente(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
     const std::string locale = estensioneLocaleIntero;
     for (const auto& [colonna, testo] : {std::pair{2, &c.T_DescrizioneSorgente},
                                          {10, &c.T_gradoEmissioneeee},
-                                         {12, &c.T_portata},
+                                         {12, &c.T_portata.testo()},
                                          {14, &c.C_livelloSuolo},
                                          {16, &c.T_sostanzaaaa},
                                          {25, &c.T_GradoVentilazione},
                                          {28, &c.C_DispVent},
                                          {31, &c.T_zona},
-                                         {33, intero ? &locale : &c.T_estensione_lne_altezza},
-                                         {35, intero ? &locale : &c.T_estensione}})
+                                         {33, intero ? &locale : &c.T_estensione_lne_altezza.testo()},
+                                         {35, intero ? &locale : &c.T_estensione.testo()}})
         celle.push_back({2, r, colonna, *testo});
     celle.push_back({2, r, 37, NotaLocaleIntero(c)});
 }
@@ -155,9 +155,9 @@ void DatiIngresso(const CasoCalcolo& c, bool liquido, std::vector<Cella>& celle)
 
 void Classificazione(const CasoCalcolo& c, std::vector<Cella>& celle) {
     IntestazioneReport(c, 3, false, celle);
-    for (const auto& [riga, colonna, testo] : {std::tuple{11, 6, &c.T_Vz},
+    for (const auto& [riga, colonna, testo] : {std::tuple{11, 6, &c.T_Vz.testo()},
                                                {12, 2, &c.T_desc1},
-                                               {14, 6, &c.T_T},
+                                               {14, 6, &c.T_T.testo()},
                                                {15, 2, &c.T_desc2},
                                                {17, 11, &c.T_GradoVentilazione},
                                                {18, 11, &c.C_DispVent},
@@ -247,12 +247,12 @@ std::vector<Cella> CelleReportGas(const CasoCalcolo& c) {
     DatiIngresso(c, false, celle);
     IntestazioneReport(c, 2, true, celle);
     for (const auto& [riga, colonna, testo] : {std::tuple{11, 12, &c.T_RegimeEmissione},
-                                               {12, 12, &c.T_y},
-                                               {14, 7, &c.T_portata},
-                                               {19, 6, &c.T_Vz},
-                                               {26, 5, &c.T_T},
-                                               {33, 16, &c.T_estensione},
-                                               {34, 16, &c.T_estensione_lne_altezza},
+                                               {12, 12, &c.T_y.testo()},
+                                               {14, 7, &c.T_portata.testo()},
+                                               {19, 6, &c.T_Vz.testo()},
+                                               {26, 5, &c.T_T.testo()},
+                                               {33, 16, &c.T_estensione.testo()},
+                                               {34, 16, &c.T_estensione_lne_altezza.testo()},
                                                {36, 17, &c.T_ConfiguraEstensione},
                                                {37, 2, &c.T_desc0},
                                                {38, 2, &c.t_desc00}})
@@ -270,12 +270,12 @@ std::vector<Cella> CelleReportLiquido(const CasoCalcolo& c, char separatore) {
                                                {11, 12, &c.T_stato_lne_6},
                                                {12, 12, &areaPozza},
                                                {13, 12, &c.T_stato_lne_7},
-                                               {15, 12, &c.T_PortataLiquido},
-                                               {17, 12, &c.T_portata},
-                                               {21, 6, &c.T_Vz},
-                                               {28, 5, &c.T_T},
-                                               {35, 13, &c.T_estensione},
-                                               {36, 13, &c.T_estensione_lne_altezza},
+                                               {15, 12, &c.T_PortataLiquido.testo()},
+                                               {17, 12, &c.T_portata.testo()},
+                                               {21, 6, &c.T_Vz.testo()},
+                                               {28, 5, &c.T_T.testo()},
+                                               {35, 13, &c.T_estensione.testo()},
+                                               {36, 13, &c.T_estensione_lne_altezza.testo()},
                                                {38, 2, &c.T_desc0},
                                                {39, 2, &c.t_desc00}})
         celle.push_back({2, riga, colonna, *testo});
