@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace zepa {
 
 namespace {
 
+// A field by name: a text, or a result whose text is written when read.
 struct Voce {
     std::string_view nome;
-    std::string CasoCalcolo::*membro;
+    std::string CasoCalcolo::*membro = nullptr;
+    TestoRisultato CasoCalcolo::*risultato = nullptr;
+
+    std::string* in(CasoCalcolo& c) const { return membro ? &(c.*membro) : &(c.*risultato).testoModificabile(); }
+    const std::string* in(const CasoCalcolo& c) const { return membro ? &(c.*membro) : &(c.*risultato).testo(); }
 };
 
 constexpr std::array voci{
-#define ZEPA_CAMPO(membro, nome, iniziale) Voce{nome, &CasoCalcolo::membro},
+#define ZEPA_CAMPO(membro, nome, iniziale) Voce{nome, &CasoCalcolo::membro, nullptr},
+#define ZEPA_RISULTATO(membro, nome, iniziale) Voce{nome, nullptr, &CasoCalcolo::membro},
 #include "CasoCalcolo.def.inc"
+#undef ZEPA_RISULTATO
 #undef ZEPA_CAMPO
 };
 
@@ -53,14 +61,38 @@ constexpr std::array<std::string_view, 21> risultati{
 // calculation empties them, and a search by name per field would cost more
 // than the arithmetic of the run.
 constexpr auto membriRisultati = [] {
-    std::array<std::string CasoCalcolo::*, risultati.size()> m{};
+    std::array<Voce, risultati.size()> m{};
     for (std::size_t i = 0; i < risultati.size(); ++i) {
         for (const Voce& v : voci)
-            if (v.nome == risultati[i]) m[i] = v.membro;
-        if (m[i] == nullptr) throw "risultato senza campo";  // a compile-time error
+            if (v.nome == risultati[i]) m[i] = v;
+        if (m[i].nome.empty()) throw "risultato senza campo";  // a compile-time error
     }
     return m;
 }();
+
+// The same, by kind: every run empties them, and a branch per field would
+// cost as much as the clearing.
+template <bool numerici>
+constexpr auto membriPerTipo = [] {
+    constexpr std::size_t n = [] {
+        std::size_t k = 0;
+        for (const Voce& v : membriRisultati) k += (v.risultato != nullptr) == numerici;
+        return k;
+    }();
+    using Membro = std::conditional_t<numerici, TestoRisultato CasoCalcolo::*, std::string CasoCalcolo::*>;
+    std::array<Membro, n> m{};
+    std::size_t i = 0;
+    for (const Voce& v : membriRisultati) {
+        if constexpr (numerici) {
+            if (v.risultato) m[i++] = v.risultato;
+        } else {
+            if (v.membro) m[i++] = v.membro;
+        }
+    }
+    return m;
+}();
+constexpr auto testiRisultati = membriPerTipo<false>;
+constexpr auto numeriRisultati = membriPerTipo<true>;
 
 const Voce* trova(std::string_view nome) {
     const auto it = std::find_if(voci.begin(), voci.end(), [&](const Voce& v) { return v.nome == nome; });
@@ -74,12 +106,12 @@ std::span<const std::string_view> CasoCalcolo::nomiRisultati() { return risultat
 
 std::string* CasoCalcolo::campo(std::string_view nome) {
     const Voce* v = trova(nome);
-    return v ? &(this->*(v->membro)) : nullptr;
+    return v ? v->in(*this) : nullptr;
 }
 
 const std::string* CasoCalcolo::campo(std::string_view nome) const {
     const Voce* v = trova(nome);
-    return v ? &(this->*(v->membro)) : nullptr;
+    return v ? v->in(*this) : nullptr;
 }
 
 std::string CasoCalcolo::valore(std::string_view nome) const {
@@ -88,22 +120,26 @@ std::string CasoCalcolo::valore(std::string_view nome) const {
 }
 
 bool CasoCalcolo::imposta(std::string_view nome, std::string testo) {
-    std::string* c = campo(nome);
-    if (!c) return false;
-    *c = std::move(testo);
+    const Voce* v = trova(nome);
+    if (!v) return false;
+    if (v->membro)
+        this->*(v->membro) = std::move(testo);
+    else
+        this->*(v->risultato) = std::move(testo);  // replaces a value a run left
     return true;
 }
 
 void CasoCalcolo::AzzeraRisultati() {
-    for (std::string* r : {&T_portata, &T_RegimeEmissione, &T_Vz, &T_T, &T_zona, &T_estensione,
-                           &T_estensione_lne_altezza, &T_desc0, &t_desc00, &T_portata_valore, &T_Vz_valore, &T_T_valore,
-                           &T_estensione_valore, &T_estensione_lne_altezza_valore}) {
+    for (std::string* r : {&T_RegimeEmissione, &T_zona, &T_desc0, &t_desc00}) r->clear();
+    for (TestoRisultato* r : {&T_portata, &T_Vz, &T_T, &T_estensione, &T_estensione_lne_altezza, &T_portata_valore,
+                              &T_Vz_valore, &T_T_valore, &T_estensione_valore, &T_estensione_lne_altezza_valore}) {
         r->clear();
     }
 }
 
 void CasoCalcolo::SvuotaRisultati() {
-    for (std::string CasoCalcolo::*membro : membriRisultati) (this->*membro).clear();
+    for (std::string CasoCalcolo::*m : testiRisultati) (this->*m).clear();
+    for (TestoRisultato CasoCalcolo::*m : numeriRisultati) (this->*m).clear();
 }
 
 }  // namespace zepa

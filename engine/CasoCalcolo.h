@@ -4,16 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "TestoRisultato.h"
+
 namespace zepa {
 
 // The one calculation case: every input, reference value, option and result,
 // held as text exactly as the windows show it. Code that knows a field uses the
 // member; the layers that work by name (database load, reports, windows) use
-// campo()/imposta() with the field's own name, accents included.
+// campo()/imposta() with the field's own name, accents included. The numeric
+// results are TestoRisultato: their texts are written when first read.
 class CasoCalcolo {
 public:
 #define ZEPA_CAMPO(membro, nome, iniziale) std::string membro{iniziale};
+#define ZEPA_RISULTATO(membro, nome, iniziale) TestoRisultato membro{iniziale};
 #include "CasoCalcolo.def.inc"
+#undef ZEPA_RISULTATO
 #undef ZEPA_CAMPO
 
     // Names of all fields, in declaration order.
@@ -21,7 +26,8 @@ public:
     // Names of the results, which only a calculation writes, in declaration order.
     static std::span<const std::string_view> nomiRisultati();
 
-    // Access by name; nullptr for a name the case does not hold.
+    // Access by name; nullptr for a name the case does not hold. A result's
+    // text is written first, so that a write through the pointer stays.
     std::string* campo(std::string_view nome);
     const std::string* campo(std::string_view nome) const;
 

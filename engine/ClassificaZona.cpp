@@ -79,7 +79,7 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
             vmax = calcolo::passo(ctx, gr::zona_Vmax_chiuso, {*d.V0}, [&] { return calcolo::mul(0.7, *d.V0); });
             const double ottavo = calcolo::passo(ctx, gr::zona_V08, {*d.V0}, [&] { return calcolo::div(*d.V0, 8.0); });
             if (tr)
-                tr->regola("luogo «" + d.luogo + "» con volume V0 = " + num(*d.V0) +
+                tr->regola("luogo «" + std::string(d.luogo) + "» con volume V0 = " + num(*d.V0) +
                            " m³: Vmax = 0,7 × V0 = " + num(vmax) + " m³; Vz = " + num(d.Vz) + " m³ " +
                            (d.Vz > ottavo ? "supera" : "non supera") + " V0/8 = " + num(ottavo) + " m³" +
                            (d.Vz > ottavo ? ": la zona si estende a tutto il locale" : ""));
@@ -87,9 +87,10 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         } else {
             vmax = calcolo::passo(ctx, gr::zona_Vmax_aperto, {}, [] { return vmaxAperto; });
             if (tr)
-                tr->regola(d.luogo == "aperto" ? "luogo aperto: Vmax = " + num(vmax) + " m³"
-                                               : "luogo «" + d.luogo + "» senza volume del locale: Vmax = " +
-                                                     num(vmax) + " m³, come all'aperto");
+                tr->regola(d.luogo == "aperto"
+                               ? "luogo aperto: Vmax = " + num(vmax) + " m³"
+                               : "luogo «" + std::string(d.luogo) + "» senza volume del locale: Vmax = " + num(vmax) +
+                                     " m³, come all'aperto");
         }
 
         // Vz of exactly 0.5 goes with the band above it: a boundary value never
@@ -127,20 +128,22 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
             desc3 = frasiGrado[b];
             if (tr)
                 tr->regola("tabella del grado di ventilazione, riga fascia «" + std::string(gradiVentilazione[b]) +
-                           "», grado di emissione «" + d.grado + "», " + condizione + ": grado di ventilazione «" +
-                           std::string(grado) + "», frase S" + std::to_string(frase) + " sul tempo di persistenza");
+                           "», grado di emissione «" + std::string(d.grado) + "», " + condizione +
+                           ": grado di ventilazione «" + std::string(grado) + "», frase S" + std::to_string(frase) +
+                           " sul tempo di persistenza");
             if (const auto disp = indice(disponibilita, d.disponibilita)) {
                 zona = zone[gradoVent][*disp][*ge];
                 if (tr)
                     tr->regola("tabella dei tipi di zona, riga grado di ventilazione «" + std::string(grado) +
-                               "» e disponibilità «" + d.disponibilita + "», colonna grado di emissione «" + d.grado +
-                               "»: «" + std::string(zona) + "»");
+                               "» e disponibilità «" + std::string(d.disponibilita) +
+                               "», colonna grado di emissione «" + std::string(d.grado) + "»: «" + std::string(zona) +
+                               "»");
             } else if (tr) {
-                tr->regola("disponibilità della ventilazione «" + d.disponibilita +
+                tr->regola("disponibilità della ventilazione «" + std::string(d.disponibilita) +
                            "» fuori dalla tabella dei tipi di zona: nessuna zona");
             }
         } else if (tr) {
-            tr->regola("grado di emissione «" + d.grado +
+            tr->regola("grado di emissione «" + std::string(d.grado) +
                        "» fuori dalla tabella del grado di ventilazione: nessun grado e nessuna zona");
         }
     } catch (const calcolo::Errore& err) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Contesto.h"
 
@@ -15,13 +16,14 @@ inline constexpr const char* notaLocaleIntero = "il volume dell'area pericolosa 
 // not bound it, and the deliverables say so instead.
 inline bool ZonaEstesaATuttoIlLocale(const CasoCalcolo& caso) { return caso.T_desc0 == notaLocaleIntero; }
 
+// The texts are the case's own, read while ClassificaZona runs.
 struct DatiZona {
-    std::string luogo;          // "aperto" or "chiuso"
-    std::optional<double> V0;   // volume of the closed place, m3
-    double Vz = 0;              // m3, as displayed
-    double t = 0;               // s, as displayed
-    std::string grado;          // "continuo", "primo", "secondo"
-    std::string disponibilita;  // "buona", "adeguata", "scarsa"
+    std::string_view luogo;          // "aperto" or "chiuso"
+    std::optional<double> V0;        // volume of the closed place, m3
+    double Vz = 0;                   // m3, as displayed
+    double t = 0;                    // s, as displayed
+    std::string_view grado;          // "continuo", "primo", "secondo"
+    std::string_view disponibilita;  // "buona", "adeguata", "scarsa"
 };
 
 // Degree of ventilation, type of zone and the sentences beside them. Writes

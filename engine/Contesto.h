@@ -4,8 +4,6 @@
 #include "CasoCalcolo.h"
 #include "Traccia.h"
 
-#include <array>
-#include <cstddef>
 #include <string>
 
 namespace zepa {
@@ -22,17 +20,6 @@ struct Contesto {
     // name it; and the last failure of a model, said in the user's terms.
     const DefGrandezza* passoInCorso = nullptr;
     std::string guasto = {};
-
-    // The full-precision texts this run wrote, with the doubles they came
-    // from: a later step that reads one back takes its double instead of
-    // parsing the text again (the text reads back as that very double).
-    struct ValoreScritto {
-        std::array<char, 32> testo;
-        std::size_t lunghezza;
-        double valore;
-    };
-    std::array<ValoreScritto, 8> scritti = {};
-    std::size_t nScritti = 0;
 };
 
 }  // namespace zepa

@@ -11,6 +11,7 @@
 #include "ClassificaZona.h"
 #include "Estensione.h"
 #include "Grandezze.h"
+#include "MemoriaLetture.h"
 #include "ModelliPortata.h"
 #include "Passi.h"
 #include "VolumeIpotetico.h"
@@ -105,19 +106,21 @@ private:
     }
 
     // A result: the shown text by its pattern, and beside it the value as
-    // computed, which is what later steps read. A value the pattern cannot
-    // show is no result: the run stops and says which.
-    void scrivi(std::string& campo, std::string& valore, double v, Formato f, const DefGrandezza& def) {
-        if (!ScriviRisultato(v, f, sep_, campo, valore))
+    // computed, which is what later steps read; both texts are written when
+    // read. A value the pattern cannot show is no result: the run stops and
+    // says which.
+    void scrivi(TestoRisultato& campo, TestoRisultato& valore, double v, Formato f, const DefGrandezza& def) {
+        if (!EntraNelFormato(v, f))
             ferma(std::string(def.descrizione) + " " + std::string(def.simbolo) + " = " + TestoNumero(v, sep_) +
                   (def.unita.empty() ? std::string() : " " + std::string(def.unita)) +
                   ": il valore non è rappresentabile come risultato; verificare i dati");
-        calcolo::ricorda(ctx_, valore, v);
+        campo.rinvia(v, f, sep_);
+        valore.rinvia(v, Formato::Pieno, sep_);
         calcolo::visualizzato(ctx_, def, campo, v);
     }
     // The value of a result as the case keeps it; a rate must be above zero
     // for the steps that use it, as a typed one must.
-    double usato(const DefGrandezza& def, const std::string& valore, Dominio d = Dominio::Qualsiasi) {
+    double usato(const DefGrandezza& def, const TestoRisultato& valore, Dominio d = Dominio::Qualsiasi) {
         return calcolo::dato(ctx_, def, valore, d);
     }
 
@@ -207,7 +210,8 @@ private:
 
     // An extent a failed method left unset stays empty: 0,00 m would read as a
     // real result. The method has said why.
-    void estensione(std::string& campo, std::string& valore, const std::optional<double>& v, const DefGrandezza& def) {
+    void estensione(TestoRisultato& campo, TestoRisultato& valore, const std::optional<double>& v,
+                    const DefGrandezza& def) {
         if (v) {
             scrivi(campo, valore, *v, Formato::DueDecimali, def);
         } else {
@@ -328,8 +332,9 @@ private:
         const double Qliq = usato(gr::Qvis, caso_.T_PortataLiquido_valore);
         const double G = usato(gr::Gvis, caso_.T_portata_valore);
         if (!(G > Qliq)) return;
-        const std::string frase = "attenzione: la portata di evaporazione dalla pozza (" + caso_.T_portata +
-                                  " kg/s) supera la portata del liquido che la alimenta (" + caso_.T_PortataLiquido +
+        const std::string frase = "attenzione: la portata di evaporazione dalla pozza (" + caso_.T_portata.testo() +
+                                  " kg/s) supera la portata del liquido che la alimenta (" +
+                                  caso_.T_PortataLiquido.testo() +
                                   " kg/s): la pozza non si mantiene per il tempo di emissione, verificare i dati";
         if (Traccia* tr = ctx_.traccia) tr->nota(frase);
         caso_.t_desc00 = caso_.t_desc00.empty() ? frase : caso_.t_desc00 + "; " + frase;
@@ -346,7 +351,7 @@ private:
 }  // namespace
 
 bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio, Dominio dominio) {
-    if (LeggiNumero(valore, ctx.separatore, dominio)) return true;
+    if (LeggiDato(valore, ctx.separatore, dominio)) return true;
     if (Traccia* tr = ctx.traccia)
         tr->errore("verifica dei dati della sostanza: " + std::string(messaggio) + " (testo del campo: «" +
                    std::string(valore) + "»)");
@@ -383,7 +388,6 @@ std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
 EsitoCalcolo Esegui_Click(Contesto& ctx) {
     ctx.caso.SvuotaRisultati();
     ctx.guasto.clear();
-    ctx.nScritti = 0;
     if (VerificaDatiSostanza(ctx).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
     Esecuzione esecuzione(ctx);
     try {

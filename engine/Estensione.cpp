@@ -106,10 +106,10 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
     }
 }
 
-std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::string_view ht) {
+std::optional<double> RaggioCilindro(Contesto& ctx, const Ingresso& Vzt, const Ingresso& ht) {
     try {
-        const double Vz = dato(ctx, gr::Vzvis, Vzt, Dominio::Qualsiasi);
-        const double h = dato(ctx, gr::Hvis, ht, Dominio::Qualsiasi);
+        const double Vz = letto(ctx, gr::Vzvis, Vzt, Dominio::Qualsiasi);
+        const double h = letto(ctx, gr::Hvis, ht, Dominio::Qualsiasi);
         return passo(ctx, gr::cil_r, {Vz, pi, h}, [&] { return pot(div(div(Vz, pi), h), 0.5); });
     } catch (const Errore& err) {
         fallito(ctx, "raggio del cilindro", "040-01-000", err);
@@ -117,10 +117,10 @@ std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vzt, std::s
     }
 }
 
-std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, std::string_view Gt, double M, double k,
+std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, const Ingresso& Gt, double M, double k,
                                                                 double LELp) {
     try {
-        const double G = dato(ctx, gr::Gvis, Gt);
+        const double G = letto(ctx, gr::Gvis, Gt);
         const double r = passo(ctx, gr::sub_r, {G, M, k, LELp},
                                [&] { return pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55); });
         const double su = passo(ctx, gr::sub_su, {r}, [&] { return mul(0.5, r); });

@@ -18,13 +18,13 @@ struct AltezzaSonica {
     bool pressioneMancante = false;  // stopped before computing: no extent is written
 };
 AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view p, double M, double k, double LELp, double A);
-std::optional<double> RaggioCilindro(Contesto& ctx, std::string_view Vz, std::string_view h);
+std::optional<double> RaggioCilindro(Contesto& ctx, const Ingresso& Vz, const Ingresso& h);
 
 struct EstensioneCilindro {
     double raggio = 0;
     double basso = 0;  // downward extent
 };
-std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, std::string_view G, double M, double k,
+std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, const Ingresso& G, double M, double k,
                                                                 double LELp);
 
 struct EstensioneLne {

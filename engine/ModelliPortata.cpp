@@ -40,7 +40,7 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
             const double F3 = passo(ctx, gr::gas_F3, {rapporto, g}, [&] { return pot(rapporto, div(1.0, g)); });
             Y = passo(ctx, gr::gas_Ysub, {F1, F2, F3}, [&] { return mul(F1, mul(F2, F3)); });
         }
-        FormattaIn(ctx.caso.T_y, Y, Formato::Semplice, sep);
+        ctx.caso.T_y.rinvia(Y, Formato::Semplice, sep);
         const double psi =
             passo(ctx, gr::gas_psi, {g, e}, [&] { return pot(mul(g, pot(div(2.0, add(g, 1.0)), e)), 0.5); });
         const double T = dato(ctx, gr::T, Tt);

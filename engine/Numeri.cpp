@@ -436,6 +436,12 @@ bool ScriviRisultato(double valore, Formato formato, char separatore, std::strin
 bool EntraNelFormato(double valore, Formato formato) {
     if (!std::isfinite(valore)) return false;
     if (formato != Formato::Scientifico) return entra(valore, Decimale{}, formato);
+    // Between 1E-90 and 1E+90 the exponent of ten, even after the rounding
+    // to 15 digits and of the mantissa to two decimals, stays within
+    // -90..+93: two digits, without writing the number. Only the rare value
+    // outside needs its digits.
+    const double a = std::fabs(valore);
+    if (a == 0.0 || (a >= 1e-90 && a <= 1e90)) return true;
     return entra(valore, scomponi(valore), formato);
 }
 

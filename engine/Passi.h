@@ -11,6 +11,7 @@
 
 #include "Aritmetica.h"
 #include "Contesto.h"
+#include "MemoriaLetture.h"
 #include "Traccia.h"
 
 namespace zepa::calcolo {
@@ -37,32 +38,12 @@ inline std::string DatoInutilizzabile(const DefGrandezza& def, std::string_view 
                                                                 : "» non è un numero maggiore di 1"));
 }
 
-// A full-precision text the run just wrote, and its double.
-inline void ricorda(Contesto& ctx, std::string_view testo, double valore) {
-    if (testo.empty() || testo.size() > Contesto::ValoreScritto{}.testo.size()) return;
-    Contesto::ValoreScritto& s = ctx.scritti[ctx.nScritti++ % ctx.scritti.size()];
-    std::copy(testo.begin(), testo.end(), s.testo.begin());
-    s.lunghezza = testo.size();
-    s.valore = valore;
-}
-
-// The double of a text the run wrote, when it is one of them.
-inline const double* ricordato(const Contesto& ctx, std::string_view testo) {
-    const std::size_t n = std::min(ctx.nScritti, ctx.scritti.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const Contesto::ValoreScritto& s = ctx.scritti[i];
-        if (s.lunghezza == testo.size() && std::string_view(s.testo.data(), s.lunghezza) == testo) return &s.valore;
-    }
-    return nullptr;
-}
-
 // Reads a datum of the case, refusing a number outside the quantity's domain
 // (most are physical quantities above zero); the record keeps its text and
 // value. A datum that cannot be used fails the step with its own name.
 inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
                    Dominio dominio = Dominio::Positivo) {
-    const double* scritto = ricordato(ctx, testo);
-    const auto v = scritto ? NelDominio(*scritto, dominio) : LeggiNumero(testo, ctx.separatore, dominio);
+    const auto v = LeggiDato(testo, ctx.separatore, dominio);
     if (!v) {
         Errore e{"dato non utilizzabile", DatoInutilizzabile(def, testo, dominio)};
         if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
@@ -72,9 +53,31 @@ inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view test
     return *v;
 }
 
-// A result as shown, with the value that later steps use.
-inline void visualizzato(Contesto& ctx, const DefGrandezza& def, const std::string& testo, double valore) {
-    if (Traccia* tr = ctx.traccia) tr->visualizzato(def, def.campo, testo, valore);
+// A result of this run read back by a later step: the value as computed,
+// which its text reads back as, unless the text has been replaced since.
+inline double dato(Contesto& ctx, const DefGrandezza& def, const TestoRisultato& risultato,
+                   Dominio dominio = Dominio::Positivo) {
+    const auto calcolato = risultato.valoreCalcolato();
+    if (!calcolato) return dato(ctx, def, std::string_view(risultato.testo()), dominio);
+    const auto v = NelDominio(*calcolato, dominio);
+    if (!v) {
+        Errore e{"dato non utilizzabile", DatoInutilizzabile(def, risultato.testo(), dominio)};
+        if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
+        throw e;
+    }
+    if (Traccia* tr = ctx.traccia) tr->dato(def, risultato.testo(), *v);
+    return *v;
+}
+
+// What a model receives: a text of the case or a result of this run.
+inline double letto(Contesto& ctx, const DefGrandezza& def, const Ingresso& l, Dominio dominio = Dominio::Positivo) {
+    return l.risultato() ? dato(ctx, def, *l.risultato(), dominio) : dato(ctx, def, l.testo(), dominio);
+}
+
+// A result as shown, with the value that later steps use: the record alone
+// needs its text.
+inline void visualizzato(Contesto& ctx, const DefGrandezza& def, const TestoRisultato& testo, double valore) {
+    if (Traccia* tr = ctx.traccia) tr->visualizzato(def, def.campo, testo.testo(), valore);
 }
 
 // The failure of a model: the record says what stopped, why, and the code;

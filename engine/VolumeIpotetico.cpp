@@ -10,12 +10,12 @@ namespace zepa {
 using namespace calcolo;
 namespace gr = grandezze;
 
-VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view Gt, std::string_view kt, std::string_view LELt,
+VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& Gt, std::string_view kt, std::string_view LELt,
                                        std::string_view LELpt, double Ta, double f, std::string_view Ct,
                                        std::string_view X0t) {
     VolumeIpotetico r;
     try {
-        const double G = dato(ctx, gr::Gvis, Gt);
+        const double G = letto(ctx, gr::Gvis, Gt);
         const double k = dato(ctx, gr::k, kt);
         const double a = passo(ctx, gr::vol_a, {G, k}, [&] { return div(G, k); });
         const double LEL = dato(ctx, gr::LEL, LELt);

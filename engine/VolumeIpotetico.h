@@ -16,7 +16,7 @@ struct VolumeIpotetico {
 // case's texts, each read at the step that first uses it; Ta and f come parsed.
 // A failure records "011-01-000" and returns what was ready: Vz survives a
 // failure in the persistence time.
-VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, std::string_view G, std::string_view k, std::string_view LEL,
+VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& G, std::string_view k, std::string_view LEL,
                                        std::string_view LELp, double Ta, double f, std::string_view C,
                                        std::string_view X0);
 

@@ -125,8 +125,9 @@ int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore,
             }
             // Whatever a stopped calculation left in a result is no result.
             const bool classificata = s.esito == SorgenteClassificata::Esito::Classificata;
-            for (const std::string* campo : {&c.T_portata, &c.T_Vz, &c.T_T, &c.T_GradoVentilazione, &c.T_zona,
-                                             &c.T_estensione, &c.T_estensione_lne_altezza}) {
+            for (const std::string* campo :
+                 {&c.T_portata.testo(), &c.T_Vz.testo(), &c.T_T.testo(), &c.T_GradoVentilazione, &c.T_zona,
+                  &c.T_estensione.testo(), &c.T_estensione_lne_altezza.testo()}) {
                 out << ';' << (classificata ? CampoCsv(*campo) : std::string{});
             }
             out << '\n';

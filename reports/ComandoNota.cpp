@@ -14,17 +14,10 @@ namespace zepa {
 namespace {
 
 // The results a run writes; equal in both cases means the same calculation.
-constexpr std::array<std::string CasoCalcolo::*, 10> risultati{
-    &CasoCalcolo::T_portata,
-    &CasoCalcolo::T_RegimeEmissione,
-    &CasoCalcolo::T_PortataLiquido,
-    &CasoCalcolo::T_Vz,
-    &CasoCalcolo::T_T,
-    &CasoCalcolo::T_zona,
-    &CasoCalcolo::T_desc0,
-    &CasoCalcolo::T_estensione,
-    &CasoCalcolo::T_estensione_lne_altezza,
-    &CasoCalcolo::t_desc00,
+// (By name: a numeric result is no std::string member.)
+constexpr std::array<std::string_view, 10> risultati{
+    "T_portata", "T_RegimeEmissione", "T_PortataLiquido",         "T_Vz",     "T_T", "T_zona",
+    "T_desc0",   "T_estensione",      "T_estensione_lne_altezza", "t_desc00",
 };
 
 }  // namespace
@@ -46,9 +39,10 @@ bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separ
     const EsitoCalcolo esito = Esegui_Click(ctx);
 
     bool uguali = true;
-    for (auto campo : risultati) uguali = uguali && copia.*campo == caso.*campo;
+    const CasoCalcolo& calcolato = copia;
+    for (std::string_view campo : risultati) uguali = uguali && *calcolato.campo(campo) == *caso.campo(campo);
     bool vuoti = true;
-    for (auto campo : risultati) vuoti = vuoti && (caso.*campo).empty();
+    for (std::string_view campo : risultati) vuoti = vuoti && caso.campo(campo)->empty();
     if (!uguali || (vuoti && esito == EsitoCalcolo::Completato)) {
         fine();
         ambiente.messaggio("Non c'è un calcolo corrente: eseguire il calcolo, poi chiedere la nota di calcolo.",

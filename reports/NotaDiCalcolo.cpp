@@ -55,14 +55,20 @@ constexpr double sinistra = PagineA4::sinistra, larghezza = PagineA4::larghezza;
 
 // A caption and the field of the case it shows. The note is for the engineer
 // who checks and signs it: captions only, never the program's field names.
+// A numeric result is a TestoRisultato member.
 struct Riga {
+    Riga(const char* e, std::string CasoCalcolo::*c) : etichetta(e), campo(c) {}
+    Riga(const char* e, TestoRisultato CasoCalcolo::*r) : etichetta(e), risultato(r) {}
+    const std::string& testo(const CasoCalcolo& c) const { return campo ? c.*campo : (c.*risultato).testo(); }
+
     const char* etichetta;
-    std::string CasoCalcolo::*campo;
+    std::string CasoCalcolo::*campo = nullptr;
+    TestoRisultato CasoCalcolo::*risultato = nullptr;
 };
 
 void righe(Impaginazione& im, const CasoCalcolo& c, std::initializer_list<Riga> elenco, bool ancheVuote = true) {
     for (const Riga& r : elenco)
-        if (ancheVuote || !(c.*r.campo).empty()) im.coppia(QString::fromUtf8(r.etichetta), q(c.*r.campo));
+        if (ancheVuote || !r.testo(c).empty()) im.coppia(QString::fromUtf8(r.etichetta), q(r.testo(c)));
 }
 
 void intestazione(Impaginazione& im, const NotaDiCalcolo& n) {
@@ -252,7 +258,8 @@ void risultati(Impaginazione& im, const NotaDiCalcolo& n) {
     righe(im, c, {{"Vz [m3]", &CasoCalcolo::T_Vz}, {"t [s]", &CasoCalcolo::T_T}});
     if (zonaCalcolata) righe(im, c, {{"Grado di ventilazione", &CasoCalcolo::T_GradoVentilazione}});
     righe(im, c, {{"Classificazione", &CasoCalcolo::T_zona}});
-    const QString estensione = q(c.T_estensione) + QStringLiteral("  /  ") + q(c.T_estensione_lne_altezza);
+    const QString estensione =
+        q(c.T_estensione.testo()) + QStringLiteral("  /  ") + q(c.T_estensione_lne_altezza.testo());
     // The extent computed after a zone that fills its closed place does not
     // bound the zone: the note says what does, and keeps the figure for the
     // check.

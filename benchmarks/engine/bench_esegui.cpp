@@ -40,6 +40,7 @@ void operator delete(void* p, std::size_t) noexcept { libera(p); }
 namespace {
 
 using zepa::bench::AmbienteMuto;
+using C = zepa::CasoCalcolo;
 
 zepa::CasoCalcolo casoGas() {
     zepa::CasoCalcolo c;
@@ -57,17 +58,38 @@ zepa::CasoCalcolo casoLiquido() {
     return c;
 }
 
+// Every numeric result's text, shown and full-precision: what a window, a
+// report or a save reads after a run.
+constexpr std::array testiRisultati{&C::T_portata,
+                                    &C::T_y,
+                                    &C::T_PortataLiquido,
+                                    &C::T_Vz,
+                                    &C::T_T,
+                                    &C::T_estensione,
+                                    &C::T_estensione_lne_altezza,
+                                    &C::T_portata_valore,
+                                    &C::T_PortataLiquido_valore,
+                                    &C::T_Vz_valore,
+                                    &C::T_T_valore,
+                                    &C::T_estensione_valore,
+                                    &C::T_estensione_lne_altezza_valore};
+
 // One whole run from the dialog's confirmation. A run reads no result of the
-// previous one, so the same case serves every iteration.
-void esegui(benchmark::State& stato, zepa::CasoCalcolo (*crea)()) {
+// previous one, so the same case serves every iteration. The results' texts
+// are written when first read: with conTesti every one of them is read after
+// the run, as a window showing the case does; without, none is.
+void esegui(benchmark::State& stato, zepa::CasoCalcolo (*crea)(), bool conTesti) {
     zepa::CasoCalcolo caso = crea();
     AmbienteMuto amb;
     zepa::Contesto ctx{caso, amb, ','};
     zepa::Esegui_Click(ctx);  // the case's texts grow to size
+    for (auto campo : testiRisultati) benchmark::DoNotOptimize((caso.*campo).testo().data());
     const long prima = allocazioni.load();
     for (auto _ : stato) {
         benchmark::DoNotOptimize(zepa::Esegui_Click(ctx));
-        benchmark::DoNotOptimize(caso.T_estensione.data());
+        if (conTesti)
+            for (auto campo : testiRisultati) benchmark::DoNotOptimize((caso.*campo).testo().data());
+        benchmark::DoNotOptimize(&caso);
     }
     const long allocate = allocazioni.load() - prima;
     stato.counters["allocazioni"] = benchmark::Counter(static_cast<double>(allocate));
@@ -123,8 +145,6 @@ Dati leggi(const zepa::CasoCalcolo& c, const std::array<std::string zepa::CasoCa
     std::memcpy(&d, v.data(), sizeof d);
     return d;
 }
-
-using C = zepa::CasoCalcolo;
 
 DatiGas datiGas(const C& c) {
     return leggi<DatiGas>(c, std::array{&C::T_CpCv, &C::t_MassaMolecolare, &C::T_stato_3, &C::T_area_0, &C::T_stato_2,
@@ -238,8 +258,10 @@ void aritmetica(benchmark::State& stato, zepa::CasoCalcolo (*crea)(), Dati (*leg
 void AritmeticaGas(benchmark::State& s) { aritmetica(s, casoGas, datiGas, aritmeticaGas); }
 void AritmeticaLiquido(benchmark::State& s) { aritmetica(s, casoLiquido, datiLiquido, aritmeticaLiquido); }
 
-void Gas(benchmark::State& s) { esegui(s, casoGas); }
-void Liquido(benchmark::State& s) { esegui(s, casoLiquido); }
+void Gas(benchmark::State& s) { esegui(s, casoGas, false); }
+void Liquido(benchmark::State& s) { esegui(s, casoLiquido, false); }
+void GasConTesti(benchmark::State& s) { esegui(s, casoGas, true); }
+void LiquidoConTesti(benchmark::State& s) { esegui(s, casoLiquido, true); }
 void GasConTraccia(benchmark::State& s) { eseguiConTraccia(s, casoGas); }
 void LiquidoConTraccia(benchmark::State& s) { eseguiConTraccia(s, casoLiquido); }
 
@@ -251,6 +273,8 @@ void LiquidoConTraccia(benchmark::State& s) { eseguiConTraccia(s, casoLiquido); 
 #define ZEPA_CASO(nome) BENCHMARK(nome)->MinTime(0.2)->Repetitions(10)->ReportAggregatesOnly(true)
 ZEPA_CASO(Gas);
 ZEPA_CASO(Liquido);
+ZEPA_CASO(GasConTesti)->Name("Gas/ConTesti");
+ZEPA_CASO(LiquidoConTesti)->Name("Liquido/ConTesti");
 ZEPA_CASO(GasConTraccia);
 ZEPA_CASO(LiquidoConTraccia);
 BENCHMARK(AritmeticaGas)->Name("Aritmetica/Gas")->MinTime(0.2)->Repetitions(10)->ReportAggregatesOnly(true);

@@ -114,8 +114,9 @@ TEST(Esegui, CilindroSonicoSenzaPressione) {
     b.caso.T_ConfiguraEstensione = "forma cilindrica flusso sonico";
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     EXPECT_EQ(b.amb.codici(), std::vector<std::string>{"016-01-000"});
-    for (const std::string* r : {&b.caso.T_portata, &b.caso.T_Vz, &b.caso.T_T, &b.caso.T_zona, &b.caso.T_estensione,
-                                 &b.caso.T_estensione_lne_altezza, &b.caso.T_desc0, &b.caso.t_desc00})
+    const zepa::CasoCalcolo& c = b.caso;
+    for (const std::string* r : {&c.T_portata.testo(), &c.T_Vz.testo(), &c.T_T.testo(), &c.T_zona,
+                                 &c.T_estensione.testo(), &c.T_estensione_lne_altezza.testo(), &c.T_desc0, &c.t_desc00})
         EXPECT_EQ(*r, "");
     EXPECT_FALSE(b.caso.T_GradoVentilazione.empty());
 }

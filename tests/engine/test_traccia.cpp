@@ -138,25 +138,27 @@ TEST(Traccia, CalcoloFallitoNominaIlPasso) {
 
 // A datum outside its domain is named with its field and text.
 TEST(Traccia, DatoNonUtilizzabile) {
-    Banco b;
-    zepa::test::PropanoDaForo(b.caso);
-    b.caso.T_CpCv = "1";
-    zepa::Traccia t;
-    b.ctx.traccia = &t;
-    // The substance check stops the run before any step.
-    EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::SostanzaIncompleta);
-    EXPECT_NE(testi(t, TipoVoce::Errore).find("rapporto Cp/Cv"), std::string::npos);
-
-    Banco c;
-    zepa::test::PropanoDaForo(c.caso);
-    c.caso.T_stato_3 = "-5";
-    zepa::Traccia u;
-    c.ctx.traccia = &u;
-    EXPECT_EQ(zepa::Esegui_Click(c.ctx), EsitoCalcolo::Fallito);
-    EXPECT_NE(
-        testi(u, TipoVoce::Errore).find("temperatura assoluta d'efflusso T: «-5» non è un numero maggiore di zero"),
-        std::string::npos)
-        << testi(u, TipoVoce::Errore);
+    const struct {
+        const char* campo;
+        const char* testo;
+        EsitoCalcolo esito;
+        const char* errore;
+    } casi[] = {
+        // The substance check stops the run before any step.
+        {"T_CpCv", "1", EsitoCalcolo::SostanzaIncompleta, "rapporto Cp/Cv"},
+        {"T_stato_3", "-5", EsitoCalcolo::Fallito,
+         "temperatura assoluta d'efflusso T: «-5» non è un numero maggiore di zero"},
+    };
+    for (const auto& c : casi) {
+        Banco b;
+        zepa::test::PropanoDaForo(b.caso);
+        ASSERT_TRUE(b.caso.imposta(c.campo, c.testo)) << c.campo;
+        zepa::Traccia t;
+        b.ctx.traccia = &t;
+        EXPECT_EQ(zepa::Esegui_Click(b.ctx), c.esito) << c.campo;
+        EXPECT_NE(testi(t, TipoVoce::Errore).find(c.errore), std::string::npos)
+            << c.campo << ": " << testi(t, TipoVoce::Errore);
+    }
 }
 
 TEST(Traccia, NumeriDelleFrasi) {

@@ -110,11 +110,11 @@ const std::vector<CasoValore>& casi() {
          }},
         {"pozza che evapora più del liquido che la alimenta", [](zepa::CasoCalcolo& c) { benzina(c); },
          [](const zepa::CasoCalcolo& c) {
-             EXPECT_EQ(c.T_PortataLiquido.substr(0, 2), "51");
-             EXPECT_EQ(c.T_portata.substr(0, 2), "73");
-             EXPECT_NE(c.t_desc00.find("la portata di evaporazione dalla pozza (" + c.T_portata +
-                                       " kg/s) supera la portata del liquido che la alimenta (" + c.T_PortataLiquido +
-                                       " kg/s)"),
+             EXPECT_EQ(c.T_PortataLiquido.testo().substr(0, 2), "51");
+             EXPECT_EQ(c.T_portata.testo().substr(0, 2), "73");
+             EXPECT_NE(c.t_desc00.find("la portata di evaporazione dalla pozza (" + c.T_portata.testo() +
+                                       " kg/s) supera la portata del liquido che la alimenta (" +
+                                       c.T_PortataLiquido.testo() + " kg/s)"),
                        std::string::npos)
                  << c.t_desc00;
          }},
@@ -232,7 +232,7 @@ TEST(ValoriUsati, IlFallimentoNominaPassoEDato) {
                             v.testo.find(c.motivo) != std::string::npos);
         EXPECT_TRUE(nota);
         EXPECT_EQ(b.caso.T_zona, "");
-        for (const std::string* r : {&b.caso.T_Vz, &b.caso.T_T, &b.caso.T_estensione})
+        for (const std::string* r : {&b.caso.T_Vz.testo(), &b.caso.T_T.testo(), &b.caso.T_estensione.testo()})
             EXPECT_EQ(r->find("0000000"), std::string::npos) << *r;
     }
 }

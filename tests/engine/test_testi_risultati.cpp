@@ -1,0 +1,278 @@
+// The results' texts are written when first read, and the data a run reads are
+// remembered from run to run: neither may show in anything the case holds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CasiTipo.h"
+#include "CasoCalcolo.h"
+#include "Esegui.h"
+#include "NumeriDiRiferimento.h"
+#include "Supporto.h"
+#include "Traccia.h"
+
+using zepa::CasoCalcolo;
+using zepa::EsitoCalcolo;
+using zepa::Formato;
+using zepa::TestoRisultato;
+using zepa::test::Banco;
+
+namespace {
+
+// Every text of the case, by name, as the layers that work by name read it.
+std::vector<std::string> testi(const CasoCalcolo& c) {
+    std::vector<std::string> t;
+    for (std::string_view n : CasoCalcolo::nomi()) t.push_back(c.valore(n));
+    return t;
+}
+
+// The first field whose text differs, for the failure message.
+std::string primaDifferenza(const CasoCalcolo& a, const CasoCalcolo& b) {
+    for (std::string_view n : CasoCalcolo::nomi())
+        if (a.valore(n) != b.valore(n)) return std::string(n) + ": «" + a.valore(n) + "» / «" + b.valore(n) + "»";
+    return "nessuna";
+}
+
+// The numeric results with the pattern of their shown text and the field of
+// the value behind it.
+struct Risultato {
+    TestoRisultato CasoCalcolo::*mostrato;
+    TestoRisultato CasoCalcolo::*valore;
+    Formato formato;
+};
+constexpr std::array risultati{
+    Risultato{&CasoCalcolo::T_portata, &CasoCalcolo::T_portata_valore, Formato::Scientifico},
+    Risultato{&CasoCalcolo::T_PortataLiquido, &CasoCalcolo::T_PortataLiquido_valore, Formato::Scientifico},
+    Risultato{&CasoCalcolo::T_Vz, &CasoCalcolo::T_Vz_valore, Formato::DueDecimali},
+    Risultato{&CasoCalcolo::T_T, &CasoCalcolo::T_T_valore, Formato::Intero},
+    Risultato{&CasoCalcolo::T_estensione, &CasoCalcolo::T_estensione_valore, Formato::DueDecimali},
+    Risultato{&CasoCalcolo::T_estensione_lne_altezza, &CasoCalcolo::T_estensione_lne_altezza_valore,
+              Formato::DueDecimali},
+};
+
+// A case drawn around one of the two typical releases: each number scaled by
+// up to ten times either way, now and then a text no step can use, any
+// extent method, open or closed place, a typed or a computed rate, either
+// separator. Completed runs, incomplete substances and failures all come out.
+struct Estratto {
+    CasoCalcolo caso;
+    char separatore;
+};
+
+Estratto estrai(std::mt19937& gen) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    Estratto e;
+    CasoCalcolo& c = e.caso;
+    const bool gas = u(gen) < 0.5;
+    if (gas)
+        zepa::test::PropanoDaForo(c);
+    else
+        zepa::test::TolueneSottoPressione(c);
+    e.separatore = u(gen) < 0.8 ? ',' : '.';
+    const char* const strani[] = {"", "0", "-1", "abc", "1e400", "1,5,5"};
+    for (std::string_view n : CasoCalcolo::nomi()) {
+        std::string* t = c.campo(n);
+        const auto v = zepa::LeggiNumero(*t, ',');
+        if (!v) continue;
+        if (u(gen) < 0.04) {
+            *t = strani[static_cast<std::size_t>(u(gen) * std::size(strani)) % std::size(strani)];
+            continue;
+        }
+        *t = zepa::TestoSemplice(*v * std::pow(10.0, 2.0 * u(gen) - 1.0), e.separatore);
+    }
+    const char* const metodi[] = {"forma sferica", "forma sferica BGT SHA1", "forma cilindrica flusso sonico",
+                                  "forma cilindrica flusso sub-sonico", "nessuno"};
+    c.T_ConfiguraEstensione = metodi[static_cast<std::size_t>(u(gen) * 5) % 5];
+    if (u(gen) < 0.4) {
+        c.c_luogo = "chiuso";
+        c.T_volume = zepa::TestoSemplice(std::pow(10.0, 1.0 + 3.0 * u(gen)), e.separatore);
+    }
+    if (u(gen) < 0.3) {
+        if (gas)
+            c.T_stato_1 = zepa::TestoSemplice(std::pow(10.0, -5.0 + 4.0 * u(gen)), e.separatore);
+        else
+            c.T_stato_lne_1 = zepa::TestoSemplice(std::pow(10.0, -3.0 + 3.0 * u(gen)), e.separatore);
+    }
+    return e;
+}
+
+// Every datum the record shows the run read: its text is the field's text
+// now, and its value what the reference reads in it. The first that is not.
+std::string datoNonComeIlTesto(const zepa::Traccia& traccia, const CasoCalcolo& c, char separatore) {
+    for (const zepa::Voce& v : traccia.voci()) {
+        if (v.tipo != zepa::TipoVoce::Dato) continue;
+        const auto letto = zepa::riferimento::LeggiNumero(v.testo, separatore);
+        const auto r = CasoCalcolo::nomiRisultati();
+        const bool risultato = std::find(r.begin(), r.end(), v.campo) != r.end();  // read from its _valore
+        if (!letto || *letto != v.valore || (!risultato && c.valore(v.campo) != v.testo))
+            return std::string(v.campo) + " «" + v.testo + "» letto " + std::to_string(v.valore);
+    }
+    return {};
+}
+
+// One way of changing a case, named for the failure message.
+struct Modifica {
+    const char* come;
+    std::function<void(Banco&)> fai;
+};
+
+struct Esito {
+    EsitoCalcolo esito;
+    std::vector<zepa::test::AmbienteRegistrato::Evento> eventi;
+};
+
+Esito esegui(CasoCalcolo& caso, char separatore, zepa::Traccia* traccia = nullptr) {
+    zepa::test::AmbienteRegistrato amb;
+    zepa::Contesto ctx{caso, amb, separatore, traccia};
+    const EsitoCalcolo esito = zepa::Esegui_Click(ctx);
+    return {esito, amb.eventi};
+}
+
+}  // namespace
+
+// A run without a record leaves its results' texts unwritten; one with a
+// record writes them as it goes. Read afterwards, the texts, messages, codes
+// and outcome are the same, and each result's texts are the former writer's
+// of the value behind it: the shown one by its pattern, the full one the
+// shortest that reads back as the very double. A second run of the same
+// case, whose data the first one remembered, gives the same again.
+TEST(TestiRisultati, ScrittiQuandoLettiComeScrittiSubito) {
+    std::mt19937 gen(20261217);
+    int completati = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Estratto e = estrai(gen);
+        CasoCalcolo senza = e.caso;
+        CasoCalcolo con = e.caso;
+        zepa::Traccia traccia;
+        const Esito a = esegui(senza, e.separatore);
+        const CasoCalcolo nonLetto = senza;  // copied before any text is written
+        const Esito b = esegui(con, e.separatore, &traccia);
+        ASSERT_EQ(datoNonComeIlTesto(traccia, con, e.separatore), "") << i;
+        ASSERT_EQ(a.esito, b.esito) << i;
+        ASSERT_EQ(a.eventi, b.eventi) << i;
+        ASSERT_EQ(testi(senza), testi(con)) << i << " " << primaDifferenza(senza, con);
+        ASSERT_EQ(testi(nonLetto), testi(con)) << i << " " << primaDifferenza(nonLetto, con);
+        EXPECT_TRUE(nonLetto == con) << i;
+
+        const Esito ancora = esegui(senza, e.separatore);
+        ASSERT_EQ(ancora.esito, a.esito) << i;
+        ASSERT_EQ(ancora.eventi, a.eventi) << i;
+        ASSERT_EQ(testi(senza), testi(con)) << i << " " << primaDifferenza(senza, con);
+
+        completati += a.esito == EsitoCalcolo::Completato;
+        for (const Risultato& r : risultati) {
+            const std::string& valore = (senza.*r.valore).testo();
+            const std::string& mostrato = (senza.*r.mostrato).testo();
+            // An extent no method wrote reads 0 in both texts.
+            if (valore.empty() || (valore == "0" && mostrato == "0")) continue;
+            const auto v = zepa::riferimento::LeggiNumero(valore, e.separatore);
+            ASSERT_TRUE(v) << i << " «" << valore << "»";
+            EXPECT_EQ(valore, zepa::riferimento::Formatta(*v, Formato::Pieno, e.separatore)) << i;
+            EXPECT_EQ(mostrato, zepa::riferimento::Formatta(*v, r.formato, e.separatore)) << i;
+        }
+    }
+    // The draw reaches the completed runs, not only the failures.
+    EXPECT_GT(completati, 500);
+}
+
+// Whatever writes a result's text replaces the value a run left, and nothing
+// written is ever overwritten by the text that value would have shown.
+TEST(TestiRisultati, UnaScritturaSostituisceIlValoreLasciatoDalCalcolo) {
+    const Modifica scritture[] = {
+        {"assegnazione al membro", [](Banco& b) { b.caso.T_portata = "scritto"; }},
+        {"imposta()", [](Banco& b) { EXPECT_TRUE(b.caso.imposta("T_portata", "scritto")); }},
+        {"attraverso campo()", [](Banco& b) { *b.caso.campo("T_portata") = "scritto"; }},
+        {"un carattere attraverso campo()",
+         [](Banco& b) {
+             std::string& t = *b.caso.campo("T_portata");
+             t = "scrittx";
+             t.back() = 'o';
+         }},
+        {"svuotato e riscritto",
+         [](Banco& b) {
+             b.caso.T_portata.clear();
+             b.caso.T_portata = std::string("scritto");
+         }},
+    };
+    for (const auto& s : scritture) {
+        Banco b;
+        zepa::test::PropanoDaForo(b.caso);
+        ASSERT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+        ASSERT_TRUE(b.caso.T_portata.valoreCalcolato()) << s.come;
+        s.fai(b);
+        EXPECT_FALSE(b.caso.T_portata.valoreCalcolato()) << s.come;
+        const CasoCalcolo& letto = b.caso;
+        EXPECT_EQ(letto.T_portata, "scritto") << s.come;
+        EXPECT_EQ(letto.valore("T_portata"), "scritto") << s.come;
+        EXPECT_EQ(*letto.campo("T_portata"), "scritto") << s.come;
+        // The value behind it keeps its own text.
+        EXPECT_EQ(letto.T_portata_valore, zepa::TestoPieno(*letto.T_portata_valore.valoreCalcolato(), ',')) << s.come;
+    }
+}
+
+// Two cases compare by their texts, whether a text is still to be written or
+// not; a copy holds the same texts.
+TEST(TestiRisultati, IlConfrontoVedeITesti) {
+    Banco b;
+    zepa::test::PropanoDaForo(b.caso);
+    ASSERT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+    const CasoCalcolo copia = b.caso;
+    CasoCalcolo scritto = b.caso;
+    for (std::string_view n : CasoCalcolo::nomi()) scritto.imposta(n, b.caso.valore(n));
+    EXPECT_FALSE(scritto.T_Vz.valoreCalcolato());
+    EXPECT_TRUE(copia == scritto);
+    EXPECT_TRUE(scritto == b.caso);
+    scritto.T_Vz = scritto.T_Vz.testo() + "0";
+    EXPECT_FALSE(copia == scritto);
+    EXPECT_NE(copia.T_Vz, scritto.T_Vz);
+}
+
+// The data a run read are remembered from run to run: whatever changes a
+// text, or the separator it is read with, the next run reads the new one.
+TEST(TestiRisultati, OgniModificaDiUnDatoSiVedeAlCalcoloSeguente) {
+    const Modifica modifiche[] = {
+        {"una cifra, stesso posto e lunghezza", [](Banco& b) { b.caso.T_stato_2[0] = '4'; }},
+        {"una cifra in più", [](Banco& b) { b.caso.T_stato_2 += "1"; }},
+        {"assegnazione al membro", [](Banco& b) { b.caso.T_CpCv = "1,3"; }},
+        {"imposta()", [](Banco& b) { EXPECT_TRUE(b.caso.imposta("t_MassaMolecolare", "30,07")); }},
+        {"attraverso campo()", [](Banco& b) { *b.caso.campo("T_area_1") = "2E-04"; }},
+        {"il separatore nel testo", [](Banco& b) { b.caso.T_LEL = "0.038"; }},
+        {"il separatore del calcolo", [](Banco& b) { b.ctx.separatore = '.'; }},
+        {"un dato svuotato", [](Banco& b) { b.caso.T_stato_3.clear(); }},
+        {"un dato dell'opzione", [](Banco& b) { b.caso.T_TemperaturaAmbiente = "293"; }},
+        {"il dato del luogo", [](Banco& b) { b.caso.T_ricambi[2] = '5'; }},
+    };
+    for (const auto& m : modifiche) {
+        Banco b;
+        zepa::test::PropanoDaForo(b.caso);
+        ASSERT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato) << m.come;
+        const std::vector<std::string> prima = testi(b.caso);
+        m.fai(b);
+        b.amb.eventi.clear();
+        zepa::Traccia traccia;
+        b.ctx.traccia = &traccia;
+        const EsitoCalcolo esito = zepa::Esegui_Click(b.ctx);
+        EXPECT_EQ(datoNonComeIlTesto(traccia, b.caso, b.ctx.separatore), "") << m.come;
+        b.ctx.traccia = nullptr;
+
+        // The same data in a case that never ran.
+        Banco nuovo;
+        zepa::test::PropanoDaForo(nuovo.caso);
+        m.fai(nuovo);
+        nuovo.ctx.traccia = &traccia;
+        traccia.svuota();
+        EXPECT_EQ(esito, zepa::Esegui_Click(nuovo.ctx)) << m.come;
+        EXPECT_EQ(b.amb.eventi, nuovo.amb.eventi) << m.come;
+        EXPECT_EQ(testi(b.caso), testi(nuovo.caso)) << m.come << " " << primaDifferenza(b.caso, nuovo.caso);
+        // And the change shows.
+        EXPECT_NE(testi(b.caso), prima) << m.come;
+    }
+}
