@@ -4,8 +4,9 @@
 // operands before it computes and its value after; without one it only
 // computes. Internal to the engine.
 
-#include <algorithm>
+#include <utility>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,19 +39,27 @@ inline std::string DatoInutilizzabile(const DefGrandezza& def, std::string_view 
                                                                 : "» non è un numero maggiore di 1"));
 }
 
-// Reads a datum of the case, refusing a number outside the quantity's domain
-// (most are physical quantities above zero); the record keeps its text and
-// value. A datum that cannot be used fails the step with its own name.
-inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
-                   Dominio dominio = Dominio::Positivo) {
-    const auto v = LeggiDato(testo, ctx.separatore, dominio);
+// The datum's value once read, if it lies in the quantity's domain; the
+// record keeps its text and value. A datum that cannot be used fails the step
+// with its own name. The text (a case's text, or a result of this run, whose
+// text is written only when read) is asked for only by the record and the
+// failure.
+template <class Testo>
+double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v, const Testo& testo, Dominio dominio) {
     if (!v) {
-        Errore e{"dato non utilizzabile", DatoInutilizzabile(def, testo, dominio)};
+        Errore e{"dato non utilizzabile", DatoInutilizzabile(def, std::string_view(testo), dominio)};
         if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
         throw e;
     }
-    if (Traccia* tr = ctx.traccia) tr->dato(def, testo, *v);
+    if (Traccia* tr = ctx.traccia) tr->dato(def, std::string_view(testo), *v);
     return *v;
+}
+
+// Reads a datum of the case, refusing a number outside the quantity's domain
+// (most are physical quantities above zero).
+inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
+                   Dominio dominio = Dominio::Positivo) {
+    return accettato(ctx, def, LeggiDato(testo, ctx.separatore, dominio), testo, dominio);
 }
 
 // A result of this run read back by a later step: the value as computed,
@@ -59,14 +68,7 @@ inline double dato(Contesto& ctx, const DefGrandezza& def, const TestoRisultato&
                    Dominio dominio = Dominio::Positivo) {
     const auto calcolato = risultato.valoreCalcolato();
     if (!calcolato) return dato(ctx, def, std::string_view(risultato.testo()), dominio);
-    const auto v = NelDominio(*calcolato, dominio);
-    if (!v) {
-        Errore e{"dato non utilizzabile", DatoInutilizzabile(def, risultato.testo(), dominio)};
-        if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
-        throw e;
-    }
-    if (Traccia* tr = ctx.traccia) tr->dato(def, risultato.testo(), *v);
-    return *v;
+    return accettato(ctx, def, NelDominio(*calcolato, dominio), risultato, dominio);
 }
 
 // What a model receives: a text of the case or a result of this run.
