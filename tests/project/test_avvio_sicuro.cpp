@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <fcntl.h>
+#include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +66,128 @@ TEST_F(BloccoTest, UnBloccoVivoNonInvecchia) {
 
     BloccoInstallazione secondo(inst);
     EXPECT_EQ(secondo.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+}
+
+// An earlier release of the program locks the folder with QLockFile: the two
+// exclude each other both ways.
+TEST_F(BloccoTest, UnaVersionePrecedenteELAttualeSiEscludono) {
+    {
+        QLockFile precedente(inst.FileBlocco());
+        ASSERT_TRUE(precedente.tryLock(0));
+        BloccoInstallazione attuale(inst);
+        EXPECT_EQ(attuale.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+    }
+    {
+        BloccoInstallazione attuale(inst);
+        ASSERT_EQ(attuale.Prendi(), BloccoInstallazione::Esito::Preso);
+        QLockFile precedente(inst.FileBlocco());
+        precedente.setStaleLockTime(0);
+        EXPECT_FALSE(precedente.tryLock(0));
+    }
+    // Released: the earlier release finds the folder free.
+    QLockFile precedente(inst.FileBlocco());
+    precedente.setStaleLockTime(0);
+    EXPECT_TRUE(precedente.tryLock(0));
+}
+
+// A program killed while it holds the folder: the next start takes it, though
+// the killed one's file is still there.
+TEST_F(BloccoTest, IlBloccoDiUnProgrammaUccisoVienePreso) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        BloccoInstallazione blocco(inst);
+        const char esito = blocco.Prendi() == BloccoInstallazione::Esito::Preso ? 'P' : 'N';
+        [[maybe_unused]] const ssize_t n = write(tubo[1], &esito, 1);
+        for (;;) pause();
+    }
+    char esito = 0;
+    ASSERT_EQ(read(tubo[0], &esito, 1), 1);
+    ASSERT_EQ(esito, 'P');
+    {
+        BloccoInstallazione mentreVive(inst);
+        EXPECT_EQ(mentreVive.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+    }
+    kill(figlio, SIGKILL);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    close(tubo[0]);
+    close(tubo[1]);
+    EXPECT_TRUE(Contenuto(inst.FileBlocco()).startsWith(QByteArray::number(figlio) + '\n'));
+
+    BloccoInstallazione dopo(inst);
+    EXPECT_EQ(dopo.Prendi(), BloccoInstallazione::Esito::Preso);
+}
+
+// A program started while ZEPA runs (a viewer for a report, started by
+// whatever library) does not inherit the lock: when ZEPA is killed, the folder
+// is free though the viewer runs on.
+TEST_F(BloccoTest, UnProgrammaAvviatoNonTieneLaCartella) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t zepa = fork();
+    if (zepa == 0) {
+        BloccoInstallazione blocco(inst);
+        pid_t visore = 0;
+        if (blocco.Prendi() == BloccoInstallazione::Esito::Preso) {
+            // A plain fork and exec, which closes no descriptor.
+            char programma[] = "sleep";
+            char durata[] = "30";
+            char* argomenti[] = {programma, durata, nullptr};
+            if (posix_spawnp(&visore, programma, nullptr, nullptr, argomenti, environ) != 0) visore = 0;
+        }
+        [[maybe_unused]] const ssize_t n = write(tubo[1], &visore, sizeof visore);
+        for (;;) pause();
+    }
+    pid_t visore = 0;
+    ASSERT_EQ(read(tubo[0], &visore, sizeof visore), static_cast<ssize_t>(sizeof visore));
+    close(tubo[0]);
+    close(tubo[1]);
+    int stato = 0;
+    kill(zepa, SIGKILL);
+    waitpid(zepa, &stato, 0);
+    ASSERT_GT(visore, 0);
+
+    BloccoInstallazione dopo(inst);
+    EXPECT_EQ(dopo.Prendi(), BloccoInstallazione::Esito::Preso);
+    kill(visore, SIGKILL);
+    waitpid(visore, &stato, 0);
+}
+
+// Starts and ends at once, in several processes: never two holders, however
+// a release falls between another's opening of the file and its lock. Each
+// holder makes a mark only one can have (a file created exclusively) and
+// removes it before it releases.
+TEST_F(BloccoTest, MaiDueTitolariInsieme) {
+    const QByteArray marca = QFile::encodeName(inst.percorso(QStringLiteral("titolare")));
+    constexpr int processi = 4;
+    constexpr int giri = 150;
+    std::vector<pid_t> figli;
+    for (int p = 0; p < processi; ++p) {
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            int prese = 0;
+            while (prese < giri) {
+                BloccoInstallazione blocco(inst);
+                const auto esito = blocco.Prendi();
+                if (esito == BloccoInstallazione::Esito::Impossibile) _exit(2);
+                if (esito != BloccoInstallazione::Esito::Preso) continue;
+                const int fd = open(marca.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                if (fd < 0) _exit(1);
+                close(fd);
+                unlink(marca.constData());
+                ++prese;
+            }
+            _exit(0);
+        }
+        figli.push_back(figlio);
+    }
+    for (const pid_t figlio : figli) {
+        int stato = -1;
+        waitpid(figlio, &stato, 0);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "exit " << WEXITSTATUS(stato);
+    }
 }
 
 // ------------------------------------------------- the left-over working copy
