@@ -90,31 +90,60 @@ TEST_F(BloccoTest, UnaVersionePrecedenteELAttualeSiEscludono) {
     EXPECT_TRUE(precedente.tryLock(0));
 }
 
-// A program killed while it holds the folder: the next start takes it, though
-// the killed one's file is still there.
-TEST_F(BloccoTest, IlBloccoDiUnProgrammaUccisoVienePreso) {
+// Another program, in a process of its own, that takes the folder's lock,
+// may start a viewer (a plain fork and exec, which closes no descriptor) and
+// runs until killed.
+struct AltroProgramma {
+    pid_t pid = 0;
+    bool preso = false;
+    pid_t visore = 0;
+
+    // Ended as kill -9 or a crash ends it: nothing released by the program.
+    void Uccidi() const {
+        int stato = 0;
+        kill(pid, SIGKILL);
+        waitpid(pid, &stato, 0);
+    }
+};
+
+AltroProgramma AvviaAltroProgramma(const Installazione& inst, bool conVisore) {
+    struct Esito {
+        bool preso;
+        pid_t visore;
+    };
     int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
+    if (pipe(tubo) != 0) return {};
     const pid_t figlio = fork();
     if (figlio == 0) {
         BloccoInstallazione blocco(inst);
-        const char esito = blocco.Prendi() == BloccoInstallazione::Esito::Preso ? 'P' : 'N';
-        [[maybe_unused]] const ssize_t n = write(tubo[1], &esito, 1);
+        Esito e{blocco.Prendi() == BloccoInstallazione::Esito::Preso, 0};
+        if (e.preso && conVisore) {
+            char programma[] = "sleep";
+            char durata[] = "30";
+            char* argomenti[] = {programma, durata, nullptr};
+            if (posix_spawnp(&e.visore, programma, nullptr, nullptr, argomenti, environ) != 0) e.visore = 0;
+        }
+        [[maybe_unused]] const ssize_t n = write(tubo[1], &e, sizeof e);
         for (;;) pause();
     }
-    char esito = 0;
-    ASSERT_EQ(read(tubo[0], &esito, 1), 1);
-    ASSERT_EQ(esito, 'P');
+    Esito e{false, 0};
+    const bool letto = read(tubo[0], &e, sizeof e) == static_cast<ssize_t>(sizeof e);
+    close(tubo[0]);
+    close(tubo[1]);
+    return {figlio, letto && e.preso, e.visore};
+}
+
+// A program killed while it holds the folder: the next start takes it, though
+// the killed one's file is still there.
+TEST_F(BloccoTest, IlBloccoDiUnProgrammaUccisoVienePreso) {
+    const AltroProgramma altro = AvviaAltroProgramma(inst, false);
+    ASSERT_TRUE(altro.preso);
     {
         BloccoInstallazione mentreVive(inst);
         EXPECT_EQ(mentreVive.Prendi(), BloccoInstallazione::Esito::GiaInUso);
     }
-    kill(figlio, SIGKILL);
-    int stato = 0;
-    waitpid(figlio, &stato, 0);
-    close(tubo[0]);
-    close(tubo[1]);
-    EXPECT_TRUE(Contenuto(inst.FileBlocco()).startsWith(QByteArray::number(figlio) + '\n'));
+    altro.Uccidi();
+    EXPECT_TRUE(Contenuto(inst.FileBlocco()).startsWith(QByteArray::number(altro.pid) + '\n'));
 
     BloccoInstallazione dopo(inst);
     EXPECT_EQ(dopo.Prendi(), BloccoInstallazione::Esito::Preso);
@@ -124,35 +153,16 @@ TEST_F(BloccoTest, IlBloccoDiUnProgrammaUccisoVienePreso) {
 // whatever library) does not inherit the lock: when ZEPA is killed, the folder
 // is free though the viewer runs on.
 TEST_F(BloccoTest, UnProgrammaAvviatoNonTieneLaCartella) {
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t zepa = fork();
-    if (zepa == 0) {
-        BloccoInstallazione blocco(inst);
-        pid_t visore = 0;
-        if (blocco.Prendi() == BloccoInstallazione::Esito::Preso) {
-            // A plain fork and exec, which closes no descriptor.
-            char programma[] = "sleep";
-            char durata[] = "30";
-            char* argomenti[] = {programma, durata, nullptr};
-            if (posix_spawnp(&visore, programma, nullptr, nullptr, argomenti, environ) != 0) visore = 0;
-        }
-        [[maybe_unused]] const ssize_t n = write(tubo[1], &visore, sizeof visore);
-        for (;;) pause();
-    }
-    pid_t visore = 0;
-    ASSERT_EQ(read(tubo[0], &visore, sizeof visore), static_cast<ssize_t>(sizeof visore));
-    close(tubo[0]);
-    close(tubo[1]);
-    int stato = 0;
-    kill(zepa, SIGKILL);
-    waitpid(zepa, &stato, 0);
-    ASSERT_GT(visore, 0);
+    const AltroProgramma altro = AvviaAltroProgramma(inst, true);
+    ASSERT_TRUE(altro.preso);
+    altro.Uccidi();
+    ASSERT_GT(altro.visore, 0);
 
     BloccoInstallazione dopo(inst);
     EXPECT_EQ(dopo.Prendi(), BloccoInstallazione::Esito::Preso);
-    kill(visore, SIGKILL);
-    waitpid(visore, &stato, 0);
+    int stato = 0;
+    kill(altro.visore, SIGKILL);
+    waitpid(altro.visore, &stato, 0);
 }
 
 // Starts and ends at once, in several processes: never two holders, however
