@@ -78,10 +78,6 @@ BloccoInstallazione::Esito BloccoInstallazione::Prendi() {
     return Esito::Impossibile;
 }
 
-void BloccoInstallazione::Consolida() {
-    if (fd_ >= 0) ::fdatasync(fd_);
-}
-
 std::string BloccoInstallazione::MessaggioGiaInUso(const Installazione& installazione) {
     return QStringLiteral(
                "ZEPA è già in esecuzione sulla cartella %1.\n"

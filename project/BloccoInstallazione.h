@@ -12,12 +12,13 @@
 // The lock is the kernel's (flock) on the open file ZEPA.LCK: the kernel
 // gives it to one open file at a time and drops it when its holder ends, in
 // whatever way, so no file left behind can keep the folder taken and no age
-// or process check decides whether a lock is stale. Taking it writes nothing
-// that must reach the disk first, unlike QLockFile, whose flush held back
-// every start. The file also tells who holds it (pid, program, host) in the
-// form QLockFile writes, and QLockFile takes the same kernel lock on it, so
-// an earlier release of the program running on the same folder and this one
-// still exclude each other both ways. The program and zepa-calcola share no
+// or process check decides whether a lock is stale. So nothing of the file
+// needs to reach the disk, and it is never flushed: QLockFile's flush held
+// back every start by 1-30 ms, and after a power cut the kernel holds no lock
+// whatever the file says. The file also tells who holds it (pid, program,
+// host) in the form QLockFile writes, and QLockFile takes the same kernel
+// lock on it, so an earlier release of the program running on the same folder
+// and this one still exclude each other both ways. The program and zepa-calcola share no
 // lock here: each project file has its own (BloccoProgetto).
 //
 // Window side: keep the object alive for the whole run (the start sequence
@@ -45,10 +46,6 @@ public:
     // Tries once, without waiting.
     Esito Prendi();
     bool preso() const { return fd_ >= 0; }
-    // Flushes who holds the folder to disk, for a reader after a power cut;
-    // the exclusion does not depend on it, so the start runs it once the
-    // window is on the display.
-    void Consolida();
 
     // What the user reads when another program holds the folder.
     static std::string MessaggioGiaInUso(const Installazione& installazione);

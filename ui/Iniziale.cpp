@@ -44,9 +44,7 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
         // Written into the folder: only by the program that holds it.
         if (blocco->preso()) finestra->UsaImmagineAvvioSalvata(installazione.ImmagineAvvio());
         // The lock lives as long as the window, which outlives the termination.
-        BloccoInstallazione* tenuto = blocco.release();
-        tenuto->setParent(finestra.get());
-        if (tenuto->preso()) finestra->EseguiDopoLaPrimaPittura([tenuto] { tenuto->Consolida(); });
+        blocco.release()->setParent(finestra.get());
         QObject::connect(finestra.get(), &Presentazione::programmaTerminato, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         finestra->show();

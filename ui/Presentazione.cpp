@@ -279,10 +279,6 @@ void Presentazione::MostraSezioniDati(bool visibili) {
 
 void Presentazione::UsaImmagineAvvioSalvata(const QString& file) { immagine_->UsaFileSalvato(file); }
 
-void Presentazione::EseguiDopoLaPrimaPittura(std::function<void()> lavoro) {
-    new DopoLaPrimaPittura(this, std::move(lavoro));
-}
-
 void Presentazione::MostraAttendi(const std::string& passo) { attendi_->mostra(passo); }
 
 void Presentazione::ChiudiAttendi() { attendi_->chiudi(); }

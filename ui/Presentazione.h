@@ -103,9 +103,6 @@ public:
     // The file that keeps the start picture between runs (ImmagineAvvio);
     // given by the start sequence when it holds the installation folder.
     void UsaImmagineAvvioSalvata(const QString& file);
-    // Runs a piece of work when the event loop is next idle after the
-    // window's first paint: work the user need not wait for.
-    void EseguiDopoLaPrimaPittura(std::function<void()> lavoro);
 
     void AzzeraInserimento();
     void AzzeraDatiSorgente();
