@@ -43,9 +43,7 @@ private:
     QSvgRenderer disegno_;
 };
 
-QImage Fotografia(QWidget& finestra) {
-    return finestra.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Fotografia(QWidget& finestra) { return finestra.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // What a window with the start picture shows, drawn through a file or not.
 QImage ConImmagine(const QString& file, QSize lato = latoFinestra) {
