@@ -5,6 +5,7 @@
 
 #include "Aritmetica.h"
 #include "Grandezze.h"
+#include "MemoriaLetture.h"
 #include "Passi.h"
 
 namespace zepa {
@@ -56,7 +57,7 @@ constexpr std::string_view zone[3][3][3] = {
 template <std::size_t N>
 std::optional<std::size_t> indice(const std::array<std::string_view, N>& voci, std::string_view v) {
     for (std::size_t i = 0; i < N; ++i)
-        if (voci[i] == v) return i;
+        if (StessoTesto(voci[i], v)) return i;
     return std::nullopt;
 }
 
@@ -70,12 +71,13 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
     Traccia* const tr = ctx.traccia;
     const char sep = ctx.separatore;
     const auto num = [sep](double v) { return TestoNumero(v, sep); };
-    // Every text is one of the tables' own: the case's fields take them
-    // at the end, in their own room, only if no step failed.
+    // Every text is one of the tables' own, which outlive the case: the
+    // case's fields take them at the end, only if no step failed, and copy
+    // them when read.
     std::string_view zona, grado, desc0, desc1, desc2, desc3;
     try {
         double vmax = 0;
-        if (d.luogo != "aperto" && d.V0 && *d.V0 != 0.0) {
+        if (!StessoTesto(d.luogo, "aperto") && d.V0 && *d.V0 != 0.0) {
             vmax = calcolo::passo(ctx, gr::zona_Vmax_chiuso, {*d.V0}, [&] { return calcolo::mul(0.7, *d.V0); });
             const double ottavo = calcolo::passo(ctx, gr::zona_V08, {*d.V0}, [&] { return calcolo::div(*d.V0, 8.0); });
             if (tr)
@@ -85,7 +87,7 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
                            (d.Vz > ottavo ? ": la zona si estende a tutto il locale" : ""));
             if (d.Vz > ottavo) desc0 = notaLocaleIntero;
         } else {
-            vmax = calcolo::passo(ctx, gr::zona_Vmax_aperto, {}, [] { return vmaxAperto; });
+            vmax = calcolo::passo(ctx, gr::zona_Vmax_aperto, [] { return vmaxAperto; });
             if (tr)
                 tr->regola(d.luogo == "aperto"
                                ? "luogo aperto: Vmax = " + num(vmax) + " m³"
@@ -150,12 +152,12 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         calcolo::fallito(ctx, "classificazione della zona", "012-01-000", err);
         return;
     }
-    ctx.caso.T_zona.assign(zona);
-    ctx.caso.T_GradoVentilazione.assign(grado);
-    ctx.caso.T_desc1.assign(desc1);
-    ctx.caso.T_desc2.assign(desc2);
-    ctx.caso.T_desc3.assign(desc3);
-    ctx.caso.T_desc0.assign(desc0);
+    ctx.caso.T_zona.rinvia(zona);
+    ctx.caso.T_GradoVentilazione.rinvia(grado);
+    ctx.caso.T_desc1.rinvia(desc1);
+    ctx.caso.T_desc2.rinvia(desc2);
+    ctx.caso.T_desc3.rinvia(desc3);
+    ctx.caso.T_desc0.rinvia(desc0);
 }
 
 }  // namespace zepa
