@@ -14,15 +14,17 @@ namespace memoria {
 
 // One text read, with its number and where it lay. Longer texts are no data a
 // user types and are simply read each time. No initialisers: the memory starts
-// as zeros, and a separator 0 marks an empty place.
+// as zeros, and a key 0 (no text is empty) marks an empty place.
 struct Ricordo {
     const char* dove;
     std::array<char, 32> testo;
-    std::uint8_t lunghezza;
-    char separatore;
+    std::uint16_t chiave;  // the text's length and the separator, compared at once
     double valore;
     bool numero;
 };
+inline std::uint16_t chiave(std::size_t lunghezza, char separatore) {
+    return static_cast<std::uint16_t>(lunghezza | (std::size_t{static_cast<unsigned char>(separatore)} << 8));
+}
 using Coppia = std::array<Ricordo, 2>;
 
 // Pairs of places, the pair chosen by where the text lies: a case's fields
@@ -77,11 +79,10 @@ std::optional<double> leggiERicorda(Coppia& coppia, std::string_view testo, char
 // read afresh; nothing is kept in the case. Inline, so that a text found
 // costs its comparison and little else: a run reads a few dozen.
 inline std::optional<double> LeggiDato(std::string_view testo, char separatore) {
-    if (testo.empty() || testo.size() > memoria::Ricordo{}.testo.size() || separatore == 0)
-        return LeggiNumero(testo, separatore);
+    if (testo.empty() || testo.size() > memoria::Ricordo{}.testo.size()) return LeggiNumero(testo, separatore);
     memoria::Coppia& coppia = memoria::coppia(testo.data());
     const memoria::Ricordo& r = coppia[0].dove == testo.data() ? coppia[0] : coppia[1];
-    if (r.separatore != separatore || r.lunghezza != testo.size() ||
+    if (r.chiave != memoria::chiave(testo.size(), separatore) ||
         !memoria::uguali(r.testo.data(), testo.data(), testo.size()))
         return memoria::leggiERicorda(coppia, testo, separatore);
     return r.numero ? std::optional(r.valore) : std::nullopt;
