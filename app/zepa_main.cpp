@@ -76,6 +76,10 @@ int main(int argc, char* argv[]) {
                    attesa.elapsed() < 10000)
                 QApplication::processEvents(QEventLoop::AllEvents, 5);
             zepa::SegnaTempoAvvio("esposta");
+            // What the window leaves for after its first paint (the start
+            // picture saved, the database driver loaded) runs as it would for
+            // a user, and counts in the peak memory.
+            QCoreApplication::processEvents();
             if (zepa::TempiAvvioRichiesti()) std::fprintf(stderr, "avvio: picco_kb %lld\n", zepa::PiccoMemoriaKb());
             std::printf("finestra principale %s\n", finestra->isVisible() ? "mostrata" : "NON mostrata");
             QCoreApplication::exit(finestra->isVisible() ? 0 : 1);

@@ -61,6 +61,8 @@ public:
     // Held by the running program, so that a second one on the same folder
     // does not share its working copy and template.
     QString FileBlocco() const { return percorso(QStringLiteral("ZEPA.LCK")); }
+    // The start picture as the last start drew it, for the next one to copy.
+    QString ImmagineAvvio() const { return percorso(QStringLiteral("AVVIO.IMG")); }
 
     // Workbook templates and the copies the reports save.
     QString ModelloFoglioDati() const { return percorso(QStringLiteral("zepa.xlsx")); }

@@ -23,6 +23,20 @@ QString TogliArea() {
         .arg(Tabella(), Identificatore(QStringLiteral("Area")), QString::fromLatin1(collazioneSenzaMaiuscole));
 }
 
+// The fault of the table LOCALI of an open file, in words for the user;
+// empty when it is sound. Asked before any row is read: SQLite takes a
+// double-quoted name that is no column for a text, so a SELECT naming a
+// missing "Contorno" would read that word as every row's outline.
+QString Difetto(LetturaBancaDati& db) {
+    QString errore;
+    const auto r = db.Interroga(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(Tabella()), {}, &errore);
+    if (!r) return QStringLiteral("la tabella LOCALI non si può leggere (%1)").arg(errore);
+    for (const char* colonna : {"Area", "Contorno", "Altezza"})
+        if (r->indiceColonna(QString::fromLatin1(colonna)) < 0)
+            return QStringLiteral("nella tabella LOCALI manca la colonna \"%1\"").arg(QString::fromLatin1(colonna));
+    return {};
+}
+
 // A writing connection, or false with the reason.
 bool Aperta(const ScritturaBancaDati& db, QString* errore) {
     if (!db.aperta()) Imposta(errore, db.errore());
@@ -212,6 +226,10 @@ std::optional<std::vector<LocaleProgetto>> LeggiLocali(const QString& file, QStr
     }
     std::vector<LocaleProgetto> locali;
     if (!db.haTabella(QString::fromLatin1(tabellaLocali))) return locali;
+    if (const QString difetto = Difetto(db); !difetto.isEmpty()) {
+        Imposta(errore, difetto);
+        return std::nullopt;
+    }
     const auto righe =
         db.Interroga(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
                          .arg(Identificatore(QStringLiteral("Area")), Identificatore(QStringLiteral("Contorno")),
@@ -262,13 +280,7 @@ bool EliminaLocale(const QString& file, const QString& area, QString* errore) {
 QString DifettoDeiLocali(const QString& file) {
     LetturaBancaDati db(file, '.');
     if (!db.aperta() || !db.haTabella(QString::fromLatin1(tabellaLocali))) return {};
-    QString errore;
-    const auto r = db.Interroga(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(Tabella()), {}, &errore);
-    if (!r) return QStringLiteral("la tabella LOCALI non si può leggere (%1)").arg(errore);
-    for (const char* colonna : {"Area", "Contorno", "Altezza"})
-        if (r->indiceColonna(QString::fromLatin1(colonna)) < 0)
-            return QStringLiteral("nella tabella LOCALI manca la colonna \"%1\"").arg(QString::fromLatin1(colonna));
-    return {};
+    return Difetto(db);
 }
 
 }  // namespace zepa

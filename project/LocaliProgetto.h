@@ -42,7 +42,8 @@ std::optional<LocaleProgetto> LeggiLocale(const QString& area, const QString& ve
 QString TestoVertici(const std::vector<Vertice>& contorno, char separatore);
 
 // Every stored outline, in the table's order; none when the file has no
-// table LOCALI. Nothing, with errore, when the file cannot be read. A row
+// table LOCALI. Nothing, with errore, when the file cannot be read or the
+// table lacks a column (named as DifettoDeiLocali names it). A row
 // whose outline does not read as a polygon is left out and named in
 // `scartati` (the area), so that a drawing says what it could not show.
 std::optional<std::vector<LocaleProgetto>> LeggiLocali(const QString& file, QString* errore = nullptr,

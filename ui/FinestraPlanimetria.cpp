@@ -10,28 +10,35 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace zepa {
 
 namespace {
 
-constexpr double unita = 4;  // scene units per millimetre of paper
+constexpr double unita = 4;        // scene units per millimetre of paper
+constexpr double intervallo = 20;  // mm of the view's grey between two sheets
 
-// The sheet as one item: it paints itself exactly as the PDF does.
+// One sheet as one item: it paints itself exactly as the PDF's page does.
 class FoglioGrafico : public QGraphicsItem {
 public:
-    FoglioGrafico(const DatiPlanimetria& dati, const ImpaginazionePianta& imp) : dati_(dati), imp_(imp) {}
+    FoglioGrafico(const DatiPlanimetria& dati, const ImpaginazionePianta& imp, std::size_t indice)
+        : dati_(dati), imp_(imp), indice_(indice) {}
     QRectF boundingRect() const override { return QRectF(QPointF(0, 0), imp_.foglio * unita); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        DisegnaFoglioPianta(*p, unita, dati_, imp_, 0);
+        DisegnaFoglioPianta(*p, unita, dati_, imp_, indice_);
     }
 
 private:
     const DatiPlanimetria& dati_;
     const ImpaginazionePianta& imp_;
+    std::size_t indice_;
 };
 
 }  // namespace
@@ -66,6 +73,8 @@ FinestraPlanimetria::FinestraPlanimetria(Ambiente& ambiente, QWidget* parent)
     pulsante("C_riduci", QStringLiteral("&-"), [this] { vista_->scale(0.8, 0.8); });
     C_sezione_ = pulsante("C_sezione", QStringLiteral("Se&zione"), [this](bool scelta) {
         puntoA_.reset();
+        // The line is traced on the plan: in sight for the two clicks.
+        if (scelta) MostraFoglio(0);
         L_sorgente_->setText(scelta ? QStringLiteral("Sezione: fare clic sulla pianta nel punto A, poi nel punto A'.")
                                     : QString());
     });
@@ -80,8 +89,20 @@ FinestraPlanimetria::FinestraPlanimetria(Ambiente& ambiente, QWidget* parent)
     pulsante("C_esportaSvg", QStringLiteral("Esporta &SVG..."), [this] { Esporta(QStringLiteral("svg")); });
     pulsante("C_esportaDxf", QStringLiteral("Esporta &DXF..."), [this] { Esporta(QStringLiteral("dxf")); });
 
+    T_fogli_ = new QTabBar(this);
+    T_fogli_->setObjectName(QStringLiteral("T_fogli"));
+    T_fogli_->setDrawBase(false);
+    T_fogli_->setExpanding(false);
+    T_fogli_->hide();
+    connect(T_fogli_, &QTabBar::currentChanged, this, [this](int k) {
+        if (k >= 0) MostraFoglio(static_cast<std::size_t>(k));
+    });
+    // Panning from one sheet to the other moves the tab with it.
+    connect(vista_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SeguiVista(); });
+
     auto* l = new QVBoxLayout(this);
     l->addLayout(barra);
+    l->addWidget(T_fogli_);
     l->addWidget(vista_, 1);
     l->addWidget(L_sorgente_);
     resize(1100, 780);
@@ -91,6 +112,13 @@ FinestraPlanimetria::FinestraPlanimetria(Ambiente& ambiente, QWidget* parent)
             this, QStringLiteral("Esporta la planimetria"), QStringLiteral("planimetria.") + suffisso,
             suffisso.toUpper() + QStringLiteral(" (*.") + suffisso + QStringLiteral(")"));
     };
+}
+
+FinestraPlanimetria::~FinestraPlanimetria() {
+    // The view and the tabs go with the children, their signals then reaching
+    // a window that is no longer one.
+    vista_->verticalScrollBar()->disconnect(this);
+    T_fogli_->disconnect(this);
 }
 
 bool FinestraPlanimetria::Mostra(DatiPlanimetria dati) {
@@ -110,6 +138,12 @@ bool FinestraPlanimetria::AggiornaLocali(std::vector<LocaleInPianta> locali) {
 
 bool FinestraPlanimetria::Impagina() {
     scena_->clear();
+    mostrati_.clear();
+    {
+        const QSignalBlocker fermo(T_fogli_);
+        while (T_fogli_->count() > 0) T_fogli_->removeTab(0);
+    }
+    T_fogli_->hide();
     QString errore;
     imp_ = ImpaginaPlanimetria(dati_, opzioni_, &errore);
     if (!imp_) {
@@ -117,15 +151,64 @@ bool FinestraPlanimetria::Impagina() {
                             Icona::Avviso);
         return false;
     }
-    scena_->addItem(new FoglioGrafico(dati_, *imp_));
-    scena_->setSceneRect(QRectF(QPointF(0, 0), imp_->foglio * unita));
-    Adatta();
+    // The plan's sheet and the section's; the sheets that only carry on the
+    // table of sources stay in the exports.
+    mostrati_.push_back(0);
+    if (imp_->sezione) mostrati_.push_back(imp_->sezione->foglio);
+    {
+        const QSignalBlocker fermo(T_fogli_);
+        T_fogli_->addTab(QStringLiteral("Pianta"));
+        if (imp_->sezione) T_fogli_->addTab(QStringLiteral("Sezione A-A'"));
+    }
+    T_fogli_->setVisible(mostrati_.size() > 1);
+    // The tabs shown or hidden change the view's height: fitted after.
+    layout()->activate();
+    for (std::size_t k = 0; k < mostrati_.size(); ++k) {
+        auto* foglio = new FoglioGrafico(dati_, *imp_, mostrati_[k]);
+        foglio->setPos(RettangoloFoglio(k).topLeft());
+        scena_->addItem(foglio);
+    }
+    scena_->setSceneRect(RettangoloFoglio(0).united(RettangoloFoglio(mostrati_.size() - 1)));
+    MostraFoglio(std::min(mostrato_, mostrati_.size() - 1));
     return true;
 }
 
-void FinestraPlanimetria::Adatta() {
-    if (imp_) vista_->fitInView(scena_->sceneRect(), Qt::KeepAspectRatio);
+QRectF FinestraPlanimetria::RettangoloFoglio(std::size_t k) const {
+    if (!imp_) return {};
+    const double passo = (imp_->foglio.height() + intervallo) * unita;
+    return QRectF(QPointF(0, passo * static_cast<double>(k)), imp_->foglio * unita);
 }
+
+void FinestraPlanimetria::MostraFoglio(std::size_t k) {
+    if (k >= mostrati_.size()) return;
+    mostrato_ = k;
+    // Blocked, the tabs also hold off SeguiVista while the fitting moves the
+    // scroll bars through other sheets on its way.
+    const QSignalBlocker fermo(T_fogli_);
+    T_fogli_->setCurrentIndex(static_cast<int>(k));
+    vista_->fitInView(RettangoloFoglio(k), Qt::KeepAspectRatio);
+}
+
+void FinestraPlanimetria::SeguiVista() {
+    if (mostrati_.size() < 2 || T_fogli_->signalsBlocked()) return;
+    const double y = vista_->mapToScene(vista_->viewport()->rect().center()).y();
+    const double passo = RettangoloFoglio(1).top();
+    const auto k = static_cast<std::size_t>(
+        std::clamp(std::floor((y + intervallo * unita / 2) / passo), 0.0, static_cast<double>(mostrati_.size() - 1)));
+    mostrato_ = k;
+    const QSignalBlocker fermo(T_fogli_);
+    T_fogli_->setCurrentIndex(static_cast<int>(k));
+}
+
+std::optional<std::pair<std::size_t, QPointF>> FinestraPlanimetria::FoglioIn(const QPointF& scena) const {
+    for (std::size_t k = 0; k < mostrati_.size(); ++k) {
+        const QRectF r = RettangoloFoglio(k);
+        if (r.contains(scena)) return std::pair{mostrati_[k], (scena - r.topLeft()) / unita};
+    }
+    return std::nullopt;
+}
+
+void FinestraPlanimetria::Adatta() { MostraFoglio(mostrato_); }
 
 QString FinestraPlanimetria::didascalia() const { return L_sorgente_->text(); }
 
@@ -169,15 +252,25 @@ bool FinestraPlanimetria::eventFilter(QObject* oggetto, QEvent* evento) {
             // A drag pans the view; only a click picks.
             const auto* m = static_cast<QMouseEvent*>(evento);
             const QPoint qui = m->position().toPoint();
-            if (m->button() == Qt::LeftButton && (qui - premuto_).manhattanLength() <= 4) {
-                if (C_sezione_->isChecked())
-                    PuntoSezione(vista_->mapToScene(qui) / unita);
-                else
-                    ScegliIn(vista_->mapToScene(qui) / unita);
-            }
+            if (m->button() == Qt::LeftButton && (qui - premuto_).manhattanLength() <= 4) Clic(vista_->mapToScene(qui));
         }
     }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+void FinestraPlanimetria::Clic(const QPointF& scena) {
+    // Sources and the line's ends are on the plan: the same place on the
+    // section's sheet is no point of the plant.
+    const auto foglio = FoglioIn(scena);
+    const bool pianta = foglio && foglio->first == 0;
+    if (C_sezione_->isChecked()) {
+        if (pianta)
+            PuntoSezione(foglio->second);
+        else
+            QApplication::beep();
+    } else if (pianta) {
+        ScegliIn(foglio->second);
+    }
 }
 
 bool FinestraPlanimetria::PuntoSezione(const QPointF& mm) {
@@ -207,13 +300,15 @@ bool FinestraPlanimetria::ImpostaSezione(std::optional<LineaSezione> linea) {
     }
     opzioni_.sezione = linea;
     if (Impagina()) {
-        if (linea)
-            L_sorgente_->setText(QStringLiteral("Sezione A-A' da (%1; %2) a (%3; %4): le esportazioni la portano "
-                                                "su un foglio suo.")
+        if (linea) {
+            MostraFoglio(mostrati_.size() - 1);
+            L_sorgente_->setText(QStringLiteral("Sezione A-A' da (%1; %2) a (%3; %4), sul suo foglio sotto la "
+                                                "pianta; le esportazioni la portano.")
                                      .arg(linea->a.x(), 0, 'f', 2)
                                      .arg(linea->a.y(), 0, 'f', 2)
                                      .arg(linea->b.x(), 0, 'f', 2)
                                      .arg(linea->b.y(), 0, 'f', 2));
+        }
         return true;
     }
     if (!linea) return false;

@@ -1,19 +1,52 @@
 #include "ImmagineAvvio.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
+#include <cmath>
+
+#include "ImmagineSalvata.h"
+#include "Versione.h"
 
 namespace zepa {
 
-ImmagineAvvio::ImmagineAvvio(QWidget* parent)
-    : QWidget(parent), disegno_(new QSvgRenderer(QStringLiteral(":/icone/avvio.svg"), this)) {
+namespace {
+
+const QString fileDisegno = QStringLiteral(":/icone/avvio.svg");
+
+// The plain colour the window paints beneath the picture; invalid when its
+// background is a gradient or a texture, which a stored picture would not
+// follow.
+QColor SfondoUnito(const QWidget& w) {
+    const QWidget* finestra = w.window();
+    const QBrush sfondo = finestra->palette().brush(finestra->backgroundRole());
+    if (sfondo.style() != Qt::SolidPattern || sfondo.color().alpha() != 255) return {};
+    return sfondo.color();
+}
+
+}  // namespace
+
+ImmagineAvvio::ImmagineAvvio(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("img_zepa"));
-    disegno_->setAspectRatioMode(Qt::KeepAspectRatio);
     if (parent) {
         parent->installEventFilter(this);
         setGeometry(parent->rect());
     }
+}
+
+ImmagineAvvio::~ImmagineAvvio() = default;
+
+QSvgRenderer& ImmagineAvvio::disegno() {
+    // Parsed only when a picture must be drawn: a start that copies the saved
+    // one never needs it.
+    if (!disegno_) {
+        disegno_ = std::make_unique<QSvgRenderer>(fileDisegno);
+        disegno_->setAspectRatioMode(Qt::KeepAspectRatio);
+    }
+    return *disegno_;
 }
 
 bool ImmagineAvvio::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -21,11 +54,69 @@ bool ImmagineAvvio::eventFilter(QObject* oggetto, QEvent* evento) {
     return QWidget::eventFilter(oggetto, evento);
 }
 
+void ImmagineAvvio::hideEvent(QHideEvent* evento) {
+    // Hidden while a project is open: its memory is not kept for nothing.
+    immagine_ = QImage();
+    QWidget::hideEvent(evento);
+}
+
+QByteArray ImmagineAvvio::chiave(QSize lato, qreal rapporto, const QColor& sfondo) const {
+    // What decides the pixels: the drawing, the program that draws it, the
+    // size, the background and the fonts its texts can be set in.
+    QFile svg(fileDisegno);
+    const QByteArray byte = svg.open(QIODevice::ReadOnly) ? svg.readAll() : QByteArray();
+    return ChiaveImmagine({byte, QByteArray(versioneProgramma), QByteArray::number(lato.width()),
+                           QByteArray::number(lato.height()), QByteArray::number(rapporto, 'g', 17),
+                           QByteArray::number(sfondo.rgba()),
+                           QFontDatabase::families().join(QLatin1Char('\n')).toUtf8()});
+}
+
+QImage ImmagineAvvio::preparata(qreal rapporto, const QColor& sfondo) {
+    const QSize lato = size() * rapporto;
+    const bool prima = !primaPreparata_;
+    primaPreparata_ = true;
+    QByteArray k;
+    if (!fileSalvato_.isEmpty()) {
+        k = chiave(lato, rapporto, sfondo);
+        QImage letta = LeggiImmagineSalvata(fileSalvato_, k, lato);
+        if (!letta.isNull()) {
+            letta.setDevicePixelRatio(rapporto);
+            return letta;
+        }
+    }
+    QImage disegnata(lato, QImage::Format_RGB32);
+    disegnata.setDevicePixelRatio(rapporto);
+    disegnata.fill(sfondo);
+    {
+        QPainter p(&disegnata);
+        // Drawn whole, centred, in its own proportions: a maximised window
+        // would otherwise stretch it out of shape.
+        disegno().render(&p, QRectF(rect()));
+    }
+    // Kept for the size of the first paint only, the one the next start will
+    // have; written once the window is on the display, not before.
+    if (!k.isEmpty() && prima) {
+        QTimer::singleShot(0, this, [file = fileSalvato_, k, disegnata] { SalvaImmagine(file, k, disegnata); });
+    }
+    return disegnata;
+}
+
 void ImmagineAvvio::paintEvent(QPaintEvent*) {
-    // Drawn whole, centred, in its own proportions: a maximised window would
-    // otherwise stretch it out of shape.
     QPainter p(this);
-    disegno_->render(&p, rect());
+    const qreal rapporto = devicePixelRatioF();
+    const QColor sfondo = SfondoUnito(*this);
+    if (!sfondo.isValid() || rapporto != std::floor(rapporto)) {
+        // A copy could differ from the drawing by the background's pattern
+        // or by how a fractional ratio places the pixels.
+        disegno().render(&p, QRectF(rect()));
+        return;
+    }
+    if (immagine_.size() != size() * rapporto || immagine_.devicePixelRatio() != rapporto ||
+        sfondoImmagine_ != sfondo) {
+        immagine_ = preparata(rapporto, sfondo);
+        sfondoImmagine_ = sfondo;
+    }
+    p.drawImage(QPoint(0, 0), immagine_);
 }
 
 }  // namespace zepa

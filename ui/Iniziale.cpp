@@ -31,6 +31,7 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
             // with the lock held it is surely no running program's.
             RimuoviCopieInterrotte(installazione.Modello());
             RimuoviCopieInterrotte(installazione.CopiaDiLavoro());
+            RimuoviCopieInterrotte(installazione.ImmagineAvvio());
         }
         ambiente.usaFileErrori(installazione.FileErrori());
         ambiente.fileErrori()->CreaFileErrori();
@@ -40,6 +41,8 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
 
         SegnaTempoAvvio("file_errori_e_recupero");
         auto finestra = std::make_unique<Presentazione>(ambiente, installazione, locale);
+        // Written into the folder: only by the program that holds it.
+        if (blocco->preso()) finestra->UsaImmagineAvvioSalvata(installazione.ImmagineAvvio());
         // The lock lives as long as the window, which outlives the termination.
         blocco.release()->setParent(finestra.get());
         QObject::connect(finestra.get(), &Presentazione::programmaTerminato, qApp, &QCoreApplication::quit,

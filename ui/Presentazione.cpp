@@ -32,6 +32,7 @@
 #include "Rapporti.h"
 #include "SezioniPresentazione.h"
 #include "Stato.h"
+#include "StileProgramma.h"
 
 // The icons are compiled into this library; a static library's resources
 // must be registered by hand, from outside any namespace.
@@ -168,6 +169,9 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
 Presentazione::~Presentazione() = default;
 
 void Presentazione::costruisci() {
+    // Before the menu bar and the toolbar are made: their overflow buttons'
+    // icons would otherwise load every image plugin at start.
+    UsaStileProgramma();
     setFont(CarattereProgramma(elementi::puntiCampo));
     comandi_ = CostruisciComandi(this);
     menuBar()->setFont(QFont());
@@ -256,8 +260,10 @@ void Presentazione::AzzeraRisultati() {
 
 void Presentazione::MostraSezioniDati(bool visibili) {
     sezioniVisibili_ = visibili;
-    if (visibili) CostruisciSezioni();
-    for (QWidget* s : sezioni_) s->setVisible(visibili);
+    if (visibili && sezioni_.empty())
+        CostruisciSezioni();  // shows them, as sezioniVisibili_ now says
+    else
+        for (QWidget* s : sezioni_) s->setVisible(visibili);
     for (QMenu* m : {comandi_.Calcolo, comandi_.Modifica, comandi_.Visualizza}) {
         m->menuAction()->setEnabled(visibili);
         for (QAction* a : m->actions()) a->setEnabled(visibili);
@@ -270,6 +276,8 @@ void Presentazione::MostraSezioniDati(bool visibili) {
     immagine_->setVisible(!visibili);
     AbilitaFoglioDatiProgetto(visibili && !progetto_->elencoSorgenti().empty());
 }
+
+void Presentazione::UsaImmagineAvvioSalvata(const QString& file) { immagine_->UsaFileSalvato(file); }
 
 void Presentazione::MostraAttendi(const std::string& passo) { attendi_->mostra(passo); }
 

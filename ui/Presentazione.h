@@ -100,6 +100,10 @@ public:
     // The save-as dialog; a name without extension gets ".zpr".
     QString AltroNomeProgetto() override;
 
+    // The file that keeps the start picture between runs (ImmagineAvvio);
+    // given by the start sequence when it holds the installation folder.
+    void UsaImmagineAvvioSalvata(const QString& file);
+
     void AzzeraInserimento();
     void AzzeraDatiSorgente();
 

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <fcntl.h>
+#include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +66,138 @@ TEST_F(BloccoTest, UnBloccoVivoNonInvecchia) {
 
     BloccoInstallazione secondo(inst);
     EXPECT_EQ(secondo.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+}
+
+// An earlier release of the program locks the folder with QLockFile: the two
+// exclude each other both ways.
+TEST_F(BloccoTest, UnaVersionePrecedenteELAttualeSiEscludono) {
+    {
+        QLockFile precedente(inst.FileBlocco());
+        ASSERT_TRUE(precedente.tryLock(0));
+        BloccoInstallazione attuale(inst);
+        EXPECT_EQ(attuale.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+    }
+    {
+        BloccoInstallazione attuale(inst);
+        ASSERT_EQ(attuale.Prendi(), BloccoInstallazione::Esito::Preso);
+        QLockFile precedente(inst.FileBlocco());
+        precedente.setStaleLockTime(0);
+        EXPECT_FALSE(precedente.tryLock(0));
+    }
+    // Released: the earlier release finds the folder free.
+    QLockFile precedente(inst.FileBlocco());
+    precedente.setStaleLockTime(0);
+    EXPECT_TRUE(precedente.tryLock(0));
+}
+
+// Another program, in a process of its own, that takes the folder's lock,
+// may start a viewer (a plain fork and exec, which closes no descriptor) and
+// runs until killed.
+struct AltroProgramma {
+    pid_t pid = 0;
+    bool preso = false;
+    pid_t visore = 0;
+
+    // Ended as kill -9 or a crash ends it: nothing released by the program.
+    void Uccidi() const {
+        int stato = 0;
+        kill(pid, SIGKILL);
+        waitpid(pid, &stato, 0);
+    }
+};
+
+AltroProgramma AvviaAltroProgramma(const Installazione& inst, bool conVisore) {
+    struct Esito {
+        bool preso;
+        pid_t visore;
+    };
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        BloccoInstallazione blocco(inst);
+        Esito e{blocco.Prendi() == BloccoInstallazione::Esito::Preso, 0};
+        if (e.preso && conVisore) {
+            char programma[] = "sleep";
+            char durata[] = "30";
+            char* argomenti[] = {programma, durata, nullptr};
+            if (posix_spawnp(&e.visore, programma, nullptr, nullptr, argomenti, environ) != 0) e.visore = 0;
+        }
+        [[maybe_unused]] const ssize_t n = write(tubo[1], &e, sizeof e);
+        for (;;) pause();
+    }
+    Esito e{false, 0};
+    const bool letto = read(tubo[0], &e, sizeof e) == static_cast<ssize_t>(sizeof e);
+    close(tubo[0]);
+    close(tubo[1]);
+    return {figlio, letto && e.preso, e.visore};
+}
+
+// A program killed while it holds the folder: the next start takes it, though
+// the killed one's file is still there.
+TEST_F(BloccoTest, IlBloccoDiUnProgrammaUccisoVienePreso) {
+    const AltroProgramma altro = AvviaAltroProgramma(inst, false);
+    ASSERT_TRUE(altro.preso);
+    {
+        BloccoInstallazione mentreVive(inst);
+        EXPECT_EQ(mentreVive.Prendi(), BloccoInstallazione::Esito::GiaInUso);
+    }
+    altro.Uccidi();
+    EXPECT_TRUE(Contenuto(inst.FileBlocco()).startsWith(QByteArray::number(altro.pid) + '\n'));
+
+    BloccoInstallazione dopo(inst);
+    EXPECT_EQ(dopo.Prendi(), BloccoInstallazione::Esito::Preso);
+}
+
+// A program started while ZEPA runs (a viewer for a report, started by
+// whatever library) does not inherit the lock: when ZEPA is killed, the folder
+// is free though the viewer runs on.
+TEST_F(BloccoTest, UnProgrammaAvviatoNonTieneLaCartella) {
+    const AltroProgramma altro = AvviaAltroProgramma(inst, true);
+    ASSERT_TRUE(altro.preso);
+    altro.Uccidi();
+    ASSERT_GT(altro.visore, 0);
+
+    BloccoInstallazione dopo(inst);
+    EXPECT_EQ(dopo.Prendi(), BloccoInstallazione::Esito::Preso);
+    int stato = 0;
+    kill(altro.visore, SIGKILL);
+    waitpid(altro.visore, &stato, 0);
+}
+
+// Starts and ends at once, in several processes: never two holders, however
+// a release falls between another's opening of the file and its lock. Each
+// holder makes a mark only one can have (a file created exclusively) and
+// removes it before it releases.
+TEST_F(BloccoTest, MaiDueTitolariInsieme) {
+    const QByteArray marca = QFile::encodeName(inst.percorso(QStringLiteral("titolare")));
+    constexpr int processi = 4;
+    constexpr int giri = 150;
+    std::vector<pid_t> figli;
+    for (int p = 0; p < processi; ++p) {
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            int prese = 0;
+            while (prese < giri) {
+                BloccoInstallazione blocco(inst);
+                const auto esito = blocco.Prendi();
+                if (esito == BloccoInstallazione::Esito::Impossibile) _exit(2);
+                if (esito != BloccoInstallazione::Esito::Preso) continue;
+                const int fd = open(marca.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                if (fd < 0) _exit(1);
+                close(fd);
+                unlink(marca.constData());
+                ++prese;
+            }
+            _exit(0);
+        }
+        figli.push_back(figlio);
+    }
+    for (const pid_t figlio : figli) {
+        int stato = -1;
+        waitpid(figlio, &stato, 0);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "exit " << WEXITSTATUS(stato);
+    }
 }
 
 // ------------------------------------------------- the left-over working copy

@@ -141,6 +141,36 @@ TEST_F(Locali, UnaTabellaGuastaVieneSegnalataEUnaRigaIlleggibileScartata) {
     EXPECT_EQ(DifettoDelProgetto(FileProgetto()), "nella tabella LOCALI manca la colonna \"Contorno\"");
 }
 
+// A table without one of its columns, holding a row: its outlines are not
+// read at all, with the column named. Read as they came, the missing name
+// would be a text in every row: the outline "Contorno" no polygon, the area
+// "Area" the name of every place, the height "Altezza" no number.
+TEST_F(Locali, UnaTabellaSenzaUnaColonnaNonSiLegge) {
+    const struct {
+        const char* colonne;
+        const char* riga;
+        const char* manca;
+    } casi[] = {
+        {"Area TEXT, Altezza REAL", "'Cabina', 3", "Contorno"},
+        {"Contorno TEXT, Altezza REAL", "'0;0 4;0 4;4', 3", "Area"},
+        {"Area TEXT, Contorno TEXT", "'Cabina', '0;0 4;0 4;4'", "Altezza"},
+    };
+    CreaModello(FileProgetto());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.manca);
+        EseguiSql(FileProgetto(), "DROP TABLE IF EXISTS LOCALI");
+        EseguiSql(FileProgetto(), QStringLiteral("CREATE TABLE LOCALI (%1)").arg(QString::fromLatin1(c.colonne)));
+        EseguiSql(FileProgetto(), QStringLiteral("INSERT INTO LOCALI VALUES (%1)").arg(QString::fromLatin1(c.riga)));
+        const QString atteso = QStringLiteral("nella tabella LOCALI manca la colonna \"%1\"").arg(c.manca);
+        QString errore;
+        QStringList scartati;
+        EXPECT_FALSE(LeggiLocali(FileProgetto(), &errore, &scartati));
+        EXPECT_EQ(errore, atteso);
+        EXPECT_EQ(scartati, QStringList{});
+        EXPECT_EQ(DifettoDelProgetto(FileProgetto()), atteso);
+    }
+}
+
 TEST_F(Locali, UnFileTenutoDaUnAltroScrittoreVieneRifiutatoSenzaCambiare) {
     CreaModello(FileProgetto());
     ASSERT_TRUE(ScriviLocale(FileProgetto(), Locale("Cabina")));
