@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <type_traits>
 
 namespace zepa {
 
@@ -70,29 +69,31 @@ constexpr auto membriRisultati = [] {
     return m;
 }();
 
-// The same, by kind: every run empties them, and a branch per field would
-// cost as much as the clearing.
-template <bool numerici>
-constexpr auto membriPerTipo = [] {
-    constexpr std::size_t n = [] {
-        std::size_t k = 0;
-        for (const Voce& v : membriRisultati) k += (v.risultato != nullptr) == numerici;
-        return k;
-    }();
-    using Membro = std::conditional_t<numerici, TestoRisultato CasoCalcolo::*, std::string CasoCalcolo::*>;
-    std::array<Membro, n> m{};
-    std::size_t i = 0;
-    for (const Voce& v : membriRisultati) {
-        if constexpr (numerici) {
-            if (v.risultato) m[i++] = v.risultato;
-        } else {
-            if (v.membro) m[i++] = v.membro;
-        }
-    }
-    return m;
+// The results by kind: the texts a run writes as they are, and the
+// TestoRisultato.
+template <bool differiti>
+constexpr std::size_t quanti = [] {
+    std::size_t k = 0;
+    for (const Voce& v : membriRisultati) k += (v.risultato != nullptr) == differiti;
+    return k;
 }();
-constexpr auto testiRisultati = membriPerTipo<false>;
-constexpr auto numeriRisultati = membriPerTipo<true>;
+
+// SvuotaRisultati empties them member by member, as the list of fields
+// writes them out: a loop over the members would cost a run twice as much.
+// That is right only while the results are every TestoRisultato and t_desc00.
+constexpr std::size_t tuttiIDifferiti = 0
+#define ZEPA_CAMPO(membro, nome, iniziale)
+#define ZEPA_RISULTATO(membro, nome, iniziale) +1
+#include "CasoCalcolo.def.inc"
+#undef ZEPA_RISULTATO
+#undef ZEPA_CAMPO
+    ;
+static_assert(quanti<true> == tuttiIDifferiti && quanti<false> == 1);
+static_assert([] {
+    for (const Voce& v : membriRisultati)
+        if (v.membro && v.membro != &CasoCalcolo::t_desc00) return false;
+    return true;
+}());
 
 const Voce* trova(std::string_view nome) {
     const auto it = std::find_if(voci.begin(), voci.end(), [&](const Voce& v) { return v.nome == nome; });
@@ -130,16 +131,21 @@ bool CasoCalcolo::imposta(std::string_view nome, std::string testo) {
 }
 
 void CasoCalcolo::AzzeraRisultati() {
-    for (std::string* r : {&T_RegimeEmissione, &T_zona, &T_desc0, &t_desc00}) r->clear();
-    for (TestoRisultato* r : {&T_portata, &T_Vz, &T_T, &T_estensione, &T_estensione_lne_altezza, &T_portata_valore,
-                              &T_Vz_valore, &T_T_valore, &T_estensione_valore, &T_estensione_lne_altezza_valore}) {
+    t_desc00.clear();
+    for (TestoRisultato* r :
+         {&T_RegimeEmissione, &T_zona, &T_desc0, &T_portata, &T_Vz, &T_T, &T_estensione, &T_estensione_lne_altezza,
+          &T_portata_valore, &T_Vz_valore, &T_T_valore, &T_estensione_valore, &T_estensione_lne_altezza_valore}) {
         r->clear();
     }
 }
 
 void CasoCalcolo::SvuotaRisultati() {
-    for (std::string CasoCalcolo::*m : testiRisultati) (this->*m).clear();
-    for (TestoRisultato CasoCalcolo::*m : numeriRisultati) (this->*m).clear();
+    t_desc00.clear();
+#define ZEPA_CAMPO(membro, nome, iniziale)
+#define ZEPA_RISULTATO(membro, nome, iniziale) membro.clear();
+#include "CasoCalcolo.def.inc"
+#undef ZEPA_RISULTATO
+#undef ZEPA_CAMPO
 }
 
 }  // namespace zepa

@@ -11,8 +11,9 @@ namespace zepa {
 // The one calculation case: every input, reference value, option and result,
 // held as text exactly as the windows show it. Code that knows a field uses the
 // member; the layers that work by name (database load, reports, windows) use
-// campo()/imposta() with the field's own name, accents included. The numeric
-// results are TestoRisultato: their texts are written when first read.
+// campo()/imposta() with the field's own name, accents included. The results a
+// run leaves as a number or a constant text are TestoRisultato: their texts are
+// written when first read.
 class CasoCalcolo {
 public:
 #define ZEPA_CAMPO(membro, nome, iniziale) std::string membro{iniziale};

@@ -20,28 +20,51 @@ namespace zepa {
 
 namespace {
 
+// The substance's values as the check read them: the models read the same
+// texts later in the run and take these numbers (Lettura).
+struct Verificati {
+    std::optional<double> M, gamma, LEL, LELp, rho, pv;
+};
+
 struct Verifica {
     std::string CasoCalcolo::*campo;
     std::string_view messaggio;
     Dominio dominio = Dominio::Positivo;
+    std::optional<double> Verificati::*letto = nullptr;
 };
 
 constexpr std::array verificheGas{
-    Verifica{&CasoCalcolo::t_MassaMolecolare, "Non è stata definita la massa molecolare per la sostanza prescelta."},
+    Verifica{&CasoCalcolo::t_MassaMolecolare, "Non è stata definita la massa molecolare per la sostanza prescelta.",
+             Dominio::Positivo, &Verificati::M},
     Verifica{&CasoCalcolo::T_CpCv, "Non è stato definito il rapporto Cp/Cv per la sostanza prescelta.",
-             Dominio::OltreUno},
-    Verifica{&CasoCalcolo::T_LEL, "Non è stato definito il LEL per la sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_LELp, "Non è stato definito il LEL percentuale per la sostanza prescelta."},
+             Dominio::OltreUno, &Verificati::gamma},
+    Verifica{&CasoCalcolo::T_LEL, "Non è stato definito il LEL per la sostanza prescelta.", Dominio::Positivo,
+             &Verificati::LEL},
+    Verifica{&CasoCalcolo::T_LELp, "Non è stato definito il LEL percentuale per la sostanza prescelta.",
+             Dominio::Positivo, &Verificati::LELp},
 };
 
 constexpr std::array verificheLiquido{
-    Verifica{&CasoCalcolo::t_MassaMolecolare, "Non è stata definita la massa molecolare per la sostanza prescelta."},
+    Verifica{&CasoCalcolo::t_MassaMolecolare, "Non è stata definita la massa molecolare per la sostanza prescelta.",
+             Dominio::Positivo, &Verificati::M},
     Verifica{&CasoCalcolo::T_densita, "Non è stata definita la densità relativa all'aria per la sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_DensAsso, "Non è stata definita la densità relativa assoluta della sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_LEL, "Non è stato definito il LEL della sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_LELp, "Non è stato definito il LEL percentuale della sostanza prescelta."},
-    Verifica{&CasoCalcolo::T_TensioneVapore, "Non è stata definita la tensione di vapore della sostanza prescelta."},
+    Verifica{&CasoCalcolo::T_DensAsso, "Non è stata definita la densità relativa assoluta della sostanza prescelta.",
+             Dominio::Positivo, &Verificati::rho},
+    Verifica{&CasoCalcolo::T_LEL, "Non è stato definito il LEL della sostanza prescelta.", Dominio::Positivo,
+             &Verificati::LEL},
+    Verifica{&CasoCalcolo::T_LELp, "Non è stato definito il LEL percentuale della sostanza prescelta.",
+             Dominio::Positivo, &Verificati::LELp},
+    Verifica{&CasoCalcolo::T_TensioneVapore, "Non è stata definita la tensione di vapore della sostanza prescelta.",
+             Dominio::Positivo, &Verificati::pv},
 };
+
+// The state of the substance, told once per run: the check of the substance
+// and the run both go by it.
+enum class Stato { Gas, Liquido, Altro };
+
+Stato statoDi(std::string_view t) {
+    return StessoTesto(t, statoGas) ? Stato::Gas : StessoTesto(t, statoLiquido) ? Stato::Liquido : Stato::Altro;
+}
 
 // Why the run stopped: the step under way and what stopped it, in the user's
 // terms.
@@ -66,13 +89,16 @@ EsitoCalcolo fallimento(Contesto& ctx, const Interruzione& i) {
 
 class Esecuzione {
 public:
-    explicit Esecuzione(Contesto& ctx) : ctx_(ctx), caso_(ctx.caso), sep_(ctx.separatore) {}
+    // Anything but gas is the liquid: the substance check lets no other
+    // state through.
+    Esecuzione(Contesto& ctx, Stato stato, const Verificati& verificati)
+        : ctx_(ctx), caso_(ctx.caso), ver_(verificati), sep_(ctx.separatore), gas_(stato == Stato::Gas) {}
 
     void esegui() {
         // The vertical extent reads 0 until a method writes one: the mark of a
         // run that got past the substance check, also when it then failed.
         altezzaZero();
-        const bool gas = caso_.t_stato == statoGas;
+        const bool gas = gas_;
         if (Traccia* tr = ctx_.traccia) tr->modello("stato della sostanza: «" + caso_.t_stato + "»");
         if (gas)
             portataGas();
@@ -90,7 +116,7 @@ public:
     std::string passo() const { return std::string(passo_); }
 
 private:
-    double dato(const DefGrandezza& def, const std::string& t, Dominio d = Dominio::Positivo) {
+    double dato(const DefGrandezza& def, const Lettura& t, Dominio d = Dominio::Positivo) {
         return calcolo::dato(ctx_, def, t, d);
     }
     // A literal: without a record no string is built.
@@ -110,13 +136,15 @@ private:
     // read. A value the pattern cannot show is no result: the run stops and
     // says which.
     void scrivi(TestoRisultato& campo, TestoRisultato& valore, double v, Formato f, const DefGrandezza& def) {
-        if (!EntraNelFormato(v, f))
-            ferma(std::string(def.descrizione) + " " + std::string(def.simbolo) + " = " + TestoNumero(v, sep_) +
-                  (def.unita.empty() ? std::string() : " " + std::string(def.unita)) +
-                  ": il valore non è rappresentabile come risultato; verificare i dati");
+        if (!EntraNelFormato(v, f)) nonRappresentabile(v, def);
         campo.rinvia(v, f, sep_);
         valore.rinvia(v, Formato::Pieno, sep_);
         calcolo::visualizzato(ctx_, def, campo, v);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void nonRappresentabile(double v, const DefGrandezza& def) {
+        ferma(std::string(def.descrizione) + " " + std::string(def.simbolo) + " = " + TestoNumero(v, sep_) +
+              (def.unita.empty() ? std::string() : " " + std::string(def.unita)) +
+              ": il valore non è rappresentabile come risultato; verificare i dati");
     }
     // The value of a result as the case keeps it; a rate must be above zero
     // for the steps that use it, as a typed one must.
@@ -136,8 +164,8 @@ private:
         modello(
             "portata di emissione calcolata con il modello di efflusso di gas o vapore da un foro "
             "(alternativa 2)");
-        const auto G = CalcolaPortataGas(ctx_, caso_.t_MassaMolecolare, caso_.T_stato_3, caso_.T_stato_2, caso_.T_CpCv,
-                                         caso_.T_area_1, caso_.T_area_0);
+        const auto G = CalcolaPortataGas(ctx_, {caso_.t_MassaMolecolare, ver_.M}, caso_.T_stato_3, caso_.T_stato_2,
+                                         {caso_.T_CpCv, ver_.gamma}, caso_.T_area_1, caso_.T_area_0);
         if (!G) {
             // A regime without a rate would read as a result of this run.
             caso_.T_RegimeEmissione.clear();
@@ -149,6 +177,7 @@ private:
     void portataLiquido() {
         namespace gr = grandezze;
         passo_ = "portata del liquido";
+        std::optional<double> rhoLetto;
         if (!caso_.T_stato_lne_1.empty()) {
             modello("portata del liquido data dall'utente (alternativa 1)");
             scrivi(caso_.T_PortataLiquido, caso_.T_PortataLiquido_valore, dato(gr::Qdig, caso_.T_stato_lne_1),
@@ -159,7 +188,8 @@ private:
                 "(alternativa 2)");
             const double c = dato(gr::c, caso_.T_area_0);
             const double A = dato(gr::A, caso_.T_area_1);
-            const double rho = dato(gr::rho, caso_.T_DensAsso);
+            const double rho = dato(gr::rho, {caso_.T_DensAsso, ver_.rho});
+            rhoLetto = rho;
             const double hl = dato(gr::hl, caso_.T_stato_lne_2, Dominio::Qualsiasi);
             const double hf = dato(gr::hf, caso_.T_stato_lne_3, Dominio::Qualsiasi);
             const double pl = dato(gr::pl, caso_.T_stato_lne_4);
@@ -168,15 +198,16 @@ private:
         }
         passo_ = "portata di evaporazione dalla pozza";
         const double Qliq = usato(gr::Qvis, caso_.T_PortataLiquido_valore, Dominio::Positivo);
-        const double rho = dato(gr::rho, caso_.T_DensAsso);
-        const double ti = dato(gr::ti, caso_.T_stato_lne_5);
-        const double hm = dato(gr::hm, caso_.T_stato_lne_6);
-        const double pv = dato(gr::pv, caso_.T_TensioneVapore);
-        const double M = dato(gr::M, caso_.t_MassaMolecolare);
+        Pozza& p = pozza_;
+        p.rho = rhoLetto ? *rhoLetto : dato(gr::rho, {caso_.T_DensAsso, ver_.rho});
+        p.ti = dato(gr::ti, caso_.T_stato_lne_5);
+        p.hm = dato(gr::hm, caso_.T_stato_lne_6);
+        p.pv = dato(gr::pv, {caso_.T_TensioneVapore, ver_.pv});
+        p.M = dato(gr::M, {caso_.t_MassaMolecolare, ver_.M});
         const double T = dato(gr::Tl, caso_.T_stato_lne_7);
         modello("portata di vapore in atmosfera calcolata con il modello di evaporazione dalla pozza");
         scrivi(caso_.T_portata, caso_.T_portata_valore,
-               richiesto(CalcolaPortataEvaporazione(ctx_, Qliq, rho, ti, hm, pv, M, T)), Formato::Scientifico,
+               richiesto(CalcolaPortataEvaporazione(ctx_, Qliq, p.rho, p.ti, p.hm, p.pv, p.M, T)), Formato::Scientifico,
                gr::Gvis);
     }
 
@@ -185,8 +216,9 @@ private:
         passo_ = "volume ipotetico e tempo di persistenza";
         const double Ta = dato(gr::Ta, caso_.T_TemperaturaAmbiente);
         const double f = dato(gr::f, caso_.T_FattoreEfficacia);
-        const auto r = CalcolaVolumeIpotetico(ctx_, caso_.T_portata_valore, caso_.T_FattoreSicurezza, caso_.T_LEL,
-                                              caso_.T_LELp, Ta, f, caso_.T_ricambi, caso_.T_Xo);
+        const auto r =
+            CalcolaVolumeIpotetico(ctx_, caso_.T_portata_valore, caso_.T_FattoreSicurezza, {caso_.T_LEL, ver_.LEL},
+                                   {caso_.T_LELp, ver_.LELp}, Ta, f, caso_.T_ricambi, caso_.T_Xo);
         // The gas and liquid patterns ("#0.00"/"##0.00", "####00"/"###00") render alike.
         scrivi(caso_.T_Vz, caso_.T_Vz_valore, richiesto(r.Vz), Formato::DueDecimali, gr::Vzvis);
         scrivi(caso_.T_T, caso_.T_T_valore, richiesto(r.t), Formato::Intero, gr::tvis);
@@ -222,8 +254,8 @@ private:
 
     // Without an extent method the vertical extent reads 0.
     void altezzaZero() {
-        caso_.T_estensione_lne_altezza = "0";
-        caso_.T_estensione_lne_altezza_valore = "0";
+        caso_.T_estensione_lne_altezza.rinvia("0");
+        caso_.T_estensione_lne_altezza_valore.rinvia("0");
     }
 
     void estensioneGas() {
@@ -231,7 +263,7 @@ private:
         passo_ = "estensione della zona";
         altezzaZero();
         const std::string& metodo = caso_.T_ConfiguraEstensione;
-        if (metodo == "forma sferica") {
+        if (StessoTesto(metodo, "forma sferica")) {
             // The radius of this method, (3 Vz / π / d)^(1/3), gives the whole
             // sphere the volume Vz at ground level (d = 4) and 2 Vz elsewhere
             // (d = 2): the record says which.
@@ -243,7 +275,7 @@ private:
             estensione(caso_.T_estensione, caso_.T_estensione_valore,
                        EstensioneSfericaGeometrica(ctx_, caso_.C_livelloSuolo, vz_), gr::Ovis);
             copiaAltezza();
-        } else if (metodo == "forma sferica BGT SHA1") {
+        } else if (StessoTesto(metodo, "forma sferica BGT SHA1")) {
             modello(
                 "estensione con il metodo «forma sferica BGT SHA1»: raggio dalla portata, almeno la sfera di "
                 "volume Vz");
@@ -251,7 +283,7 @@ private:
             const double G = usato(gr::Gvis, caso_.T_portata_valore, Dominio::Positivo);
             estensione(caso_.T_estensione, caso_.T_estensione_valore, EstensioneSfericaBGT(ctx_, Vz, G), gr::Ovis);
             copiaAltezza();
-        } else if (metodo == "forma cilindrica flusso sonico") {
+        } else if (StessoTesto(metodo, "forma cilindrica flusso sonico")) {
             modello(
                 "estensione con il metodo «forma cilindrica flusso sonico»: altezza dal getto, raggio del "
                 "cilindro di volume Vz");
@@ -262,7 +294,7 @@ private:
             estensione(caso_.T_estensione_lne_altezza, caso_.T_estensione_lne_altezza_valore, h.h, gr::Hvis);
             estensione(caso_.T_estensione, caso_.T_estensione_valore,
                        RaggioCilindro(ctx_, caso_.T_Vz_valore, caso_.T_estensione_lne_altezza_valore), gr::Ovis);
-        } else if (metodo == "forma cilindrica flusso sub-sonico") {
+        } else if (StessoTesto(metodo, "forma cilindrica flusso sub-sonico")) {
             modello(
                 "estensione con il metodo «forma cilindrica flusso sub-sonico»: raggio dalla portata, "
                 "estensioni verticali in proporzione");
@@ -286,9 +318,9 @@ private:
     };
     DatiGetto datiGetto() {
         namespace gr = grandezze;
-        const double M = dato(gr::M, caso_.t_MassaMolecolare);
+        const double M = dato(gr::M, {caso_.t_MassaMolecolare, ver_.M});
         const double k = dato(gr::k, caso_.T_FattoreSicurezza);
-        const double LELp = dato(gr::LELp, caso_.T_LELp);
+        const double LELp = dato(gr::LELp, {caso_.T_LELp, ver_.LELp});
         return {M, k, LELp};
     }
 
@@ -310,13 +342,13 @@ private:
             "vale solo per i gas)");
         DatiEstensioneLiquido d{};
         d.Qliq = usato(gr::Qvis, caso_.T_PortataLiquido_valore, Dominio::Positivo);
-        d.rho = dato(gr::rho, caso_.T_DensAsso);
-        d.ti = dato(gr::ti, caso_.T_stato_lne_5);
-        d.hm = dato(gr::hm, caso_.T_stato_lne_6);
-        d.pv = dato(gr::pv, caso_.T_TensioneVapore);
-        d.M = dato(gr::M, caso_.t_MassaMolecolare);
+        d.rho = pozza_.rho;
+        d.ti = pozza_.ti;
+        d.hm = pozza_.hm;
+        d.pv = pozza_.pv;
+        d.M = pozza_.M;
         d.k = dato(gr::k, caso_.T_FattoreSicurezza);
-        d.LELp = dato(gr::LELp, caso_.T_LELp);
+        d.LELp = dato(gr::LELp, {caso_.T_LELp, ver_.LELp});
         d.Vz = usato(gr::Vzvis, caso_.T_Vz_valore);
         const auto e = EstensioneLiquido(ctx_, d);
         estensione(caso_.T_estensione, caso_.T_estensione_valore, e ? std::optional(e->R) : std::nullopt, gr::Ovis);
@@ -342,7 +374,16 @@ private:
 
     Contesto& ctx_;
     CasoCalcolo& caso_;
+    const Verificati& ver_;
     char sep_;
+    bool gas_;
+    // The pool's data as the evaporation step read them, which the extent
+    // uses again: a run gets there only after that step, and the texts stay
+    // as they were, so reading them again would give the same numbers and
+    // add nothing to the record.
+    struct Pozza {
+        double rho = 0, ti = 0, hm = 0, pv = 0, M = 0;
+    } pozza_;
     // Literals only: naming the step costs nothing until a failure reports it.
     std::string_view passo_ = "verifica dei dati";
     double vz_ = 0;
@@ -362,22 +403,43 @@ bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_vi
     return false;
 }
 
-std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
+namespace {
+
+// Whether every value of the list is there, each kept for the models; the
+// list written out by the compiler, so that each value costs its reading. It
+// says nothing to anyone: a missing value is told by the check below.
+template <const auto& verifiche, std::size_t... i>
+bool tutteLette(Contesto& ctx, Verificati& letti, std::index_sequence<i...>) {
+    const auto uno = [&](const Verifica& v) {
+        const auto n = LeggiDato(ctx.caso.*v.campo, ctx.separatore);
+        if (!n || !NelDominio(*n, v.dominio)) return false;
+        if (v.letto) letti.*v.letto = n;
+        return true;
+    };
+    return (uno(verifiche[i]) && ...);
+}
+
+// Each value of the list in turn, all of them also after one is missing: each
+// missing one is told.
+template <const auto& verifiche>
+std::optional<bool> controlla(Contesto& ctx, Verificati& letti, std::optional<bool>& esito) {
+    if (tutteLette<verifiche>(ctx, letti, std::make_index_sequence<verifiche.size()>())) return esito = true;
+    bool tutte = true;
+    for (const Verifica& v : verifiche) {
+        const bool ok = VerificaDatoSostanza(ctx, ctx.caso.*v.campo, v.messaggio, v.dominio);
+        tutte = tutte && ok;
+        esito = tutte;
+    }
+    return esito;
+}
+
+std::optional<bool> verifica(Contesto& ctx, Stato stato, Verificati& letti) {
     std::optional<bool> esito;
     try {
-        const std::string& stato = ctx.caso.t_stato;
-        const auto controlla = [&](const auto& verifiche) {
-            bool tutte = true;
-            for (const Verifica& v : verifiche) {
-                const bool ok = VerificaDatoSostanza(ctx, ctx.caso.*v.campo, v.messaggio, v.dominio);
-                tutte = tutte && ok;
-                esito = tutte;
-            }
-        };
-        if (stato == statoGas)
-            controlla(verificheGas);
-        else if (stato == statoLiquido)
-            controlla(verificheLiquido);
+        if (stato == Stato::Gas)
+            controlla<verificheGas>(ctx, letti, esito);
+        else if (stato == Stato::Liquido)
+            controlla<verificheLiquido>(ctx, letti, esito);
     } catch (const std::exception&) {
         ctx.ambiente.messaggio("Errore nella verifica dei parametri da database", Icona::Nessuna);
         ctx.ambiente.ScriviErrore("099-00-000");
@@ -385,11 +447,20 @@ std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
     return esito;
 }
 
+}  // namespace
+
+std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
+    Verificati letti;
+    return verifica(ctx, statoDi(ctx.caso.t_stato), letti);
+}
+
 EsitoCalcolo Esegui_Click(Contesto& ctx) {
     ctx.caso.SvuotaRisultati();
     ctx.guasto.clear();
-    if (VerificaDatiSostanza(ctx).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
-    Esecuzione esecuzione(ctx);
+    const Stato stato = statoDi(ctx.caso.t_stato);
+    Verificati letti;
+    if (verifica(ctx, stato, letti).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
+    Esecuzione esecuzione(ctx, stato, letti);
     try {
         esecuzione.esegui();
     } catch (const Interruzione& i) {

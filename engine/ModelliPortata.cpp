@@ -10,8 +10,8 @@ namespace zepa {
 using namespace calcolo;
 namespace gr = grandezze;
 
-std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std::string_view Tt, std::string_view pt,
-                                        std::string_view gammat, std::string_view At, std::string_view ct) {
+std::optional<double> CalcolaPortataGas(Contesto& ctx, const Lettura& Mt, const Lettura& Tt, const Lettura& pt,
+                                        const Lettura& gammat, const Lettura& At, const Lettura& ct) {
     const char sep = ctx.separatore;
     try {
         const double g = dato(ctx, gr::gamma, gammat, Dominio::OltreUno);
@@ -21,14 +21,14 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, std::string_view Mt, std:
         const double rapporto = passo(ctx, gr::gas_pap, {costanti::pa, p}, [&] { return div(costanti::pa, p); });
         double Y = 1.0;
         if (rapporto < rc) {
-            ctx.caso.T_RegimeEmissione = "flusso sonico";
+            ctx.caso.T_RegimeEmissione.rinvia("flusso sonico");
             if (Traccia* tr = ctx.traccia) {
                 tr->modello("flusso sonico: pa/p = " + TestoNumero(rapporto, sep) +
                             " è minore di rc = " + TestoNumero(rc, sep) + ", quindi Y = 1");
-                passo(ctx, gr::gas_Yson, {}, [] { return 1.0; });
+                passo(ctx, gr::gas_Yson, [] { return 1.0; });
             }
         } else {
-            ctx.caso.T_RegimeEmissione = "flusso sub-sonico";
+            ctx.caso.T_RegimeEmissione.rinvia("flusso sub-sonico");
             if (Traccia* tr = ctx.traccia)
                 tr->modello("flusso sub-sonico: pa/p = " + TestoNumero(rapporto, sep) + " non è minore di rc = " +
                             TestoNumero(rc, sep) + ", quindi Y è il prodotto dei tre fattori di espansione");

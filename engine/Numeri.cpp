@@ -153,9 +153,39 @@ bool quindiciCifreDalTesto(double v, std::string_view s, Decimale& d) {
     return true;
 }
 
+// The shortest texts written last, each by its value's bits. A result's shown
+// text and its full text are both written from that text, mostly one soon
+// after the other, whatever order they are read in: the second takes it from
+// here. A pure function of the value, so nothing here can go stale. One
+// memory per thread.
+struct Corto {
+    std::uint64_t bit;
+    std::array<char, 32> testo;
+    std::uint8_t n;  // 0: an empty place
+};
+constexpr unsigned bitCorti = 4;
+thread_local std::array<Corto, std::size_t{1} << bitCorti> corti;
+
 // to_chars' shortest text of v: the digits that read back as the very same
-// double, fixed or scientific, whichever is shorter. Returns its end.
-char* piuCorto(char* inizio, char* fine, double v) { return std::to_chars(inizio, fine, v).ptr; }
+// double, fixed or scientific, whichever is shorter (at most 24 characters).
+// Returns its end.
+char* piuCorto(char* inizio, char* fine, double v) {
+    std::uint64_t bit;
+    std::memcpy(&bit, &v, sizeof bit);
+    Corto& c = corti[(bit * 0x9E3779B97F4A7C15u) >> (64 - bitCorti)];
+    if (c.n != 0 && c.bit == bit && c.n <= fine - inizio) {
+        std::memcpy(inizio, c.testo.data(), c.n);
+        return inizio + c.n;
+    }
+    const auto [f, errore] = std::to_chars(inizio, fine, v);
+    const auto n = static_cast<std::size_t>(f - inizio);
+    if (errore == std::errc{} && n <= c.testo.size()) {
+        c.bit = bit;
+        std::memcpy(c.testo.data(), inizio, n);
+        c.n = static_cast<std::uint8_t>(n);
+    }
+    return f;
+}
 
 // The separator and the exponent's E of the display patterns, in place.
 void adatta(char* inizio, char* fine, char separatore) {
@@ -433,16 +463,9 @@ bool ScriviRisultato(double valore, Formato formato, char separatore, std::strin
     return true;
 }
 
-bool EntraNelFormato(double valore, Formato formato) {
+bool EntraNelFormatoScientifico(double valore) {
     if (!std::isfinite(valore)) return false;
-    if (formato != Formato::Scientifico) return entra(valore, Decimale{}, formato);
-    // Between 1E-90 and 1E+90 the exponent of ten, even after the rounding
-    // to 15 digits and of the mantissa to two decimals, stays within
-    // -90..+93: two digits, without writing the number. Only the rare value
-    // outside needs its digits.
-    const double a = std::fabs(valore);
-    if (a == 0.0 || (a >= 1e-90 && a <= 1e90)) return true;
-    return entra(valore, scomponi(valore), formato);
+    return entra(valore, scomponi(valore), Formato::Scientifico);
 }
 
 }  // namespace zepa

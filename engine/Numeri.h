@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +56,24 @@ void FormattaIn(std::string& testo, double valore, Formato formato, char separat
 // double carries (fixed point below 1E+13 with two decimals, 1E+15 whole) and
 // an exponent of two digits in engineering notation. A result that does not
 // fit would be shown as a text that is not its value.
-bool EntraNelFormato(double valore, Formato formato);
+// Inline: every result of a run passes here; only a value in engineering
+// notation outside 1E-90..1E+90 needs its digits (EntraNelFormatoScientifico).
+bool EntraNelFormatoScientifico(double valore);
+inline bool EntraNelFormato(double valore, Formato formato) {
+    const double a = std::fabs(valore);  // not finite: every comparison below is false
+    switch (formato) {
+    case Formato::DueDecimali: return a < 1e13;
+    case Formato::Intero: return a < 1e15;
+    case Formato::Semplice:
+    case Formato::Pieno: return a <= std::numeric_limits<double>::max();
+    case Formato::Scientifico:
+        // Between 1E-90 and 1E+90 the exponent of ten, even after the rounding
+        // to 15 digits and of the mantissa to two decimals, stays within
+        // -90..+93: two digits, without writing the number.
+        return a == 0.0 || (a >= 1e-90 && a <= 1e90) || EntraNelFormatoScientifico(valore);
+    }
+    return false;
+}
 
 // A result: the shown text by its pattern into `mostrato` and the full-precision
 // text (Formato::Pieno) into `completo`, as Formatta writes them, both reusing

@@ -4,25 +4,43 @@
 // operands before it computes and its value after; without one it only
 // computes. Internal to the engine.
 
+#include <cstddef>
 #include <utility>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "Aritmetica.h"
 #include "Contesto.h"
+#include "Lettura.h"
 #include "MemoriaLetture.h"
 #include "Traccia.h"
 
 namespace zepa::calcolo {
 
-template <class F>
-inline double passo(Contesto& ctx, const DefGrandezza& def, std::initializer_list<double> operandi, F&& calcola) {
+// One step of a model: calcola gives its value. The operands, in the order of
+// its formula, are written only into a record: taken as an array, which the
+// compiler keeps in registers, so that a run without a record does not even
+// gather them.
+template <std::size_t N, class F>
+inline double passo(Contesto& ctx, const DefGrandezza& def, const double (&operandi)[N], F&& calcola) {
     ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
     if (!tr) return calcola();
-    tr->inizia(def, operandi);
+    [&]<std::size_t... i>(std::index_sequence<i...>) { tr->inizia(def, {operandi[i]...}); }
+    (std::make_index_sequence<N>());
+    const double v = calcola();
+    tr->concludi(v);
+    return v;
+}
+
+// A step without operands: a constant of the method.
+template <class F>
+inline double passo(Contesto& ctx, const DefGrandezza& def, F&& calcola) {
+    ctx.passoInCorso = &def;
+    Traccia* tr = ctx.traccia;
+    if (!tr) return calcola();
+    tr->inizia(def, {});
     const double v = calcola();
     tr->concludi(v);
     return v;
@@ -45,21 +63,26 @@ inline std::string DatoInutilizzabile(const DefGrandezza& def, std::string_view 
 // text is written only when read) is asked for only by the record and the
 // failure.
 template <class Testo>
+[[noreturn, gnu::cold, gnu::noinline]] void inutilizzabile(Contesto& ctx, const DefGrandezza& def, const Testo& testo,
+                                                           Dominio dominio) {
+    Errore e{"dato non utilizzabile", DatoInutilizzabile(def, std::string_view(testo), dominio)};
+    if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
+    throw e;
+}
+
+template <class Testo>
 double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v, const Testo& testo, Dominio dominio) {
-    if (!v) {
-        Errore e{"dato non utilizzabile", DatoInutilizzabile(def, std::string_view(testo), dominio)};
-        if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
-        throw e;
-    }
+    if (!v) inutilizzabile(ctx, def, testo, dominio);
     if (Traccia* tr = ctx.traccia) tr->dato(def, std::string_view(testo), *v);
     return *v;
 }
 
 // Reads a datum of the case, refusing a number outside the quantity's domain
-// (most are physical quantities above zero).
-inline double dato(Contesto& ctx, const DefGrandezza& def, std::string_view testo,
-                   Dominio dominio = Dominio::Positivo) {
-    return accettato(ctx, def, LeggiDato(testo, ctx.separatore, dominio), testo, dominio);
+// (most are physical quantities above zero); a number the run has already
+// read in the same text is taken as it is.
+inline double dato(Contesto& ctx, const DefGrandezza& def, const Lettura& l, Dominio dominio = Dominio::Positivo) {
+    const auto v = l.numero ? NelDominio(*l.numero, dominio) : LeggiDato(l.testo, ctx.separatore, dominio);
+    return accettato(ctx, def, v, l.testo, dominio);
 }
 
 // A result of this run read back by a later step: the value as computed,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,12 +10,13 @@
 
 namespace zepa {
 
-// A numeric result of the case as text. A run leaves here the value it
-// computed, with the pattern and separator it is shown by; the text is written
-// the first time anyone reads it, byte for byte what writing it at once would
-// give. Most runs (a project's sources recalculated, a list refreshed) read few
-// of their results' texts or none, and writing every one of them would cost
-// the run more than its arithmetic.
+// A result of the case as text. A run leaves here the value it computed, with
+// the pattern and separator it is shown by, or one of the engine's constant
+// texts (a zone, a sentence of the rules); the text is written the first time
+// anyone reads it, byte for byte what writing it at once would give. Most runs
+// (a project's sources recalculated, a list refreshed) read few of their
+// results' texts or none, and writing every one of them would cost the run
+// more than its arithmetic.
 //
 // To its readers it is the text: it converts to const std::string& and
 // std::string_view, compares as its text, and every write (an assignment,
@@ -66,7 +68,25 @@ public:
 
     // A run's result: shown by `formato` with `separatore` when read. A value
     // that is not finite shows as empty text, as Formatta writes it.
-    void rinvia(double valore, Formato formato, char separatore);
+    void rinvia(double valore, Formato formato, char separatore) {
+        if (!std::isfinite(valore)) {
+            clear();
+            return;
+        }
+        rinviato_ = calcolato_ = true;
+        fisso_ = {};
+        valore_ = valore;
+        formato_ = formato;
+        separatore_ = separatore;
+    }
+    // A run's constant text: a literal or an entry of a constant table, which
+    // outlives every case (the text is copied only when read).
+    void rinvia(std::string_view fisso) {
+        calcolato_ = false;
+        rinviato_ = !fisso.empty();
+        fisso_ = fisso;
+        if (!rinviato_) testo_.clear();
+    }
     // The value a run left, as long as nobody has replaced it: what the text
     // reads back as, without writing or reading the text.
     std::optional<double> valoreCalcolato() const { return calcolato_ ? std::optional(valore_) : std::nullopt; }
@@ -83,8 +103,9 @@ private:
     void scrivi() const;
 
     mutable std::string testo_;
-    mutable bool rinviato_ = false;  // the text is still to be written from valore_
+    mutable bool rinviato_ = false;  // the text is still to be written, from fisso_ or valore_
     bool calcolato_ = false;         // the text is (or will be) valore_'s
+    std::string_view fisso_;         // the constant text to write; none for a value
     Formato formato_ = Formato::Pieno;
     char separatore_ = ',';
     double valore_ = 0;

@@ -10,9 +10,9 @@ namespace zepa {
 using namespace calcolo;
 namespace gr = grandezze;
 
-VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& Gt, std::string_view kt, std::string_view LELt,
-                                       std::string_view LELpt, double Ta, double f, std::string_view Ct,
-                                       std::string_view X0t) {
+VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& Gt, const Lettura& kt, const Lettura& LELt,
+                                       const Lettura& LELpt, double Ta, double f, const Lettura& Ct,
+                                       const Lettura& X0t) {
     VolumeIpotetico r;
     try {
         const double G = letto(ctx, gr::Gvis, Gt);

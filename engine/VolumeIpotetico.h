@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Contesto.h"
+#include "Lettura.h"
 
 namespace zepa {
 
@@ -16,8 +17,7 @@ struct VolumeIpotetico {
 // case's texts, each read at the step that first uses it; Ta and f come parsed.
 // A failure records "011-01-000" and returns what was ready: Vz survives a
 // failure in the persistence time.
-VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& G, std::string_view k, std::string_view LEL,
-                                       std::string_view LELp, double Ta, double f, std::string_view C,
-                                       std::string_view X0);
+VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& G, const Lettura& k, const Lettura& LEL,
+                                       const Lettura& LELp, double Ta, double f, const Lettura& C, const Lettura& X0);
 
 }  // namespace zepa

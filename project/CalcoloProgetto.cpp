@@ -126,8 +126,8 @@ int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore,
             // Whatever a stopped calculation left in a result is no result.
             const bool classificata = s.esito == SorgenteClassificata::Esito::Classificata;
             for (const std::string* campo :
-                 {&c.T_portata.testo(), &c.T_Vz.testo(), &c.T_T.testo(), &c.T_GradoVentilazione, &c.T_zona,
-                  &c.T_estensione.testo(), &c.T_estensione_lne_altezza.testo()}) {
+                 {&c.T_portata.testo(), &c.T_Vz.testo(), &c.T_T.testo(), &c.T_GradoVentilazione.testo(),
+                  &c.T_zona.testo(), &c.T_estensione.testo(), &c.T_estensione_lne_altezza.testo()}) {
                 out << ';' << (classificata ? CampoCsv(*campo) : std::string{});
             }
             out << '\n';

@@ -75,9 +75,9 @@ void Sorgente(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
                  {12, &c.T_portata.testo()},
                  {14, &c.C_livelloSuolo},
                  {16, &c.T_sostanzaaaa},
-                 {25, &c.T_GradoVentilazione},
+                 {25, &c.T_GradoVentilazione.testo()},
                  {28, &c.C_DispVent},
-                 {31, &c.T_zona},
+                 {31, &c.T_zona.testo()},
                  {33, intero ? &locale : &c.T_estensione_lne_altezza.testo()},
                  {35, intero ? &locale : &c.T_estensione.testo()}},
                 celle);
@@ -178,13 +178,13 @@ void Classificazione(const CasoCalcolo& c, std::vector<Cella>& celle) {
     IntestazioneReport(c, 3, false, celle);
     Colloca(3,
             {{11, 6, &c.T_Vz.testo()},
-             {12, 2, &c.T_desc1},
+             {12, 2, &c.T_desc1.testo()},
              {14, 6, &c.T_T.testo()},
-             {15, 2, &c.T_desc2},
-             {17, 11, &c.T_GradoVentilazione},
+             {15, 2, &c.T_desc2.testo()},
+             {17, 11, &c.T_GradoVentilazione.testo()},
              {18, 11, &c.C_DispVent},
-             {20, 2, &c.T_desc3},
-             {26, 2, &c.T_zona}},
+             {20, 2, &c.T_desc3.testo()},
+             {26, 2, &c.T_zona.testo()}},
             celle);
     const bool intero = ZonaEstesaATuttoIlLocale(c);
     celle.push_back({3, 28, 11, intero ? std::string(estensioneLocaleIntero) : c.T_estensione});
@@ -262,7 +262,7 @@ std::vector<Cella> CelleReportGas(const CasoCalcolo& c) {
     DatiIngresso(c, false, celle);
     IntestazioneReport(c, 2, true, celle);
     Colloca(2,
-            {{11, 12, &c.T_RegimeEmissione},
+            {{11, 12, &c.T_RegimeEmissione.testo()},
              {12, 12, &c.T_y.testo()},
              {14, 7, &c.T_portata.testo()},
              {19, 6, &c.T_Vz.testo()},
@@ -270,7 +270,7 @@ std::vector<Cella> CelleReportGas(const CasoCalcolo& c) {
              {33, 16, &c.T_estensione.testo()},
              {34, 16, &c.T_estensione_lne_altezza.testo()},
              {36, 17, &c.T_ConfiguraEstensione},
-             {37, 2, &c.T_desc0},
+             {37, 2, &c.T_desc0.testo()},
              {38, 2, &c.t_desc00}},
             celle);
     Classificazione(c, celle);
@@ -293,7 +293,7 @@ std::vector<Cella> CelleReportLiquido(const CasoCalcolo& c, char separatore) {
              {28, 5, &c.T_T.testo()},
              {35, 13, &c.T_estensione.testo()},
              {36, 13, &c.T_estensione_lne_altezza.testo()},
-             {38, 2, &c.T_desc0},
+             {38, 2, &c.T_desc0.testo()},
              {39, 2, &c.t_desc00}},
             celle);
     Classificazione(c, celle);

@@ -268,8 +268,9 @@ void risultati(Impaginazione& im, const NotaDiCalcolo& n) {
                                                 estensione + QStringLiteral(")")
                                           : estensione);
     QStringList frasi;
-    for (const std::string* frase : {&c.T_desc1, &c.T_desc2, &c.T_desc3, &c.T_desc0, &c.t_desc00}) {
-        if (!zonaCalcolata && frase != &c.t_desc00 && frase != &c.T_desc0) continue;
+    for (const std::string* frase :
+         {&c.T_desc1.testo(), &c.T_desc2.testo(), &c.T_desc3.testo(), &c.T_desc0.testo(), &c.t_desc00}) {
+        if (!zonaCalcolata && frase != &c.t_desc00 && frase != &c.T_desc0.testo()) continue;
         if (const QString t = q(*frase).trimmed(); !t.isEmpty()) frasi << t;
     }
     if (frasi.isEmpty()) return;

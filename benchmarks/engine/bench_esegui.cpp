@@ -58,10 +58,17 @@ zepa::CasoCalcolo casoLiquido() {
     return c;
 }
 
-// Every numeric result's text, shown and full-precision: what a window, a
-// report or a save reads after a run.
+// Every result's text written when read, shown and full-precision, and the
+// zone's: what a window, a report or a save reads after a run.
 constexpr std::array testiRisultati{&C::T_portata,
+                                    &C::T_RegimeEmissione,
                                     &C::T_y,
+                                    &C::T_GradoVentilazione,
+                                    &C::T_zona,
+                                    &C::T_desc0,
+                                    &C::T_desc1,
+                                    &C::T_desc2,
+                                    &C::T_desc3,
                                     &C::T_PortataLiquido,
                                     &C::T_Vz,
                                     &C::T_T,

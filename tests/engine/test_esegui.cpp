@@ -115,8 +115,9 @@ TEST(Esegui, CilindroSonicoSenzaPressione) {
     EXPECT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
     EXPECT_EQ(b.amb.codici(), std::vector<std::string>{"016-01-000"});
     const zepa::CasoCalcolo& c = b.caso;
-    for (const std::string* r : {&c.T_portata.testo(), &c.T_Vz.testo(), &c.T_T.testo(), &c.T_zona,
-                                 &c.T_estensione.testo(), &c.T_estensione_lne_altezza.testo(), &c.T_desc0, &c.t_desc00})
+    for (const std::string* r :
+         {&c.T_portata.testo(), &c.T_Vz.testo(), &c.T_T.testo(), &c.T_zona.testo(), &c.T_estensione.testo(),
+          &c.T_estensione_lne_altezza.testo(), &c.T_desc0.testo(), &c.t_desc00})
         EXPECT_EQ(*r, "");
     EXPECT_FALSE(b.caso.T_GradoVentilazione.empty());
 }

@@ -304,6 +304,23 @@ TEST(Formati, ConfiniDeiFormatiComeIlRiferimento) {
     }
 }
 
+// The shortest texts written last are kept by the value's bits, whatever the
+// order of writing: values a few units in the last place apart, written one
+// after the other and then again, each keep their own text.
+TEST(Formati, ValoriVicinissimiConIlLoroTesto) {
+    for (double base : {0.1, 1.0 / 3.0, 185.70123456789, 1e-7, 52.0e-3}) {
+        std::vector<double> vicini;
+        for (double x = base; vicini.size() < 64; x = std::nextafter(x, INFINITY)) vicini.push_back(x);
+        for (int giro = 0; giro < 2; ++giro) {
+            for (double v : vicini) {
+                for (Formato f : {Formato::Pieno, Formato::Scientifico, Formato::DueDecimali}) {
+                    ASSERT_EQ(Formatta(v, f, ','), riferimento::Formatta(v, f, ',')) << base << " " << giro;
+                }
+            }
+        }
+    }
+}
+
 // Values drawn over the whole range and over the engineering range, and
 // values whose shortest text lies at or near a half past the 15th digit, or
 // at a half of the last digit a pattern shows: there a writer that rounds

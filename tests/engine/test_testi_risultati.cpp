@@ -10,11 +10,13 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CasiTipo.h"
 #include "CasoCalcolo.h"
 #include "Esegui.h"
+#include "MemoriaLetture.h"
 #include "NumeriDiRiferimento.h"
 #include "Supporto.h"
 #include "Traccia.h"
@@ -147,6 +149,9 @@ Esito esegui(CasoCalcolo& caso, char separatore, zepa::Traccia* traccia = nullpt
 TEST(TestiRisultati, ScrittiQuandoLettiComeScrittiSubito) {
     std::mt19937 gen(20261217);
     int completati = 0;
+    // One case that takes each drawn case's data in turn, read only after
+    // every seventh run: nothing a run left unwritten may outlive the next.
+    CasoCalcolo riusato;
     for (int i = 0; i < 2000; ++i) {
         const Estratto e = estrai(gen);
         CasoCalcolo senza = e.caso;
@@ -161,6 +166,17 @@ TEST(TestiRisultati, ScrittiQuandoLettiComeScrittiSubito) {
         ASSERT_EQ(testi(senza), testi(con)) << i << " " << primaDifferenza(senza, con);
         ASSERT_EQ(testi(nonLetto), testi(con)) << i << " " << primaDifferenza(nonLetto, con);
         EXPECT_TRUE(nonLetto == con) << i;
+
+        const auto nomiRisultati = CasoCalcolo::nomiRisultati();
+        for (std::string_view n : CasoCalcolo::nomi())
+            if (std::find(nomiRisultati.begin(), nomiRisultati.end(), n) == nomiRisultati.end())
+                riusato.imposta(n, e.caso.valore(n));
+        const Esito c = esegui(riusato, e.separatore);
+        ASSERT_EQ(c.esito, a.esito) << i;
+        ASSERT_EQ(c.eventi, a.eventi) << i;
+        if (i % 7 == 6) {
+            ASSERT_EQ(testi(riusato), testi(con)) << i << " " << primaDifferenza(riusato, con);
+        }
 
         const Esito ancora = esegui(senza, e.separatore);
         ASSERT_EQ(ancora.esito, a.esito) << i;
@@ -215,6 +231,53 @@ TEST(TestiRisultati, UnaScritturaSostituisceIlValoreLasciatoDalCalcolo) {
         EXPECT_EQ(*letto.campo("T_portata"), "scritto") << s.come;
         // The value behind it keeps its own text.
         EXPECT_EQ(letto.T_portata_valore, zepa::TestoPieno(*letto.T_portata_valore.valoreCalcolato(), ',')) << s.come;
+    }
+}
+
+// The same for the results a run leaves as one of the engine's constant
+// texts (the zone, its sentences, the flow regime): a write replaces it, and
+// the run's text never comes back over what was written.
+TEST(TestiRisultati, UnaScritturaSostituisceIlTestoCostanteDelCalcolo) {
+    using Membro = TestoRisultato CasoCalcolo::*;
+    const std::function<void(CasoCalcolo&, const char*, Membro)> scritture[] = {
+        [](CasoCalcolo& c, const char*, Membro m) { c.*m = "scritto"; },
+        [](CasoCalcolo& c, const char* n, Membro) { EXPECT_TRUE(c.imposta(n, "scritto")); },
+        [](CasoCalcolo& c, const char* n, Membro) { *c.campo(n) = "scritto"; },
+        [](CasoCalcolo& c, const char* n, Membro) {
+            std::string& t = *c.campo(n);
+            t.back() = 'x';  // in place, on the run's text
+            t = "scrittx";
+            t.back() = 'o';
+        },
+        [](CasoCalcolo& c, const char*, Membro m) {
+            (c.*m).clear();
+            c.*m = std::string("scritto");
+        },
+    };
+    const std::pair<const char*, Membro> campi[] = {
+        {"T_zona", &CasoCalcolo::T_zona},
+        {"T_GradoVentilazione", &CasoCalcolo::T_GradoVentilazione},
+        {"T_desc1", &CasoCalcolo::T_desc1},
+        {"T_desc2", &CasoCalcolo::T_desc2},
+        {"T_desc3", &CasoCalcolo::T_desc3},
+        {"T_RegimeEmissione", &CasoCalcolo::T_RegimeEmissione},
+        {"T_estensione_lne_altezza", &CasoCalcolo::T_estensione_lne_altezza},
+    };
+    for (const auto& [nome, membro] : campi) {
+        for (std::size_t k = 0; k < std::size(scritture); ++k) {
+            Banco b;
+            zepa::test::PropanoDaForo(b.caso);
+            b.caso.T_ConfiguraEstensione = "nessuno";  // the height stays the run's constant 0
+            ASSERT_EQ(zepa::Esegui_Click(b.ctx), EsitoCalcolo::Completato);
+            const CasoCalcolo prima = b.caso;
+            ASSERT_FALSE((prima.*membro).empty()) << nome;
+            scritture[k](b.caso, nome, membro);
+            const CasoCalcolo& letto = b.caso;
+            EXPECT_EQ(letto.*membro, "scritto") << nome << " " << k;
+            EXPECT_EQ(letto.valore(nome), "scritto") << nome << " " << k;
+            EXPECT_NE(prima.*membro, "scritto") << nome << " " << k;  // the copy kept the run's text
+            EXPECT_FALSE(prima == letto) << nome << " " << k;
+        }
     }
 }
 
@@ -274,5 +337,26 @@ TEST(TestiRisultati, OgniModificaDiUnDatoSiVedeAlCalcoloSeguente) {
         EXPECT_EQ(testi(b.caso), testi(nuovo.caso)) << m.come << " " << primaDifferenza(b.caso, nuovo.caso);
         // And the change shows.
         EXPECT_NE(testi(b.caso), prima) << m.come;
+    }
+}
+
+// A datum's text is compared with the remembered one by whole words that may
+// overlap: one character changed in place, at any position of a text of any
+// length the memory keeps, is seen. The text lies in memory of its own size,
+// so that a comparison reading past its end shows under the address checker.
+TEST(TestiRisultati, LaMemoriaVedeOgniCarattereCambiato) {
+    for (std::size_t n = 1; n <= 34; ++n) {
+        std::vector<char> testo(n);
+        for (std::size_t i = 0; i < n; ++i) testo[i] = static_cast<char>('1' + i % 9);
+        if (n > 2) testo[n / 2] = ',';
+        const std::string_view vista(testo.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(zepa::LeggiDato(vista, ','), zepa::LeggiNumero(vista, ',')) << n << " " << i;
+            ASSERT_TRUE(zepa::LeggiDato(vista, ',')) << n << " " << i;  // the remembered one
+            const char prima = testo[i];
+            testo[i] = 'x';
+            EXPECT_FALSE(zepa::LeggiDato(vista, ',')) << n << " " << i;
+            testo[i] = prima;
+        }
     }
 }

@@ -68,7 +68,7 @@ TEST_F(CursoriTest, UnCambioDiRigaSvuotaIRisultatiPrimaEAggiornaICampiDopo) {
 
     std::vector<std::string> visti;
     QObject::connect(&cursori.T_Sostanza, &CursoreRecord::rigaInCambio,
-                     [&] { visti.push_back("prima:" + caso.T_Sostanza + ":" + caso.T_zona); });
+                     [&] { visti.push_back("prima:" + caso.T_Sostanza + ":" + caso.T_zona.testo()); });
     QObject::connect(&cursori.T_Sostanza, &CursoreRecord::rigaCambiata,
                      [&] { visti.push_back("dopo:" + caso.T_Sostanza + ":" + caso.t_MassaMolecolare); });
     ASSERT_TRUE(cursori.T_Sostanza.SpostaA(1));

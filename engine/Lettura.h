@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zepa {
+
+// A datum of the case as a step receives it: the field's text, and its number
+// when the same run has already read that very text (the check of the
+// substance reads the substance's values before any model does). The step
+// still accepts or refuses the number by its own domain, and records the
+// datum, as if it read the text itself.
+struct Lettura {
+    Lettura(std::string_view t) : testo(t) {}
+    Lettura(const char* t) : testo(t) {}
+    Lettura(const std::string& t) : testo(t) {}
+    Lettura(std::string_view t, std::optional<double> n) : testo(t), numero(n) {}
+
+    std::string_view testo;
+    std::optional<double> numero;  // as read, before any domain
+};
+
+}  // namespace zepa
