@@ -1,6 +1,7 @@
 #include "CopiaSicura.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -62,17 +63,24 @@ int RimuoviCopieInterrotte(const QString& destinazione) {
     const QFileInfo info(destinazione);
     const QString prefisso = info.fileName() + QLatin1Char('.');
     QDir cartella = info.absoluteDir();
-    int rimossi = 0;
-    const QStringList candidati =
-        cartella.entryList({prefisso + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
-    for (const QString& nome : candidati) {
+    // The names are compared here, not through a name filter: a filter is
+    // compiled into a pattern matched against every name of the folder, and
+    // each start looks for three files' leftovers.
+    QStringList temporanei;
+    QDirIterator voci(cartella.path(), QDir::Files | QDir::Hidden);
+    while (voci.hasNext()) {
+        voci.next();
+        const QString nome = voci.fileName();
+        if (nome.size() != prefisso.size() + 6 || !nome.startsWith(prefisso)) continue;
         // The six characters a temporary file name ends with are letters and
         // digits; "ZEPA.ZPR.backup" or a copy the user made is left alone.
         const QStringView coda = QStringView(nome).mid(prefisso.size());
-        const bool temporaneo =
-            std::all_of(coda.begin(), coda.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
-        if (temporaneo && cartella.remove(nome)) ++rimossi;
+        if (std::all_of(coda.begin(), coda.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+            temporanei.append(nome);
     }
+    int rimossi = 0;
+    for (const QString& nome : temporanei)
+        if (cartella.remove(nome)) ++rimossi;
     return rimossi;
 }
 

@@ -140,10 +140,15 @@ TEST_F(ChiudiProgrammaTest, LeCopieInterrotteVengonoRimosseESoloEsse) {
         interrotta.write("metà di una copia");
         avanzi << interrotta.fileName();
     }
-    const QStringList altri{inst.percorso(QStringLiteral("ZEPA.ZPR.bak")),
-                            inst.percorso(QStringLiteral("ZEPA.ZPR.1234567")),
-                            inst.percorso(QStringLiteral("TMP.ZPR.aB3xY9"))};
+    const QStringList altri{
+        inst.percorso(QStringLiteral("ZEPA.ZPR.bak")),    inst.percorso(QStringLiteral("ZEPA.ZPR.1234567")),
+        inst.percorso(QStringLiteral("TMP.ZPR.aB3xY9")),  inst.percorso(QStringLiteral("zepa.zpr.aB3xY9")),
+        inst.percorso(QStringLiteral("ZEPA.ZPR.ab-cd1")), inst.percorso(QStringLiteral("ZEPA.ZPR.\u00e0bcdeF")),
+        inst.percorso(QStringLiteral("XZEPA.ZPR.aB3xY9"))};
     for (const QString& f : altri) ScriviContenuto(f, "da tenere");
+    // A folder named like a leftover is no file of a copy.
+    const QString cartellaSimile = inst.percorso(QStringLiteral("ZEPA.ZPR.Ab12Cd"));
+    ASSERT_TRUE(QDir().mkdir(cartellaSimile));
     const QByteArray modello = Contenuto(inst.Modello());
 
     EXPECT_EQ(RimuoviCopieInterrotte(inst.Modello()), 1);
@@ -151,6 +156,7 @@ TEST_F(ChiudiProgrammaTest, LeCopieInterrotteVengonoRimosseESoloEsse) {
 
     for (const QString& f : avanzi) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
     for (const QString& f : altri) EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    EXPECT_TRUE(QFileInfo(cartellaSimile).isDir());
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
     EXPECT_EQ(RimuoviCopieInterrotte(inst.Modello()), 0);
 }
