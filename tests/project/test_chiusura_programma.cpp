@@ -153,6 +153,17 @@ TEST_F(ChiudiProgrammaTest, LeCopieInterrotteVengonoRimosseESoloEsse) {
 
     EXPECT_EQ(RimuoviCopieInterrotte(inst.Modello()), 1);
     EXPECT_EQ(RimuoviCopieInterrotte(inst.CopiaDiLavoro()), 1);
+    for (const QString& f : avanzi) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+
+    // The same leftovers, looked for in one pass as the start does.
+    avanzi.clear();
+    for (const QString& destinazione : {inst.Modello(), inst.CopiaDiLavoro()}) {
+        QTemporaryFile interrotta(destinazione + QStringLiteral(".XXXXXX"));
+        interrotta.setAutoRemove(false);
+        ASSERT_TRUE(interrotta.open());
+        avanzi << interrotta.fileName();
+    }
+    EXPECT_EQ(RimuoviCopieInterrotte(QStringList{inst.Modello(), inst.CopiaDiLavoro(), inst.ImmagineAvvio()}), 2);
 
     for (const QString& f : avanzi) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
     for (const QString& f : altri) EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
