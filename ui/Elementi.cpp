@@ -146,15 +146,18 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal scala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scala));
+        painter->drawPixmap(rect, scaledPixmap((QSizeF(rect.size()) * scala).toSize(), mode, state, scala));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` is in the display's pixels already: QIcon passes the size asked
+    // for times `scale`. Multiplied again, a 2x screen had each icon drawn at
+    // four times its size and shrunk to half when shown.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QSize lato = (QSizeF(size) * scale).toSize();
+        const QSize lato = size;
         if (lato.isEmpty()) return QPixmap();
         const QString chiave = QStringLiteral("zepa-icona:%1:%2x%3:%4")
                                    .arg(nome_)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPixmap>
 #include <QToolBar>
 
 #include "Banco.h"
 #include "DisegnoIcona.h"
+#include "Elementi.h"
 #include "IconePronte.h"
 #include "Presentazione.h"
 
@@ -36,6 +38,24 @@ TEST(IconePronte, NomeOLatoNonPreparatiNonDannoPixel) {
     EXPECT_TRUE(IconaPronta(u"nuovo", QSize(19, 38)).isNull());
     EXPECT_TRUE(IconaPronta(u"nuov", QSize(19, 19)).isNull());
     EXPECT_TRUE(IconaPronta(u"nuovo_", QSize(19, 19)).isNull());
+}
+
+// An icon asked for at a pixel ratio is drawn at the display's pixels, once:
+// the toolbar's 19-pixel icon on a 2x screen is the 38-pixel drawing, shown
+// as it is, not a larger one shrunk.
+TEST(IconePronte, AOgniRapportoSonoIPixelDelDisplay) {
+    struct Caso {
+        qreal rapporto;
+        int lato;
+    };
+    for (const Caso c : {Caso{1.0, 19}, Caso{2.0, 38}, Caso{1.5, 29}, Caso{3.0, 57}}) {
+        SCOPED_TRACE(c.rapporto);
+        const QPixmap p = elementi::Icona(QStringLiteral("nuovo")).pixmap(QSize(19, 19), c.rapporto);
+        EXPECT_EQ(p.size(), QSize(c.lato, c.lato));
+        EXPECT_DOUBLE_EQ(p.devicePixelRatio(), c.rapporto);
+        EXPECT_TRUE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                    DisegnaIcona(QStringLiteral(":/icone/nuovo.svg"), QSize(c.lato, c.lato)));
+    }
 }
 
 // Every icon the window shows as it opens is among the prepared ones, at
