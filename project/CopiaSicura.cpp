@@ -1,8 +1,10 @@
 #include "CopiaSicura.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -58,20 +60,40 @@ bool SostituisciFile(const QString& sorgente, const QString& destinazione, QStri
     return true;
 }
 
-int RimuoviCopieInterrotte(const QString& destinazione) {
-    const QFileInfo info(destinazione);
-    const QString prefisso = info.fileName() + QLatin1Char('.');
-    QDir cartella = info.absoluteDir();
+int RimuoviCopieInterrotte(const QString& destinazione) { return RimuoviCopieInterrotte(QStringList{destinazione}); }
+
+int RimuoviCopieInterrotte(const QStringList& destinazioni) {
+    // Per folder, the names whose leftovers are looked for there ("NAME.").
+    QMap<QString, QStringList> prefissi;
+    for (const QString& d : destinazioni) {
+        const QFileInfo info(d);
+        prefissi[info.absolutePath()].append(info.fileName() + QLatin1Char('.'));
+    }
     int rimossi = 0;
-    const QStringList candidati =
-        cartella.entryList({prefisso + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
-    for (const QString& nome : candidati) {
-        // The six characters a temporary file name ends with are letters and
-        // digits; "ZEPA.ZPR.backup" or a copy the user made is left alone.
-        const QStringView coda = QStringView(nome).mid(prefisso.size());
-        const bool temporaneo =
-            std::all_of(coda.begin(), coda.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
-        if (temporaneo && cartella.remove(nome)) ++rimossi;
+    for (auto it = prefissi.cbegin(); it != prefissi.cend(); ++it) {
+        // The names are compared here, not through a name filter: a filter
+        // is compiled into a pattern matched against every name of the folder.
+        QStringList temporanei;
+        QDirIterator voci(it.key(), QDir::Files | QDir::Hidden);
+        while (voci.hasNext()) {
+            voci.next();
+            const QString nome = voci.fileName();
+            for (const QString& prefisso : it.value()) {
+                if (nome.size() != prefisso.size() + 6 || !nome.startsWith(prefisso)) continue;
+                // The six characters a temporary file name ends with are
+                // letters and digits; "ZEPA.ZPR.backup" or a copy the user
+                // made is left alone.
+                const QStringView coda = QStringView(nome).mid(prefisso.size());
+                if (std::all_of(coda.begin(), coda.end(),
+                                [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; })) {
+                    temporanei.append(nome);
+                    break;
+                }
+            }
+        }
+        QDir cartella(it.key());
+        for (const QString& nome : temporanei)
+            if (cartella.remove(nome)) ++rimossi;
     }
     return rimossi;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zepa {
 
@@ -18,6 +19,8 @@ bool SostituisciFile(const QString& sorgente, const QString& destinazione, QStri
 // destinazione.XXXXXX. Run at start, before anything replaces the file.
 // Returns how many were removed.
 int RimuoviCopieInterrotte(const QString& destinazione);
+// The same for several destinations, each folder listed once.
+int RimuoviCopieInterrotte(const QStringList& destinazioni);
 
 // Two files with the same bytes; a file that cannot be opened or read whole
 // differs from every other.

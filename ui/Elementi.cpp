@@ -11,9 +11,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QSvgRenderer>
 
 #include "Caratteri.h"
+#include "DisegnoIcona.h"
+#include "IconePronte.h"
 #include "EtichettaCliccabile.h"
 #include "ListaAmpia.h"
 
@@ -135,39 +136,38 @@ namespace {
 // An icon drawn from its SVG at the size a widget asks for, when it first
 // asks: drawing every icon at every size while the window is built cost a
 // good part of the start, and most sizes are never shown (the window icon
-// offscreen, the toolbar only at its own size). Drawn here rather than
-// through the icon-engine plugin, which the program would otherwise have to
-// find and load at every start.
+// offscreen, the toolbar only at its own size). The sizes the window shows
+// as it opens were drawn when the program was built (IconePronte.h) and are
+// only copied. Drawn here rather than through the icon-engine plugin, which
+// the program would otherwise have to find and load at every start.
 class IconaSvg : public QIconEngine {
 public:
-    explicit IconaSvg(QString file) : file_(std::move(file)) {}
+    explicit IconaSvg(QString nome) : nome_(std::move(nome)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal scala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scala));
+        painter->drawPixmap(rect, scaledPixmap((QSizeF(rect.size()) * scala).toSize(), mode, state, scala));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` is in the display's pixels already: QIcon passes the size asked
+    // for times `scale`. Multiplied again, a 2x screen had each icon drawn at
+    // four times its size and shrunk to half when shown.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QSize lato = (QSizeF(size) * scale).toSize();
+        const QSize lato = size;
         if (lato.isEmpty()) return QPixmap();
         const QString chiave = QStringLiteral("zepa-icona:%1:%2x%3:%4")
-                                   .arg(file_)
+                                   .arg(nome_)
                                    .arg(lato.width())
                                    .arg(lato.height())
                                    .arg(static_cast<int>(mode));
         QPixmap p;
         if (QPixmapCache::find(chiave, &p)) return p;
-        p = QPixmap(lato);
-        p.fill(Qt::transparent);
-        {
-            QSvgRenderer disegno(file_);
-            QPainter pittore(&p);
-            disegno.render(&pittore);
-        }
+        const QImage pronta = IconaPronta(nome_, lato);
+        p = QPixmap::fromImage(pronta.isNull() ? DisegnaIcona(file(), lato) : pronta);
         // Disabled and selected looks as the style makes them for any icon.
         if (mode != QIcon::Normal) {
             QStyleOption opzione;
@@ -183,17 +183,18 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
     }
+    QString iconName() override { return nome_; }
     QString key() const override { return QStringLiteral("zepa-svg"); }
-    QIconEngine* clone() const override { return new IconaSvg(file_); }
+    QIconEngine* clone() const override { return new IconaSvg(nome_); }
 
 private:
-    QString file_;
+    QString file() const { return QStringLiteral(":/icone/") + nome_ + QStringLiteral(".svg"); }
+
+    QString nome_;
 };
 
 }  // namespace
 
-QIcon Icona(const QString& nome) {
-    return QIcon(new IconaSvg(QStringLiteral(":/icone/") + nome + QStringLiteral(".svg")));
-}
+QIcon Icona(const QString& nome) { return QIcon(new IconaSvg(nome)); }
 
 }  // namespace zepa::elementi

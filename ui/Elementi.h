@@ -36,6 +36,7 @@ QPlainTextEdit* TestoSolaLettura(QWidget* parent, const char* nome, QRect r, con
 // A drop-down list whose open list shows its items whole (ListaAmpia).
 QComboBox* Lista(QWidget* parent, const char* nome, QRect r, bool modificabile = false);
 
+// The icon ui/icone/NOME.svg.
 QIcon Icona(const QString& nome);
 
 }  // namespace elementi

@@ -60,15 +60,25 @@ void ImmagineAvvio::hideEvent(QHideEvent* evento) {
     QWidget::hideEvent(evento);
 }
 
-QByteArray ImmagineAvvio::chiave(QSize lato, qreal rapporto, const QColor& sfondo) const {
+QByteArray ImmagineAvvio::chiave(QSize lato, qreal rapporto, const QColor& sfondo) {
     // What decides the pixels: the drawing, the program that draws it, the
-    // size, the background and the fonts its texts can be set in.
-    QFile svg(fileDisegno);
-    const QByteArray byte = svg.open(QIODevice::ReadOnly) ? svg.readAll() : QByteArray();
-    return ChiaveImmagine({byte, QByteArray(versioneProgramma), QByteArray::number(lato.width()),
-                           QByteArray::number(lato.height()), QByteArray::number(rapporto, 'g', 17),
-                           QByteArray::number(sfondo.rgba()),
-                           QFontDatabase::families().join(QLatin1Char('\n')).toUtf8()});
+    // size, the background and the fonts its texts can be set in. The drawing
+    // and the fonts do not change while the program runs: read once, not at
+    // each resize.
+    static const QByteArray svg = [] {
+        QFile file(fileDisegno);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    static const QByteArray famiglie = QFontDatabase::families().join(QLatin1Char('\n')).toUtf8();
+    if (chiave_.isEmpty() || latoChiave_ != lato || rapportoChiave_ != rapporto || sfondoChiave_ != sfondo) {
+        chiave_ = ChiaveImmagine({svg, QByteArray(versioneProgramma), QByteArray::number(lato.width()),
+                                  QByteArray::number(lato.height()), QByteArray::number(rapporto, 'g', 17),
+                                  QByteArray::number(sfondo.rgba()), famiglie});
+        latoChiave_ = lato;
+        rapportoChiave_ = rapporto;
+        sfondoChiave_ = sfondo;
+    }
+    return chiave_;
 }
 
 QImage ImmagineAvvio::preparata(qreal rapporto, const QColor& sfondo) {

@@ -41,13 +41,18 @@ private:
     // The picture for the current size and pixel ratio on `sfondo`: from the
     // saved file when it holds it, else drawn.
     QImage preparata(qreal rapporto, const QColor& sfondo);
-    QByteArray chiave(QSize lato, qreal rapporto, const QColor& sfondo) const;
+    QByteArray chiave(QSize lato, qreal rapporto, const QColor& sfondo);
 
     std::unique_ptr<QSvgRenderer> disegno_;
     QImage immagine_;
     QString fileSalvato_;
     QColor sfondoImmagine_;
     bool primaPreparata_ = false;
+    // The last key and what it was made for.
+    QByteArray chiave_;
+    QSize latoChiave_;
+    qreal rapportoChiave_ = 0;
+    QColor sfondoChiave_;
 };
 
 }  // namespace zepa

@@ -29,9 +29,8 @@ std::unique_ptr<Presentazione> iniziale(AmbienteQt& ambiente, const Installazion
             // A replacement of the template or of the working copy cut short
             // (program killed, power cut) leaves its temporary file behind;
             // with the lock held it is surely no running program's.
-            RimuoviCopieInterrotte(installazione.Modello());
-            RimuoviCopieInterrotte(installazione.CopiaDiLavoro());
-            RimuoviCopieInterrotte(installazione.ImmagineAvvio());
+            RimuoviCopieInterrotte(
+                QStringList{installazione.Modello(), installazione.CopiaDiLavoro(), installazione.ImmagineAvvio()});
         }
         ambiente.usaFileErrori(installazione.FileErrori());
         ambiente.fileErrori()->CreaFileErrori();

@@ -10,7 +10,10 @@
 // warm within 15 % of bare, first within 2x warm, warm peak memory at most
 // 40 MB; a goal missed makes the exit status 1.
 //
-//   bench_avvio [--avvii N]
+//   bench_avvio [--avvii N] [--zepa PROGRAM]
+//
+// --zepa measures another build of the program (an earlier one, to compare)
+// beside the same bare window.
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -105,7 +108,7 @@ void StampaFasi(const char* nome, const Serie& s) {
 }
 
 // One platform; returns whether every goal is met.
-bool Misura(const QString& piattaforma, int avvii) {
+bool Misura(const QString& piattaforma, int avvii, const QString& zepa) {
     QTemporaryDir radice;
     if (!radice.isValid()) return false;
     const QString calda = radice.filePath(QStringLiteral("calda"));
@@ -114,7 +117,7 @@ bool Misura(const QString& piattaforma, int avvii) {
     const QStringList prova{QStringLiteral("--prova-avvio")};
     // The warm folder prepared once, and one untimed start of each program so
     // that the system's file cache holds the libraries.
-    if (!Avvia(QStringLiteral(ZEPA_PROGRAMMA), prova, piattaforma, calda, segni)) return false;
+    if (!Avvia(zepa, prova, piattaforma, calda, segni)) return false;
     if (!Avvia(QStringLiteral(ZEPA_FINESTRA_NUDA), {}, piattaforma, calda, segni)) return false;
 
     Serie nuda, caldo, primo;
@@ -122,11 +125,11 @@ bool Misura(const QString& piattaforma, int avvii) {
     for (int i = 0; i < avvii; ++i) {
         if (!Avvia(QStringLiteral(ZEPA_FINESTRA_NUDA), {}, piattaforma, calda, segni)) return false;
         nuda.aggiungi(segni);
-        if (!Avvia(QStringLiteral(ZEPA_PROGRAMMA), prova, piattaforma, calda, segni)) return false;
+        if (!Avvia(zepa, prova, piattaforma, calda, segni)) return false;
         caldo.aggiungi(segni);
         const QString nuova = radice.filePath(QStringLiteral("nuova%1").arg(i));
         QDir().mkpath(nuova);
-        if (!Avvia(QStringLiteral(ZEPA_PROGRAMMA), prova, piattaforma, nuova, segni)) return false;
+        if (!Avvia(zepa, prova, piattaforma, nuova, segni)) return false;
         primo.aggiungi(segni);
     }
 
@@ -159,14 +162,17 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     int avvii = 11;
     QString soloPiattaforma;
+    QString zepa = QStringLiteral(ZEPA_PROGRAMMA);
     const QStringList a = QCoreApplication::arguments();
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a[i] == QLatin1String("--avvii")) avvii = std::max(1, a[i + 1].toInt());
         if (a[i] == QLatin1String("--piattaforma")) soloPiattaforma = a[i + 1];
+        if (a[i] == QLatin1String("--zepa")) zepa = a[i + 1];
     }
-    if (!soloPiattaforma.isEmpty()) return Misura(soloPiattaforma, avvii) ? 0 : 1;
+    std::printf("programma: %s\n", qPrintable(zepa));
+    if (!soloPiattaforma.isEmpty()) return Misura(soloPiattaforma, avvii, zepa) ? 0 : 1;
 
-    bool ok = Misura(QStringLiteral("offscreen"), avvii);
+    bool ok = Misura(QStringLiteral("offscreen"), avvii, zepa);
     // Under Xvfb: this program again, inside xvfb-run, on the xcb platform.
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty()) {
@@ -175,7 +181,8 @@ int main(int argc, char* argv[]) {
         QProcess figlio;
         figlio.setProcessChannelMode(QProcess::ForwardedChannels);
         figlio.start(xvfb, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(), QStringLiteral("--avvii"),
-                            QString::number(avvii), QStringLiteral("--piattaforma"), QStringLiteral("xcb")});
+                            QString::number(avvii), QStringLiteral("--piattaforma"), QStringLiteral("xcb"),
+                            QStringLiteral("--zepa"), zepa});
         const bool finito = figlio.waitForFinished(-1);
         ok = ok && finito && figlio.exitStatus() == QProcess::NormalExit && figlio.exitCode() == 0;
     }

@@ -140,17 +140,34 @@ TEST_F(ChiudiProgrammaTest, LeCopieInterrotteVengonoRimosseESoloEsse) {
         interrotta.write("metà di una copia");
         avanzi << interrotta.fileName();
     }
-    const QStringList altri{inst.percorso(QStringLiteral("ZEPA.ZPR.bak")),
-                            inst.percorso(QStringLiteral("ZEPA.ZPR.1234567")),
-                            inst.percorso(QStringLiteral("TMP.ZPR.aB3xY9"))};
+    const QStringList altri{
+        inst.percorso(QStringLiteral("ZEPA.ZPR.bak")),    inst.percorso(QStringLiteral("ZEPA.ZPR.1234567")),
+        inst.percorso(QStringLiteral("TMP.ZPR.aB3xY9")),  inst.percorso(QStringLiteral("zepa.zpr.aB3xY9")),
+        inst.percorso(QStringLiteral("ZEPA.ZPR.ab-cd1")), inst.percorso(QStringLiteral("ZEPA.ZPR.\u00e0bcdeF")),
+        inst.percorso(QStringLiteral("XZEPA.ZPR.aB3xY9"))};
     for (const QString& f : altri) ScriviContenuto(f, "da tenere");
+    // A folder named like a leftover is no file of a copy.
+    const QString cartellaSimile = inst.percorso(QStringLiteral("ZEPA.ZPR.Ab12Cd"));
+    ASSERT_TRUE(QDir().mkdir(cartellaSimile));
     const QByteArray modello = Contenuto(inst.Modello());
 
     EXPECT_EQ(RimuoviCopieInterrotte(inst.Modello()), 1);
     EXPECT_EQ(RimuoviCopieInterrotte(inst.CopiaDiLavoro()), 1);
+    for (const QString& f : avanzi) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+
+    // The same leftovers, looked for in one pass as the start does.
+    avanzi.clear();
+    for (const QString& destinazione : {inst.Modello(), inst.CopiaDiLavoro()}) {
+        QTemporaryFile interrotta(destinazione + QStringLiteral(".XXXXXX"));
+        interrotta.setAutoRemove(false);
+        ASSERT_TRUE(interrotta.open());
+        avanzi << interrotta.fileName();
+    }
+    EXPECT_EQ(RimuoviCopieInterrotte(QStringList{inst.Modello(), inst.CopiaDiLavoro(), inst.ImmagineAvvio()}), 2);
 
     for (const QString& f : avanzi) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
     for (const QString& f : altri) EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    EXPECT_TRUE(QFileInfo(cartellaSimile).isDir());
     EXPECT_EQ(Contenuto(inst.Modello()), modello);
     EXPECT_EQ(RimuoviCopieInterrotte(inst.Modello()), 0);
 }
