@@ -80,9 +80,14 @@ double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v
 // Reads a datum of the case, refusing a number outside the quantity's domain
 // (most are physical quantities above zero); a number the run has already
 // read in the same text is taken as it is.
-inline double dato(Contesto& ctx, const DefGrandezza& def, const Lettura& l, Dominio dominio = Dominio::Positivo) {
-    const auto v = l.numero ? NelDominio(*l.numero, dominio) : LeggiDato(l.testo, ctx.separatore, dominio);
-    return accettato(ctx, def, v, l.testo, dominio);
+// Inline at every step that reads, so that a remembered text costs its
+// comparison and no call.
+[[gnu::always_inline]] inline double dato(Contesto& ctx, const DefGrandezza& def, const Lettura& l,
+                                          Dominio dominio = Dominio::Positivo) {
+    const auto letto = l.numero  ? l.numero
+                       : l.campo ? LeggiCampo(ctx.caso, *l.campo, ctx.separatore)
+                                 : LeggiNumero(l.testo, ctx.separatore);
+    return accettato(ctx, def, letto ? NelDominio(*letto, dominio) : letto, l.testo, dominio);
 }
 
 // A result of this run read back by a later step: the value as computed,
