@@ -18,7 +18,8 @@
 
 namespace zepa::calcolo {
 
-// One step of a model: calcola gives its value. The operands, in the order of
+// One step of a model: calcola gives its value, by the operations it is
+// handed (Controllata, Libera). The operands, in the order of
 // its formula, are written only into a record: taken as an array, which the
 // compiler keeps in registers, so that a run without a record does not even
 // gather them.
@@ -26,10 +27,10 @@ template <std::size_t N, class F>
 inline double passo(Contesto& ctx, const DefGrandezza& def, const double (&operandi)[N], F&& calcola) {
     ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
-    if (!tr) return calcola();
+    if (!tr) return valuta(calcola);
     [&]<std::size_t... i>(std::index_sequence<i...>) { tr->inizia(def, {operandi[i]...}); }
     (std::make_index_sequence<N>());
-    const double v = calcola();
+    const double v = calcola(Controllata{});
     tr->concludi(v);
     return v;
 }
@@ -39,9 +40,9 @@ template <class F>
 inline double passo(Contesto& ctx, const DefGrandezza& def, F&& calcola) {
     ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
-    if (!tr) return calcola();
+    if (!tr) return valuta(calcola);
     tr->inizia(def, {});
-    const double v = calcola();
+    const double v = calcola(Controllata{});
     tr->concludi(v);
     return v;
 }
