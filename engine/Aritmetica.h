@@ -8,10 +8,19 @@
 // Internal to the engine: the failure never leaves the operation that meets it.
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "Numeri.h"
+
+// Libera below finds a failure by the infinity or NaN it leaves: a build that
+// assumes neither exists would fold its note to zero and let a failed step
+// through as a number.
+static_assert(std::numeric_limits<double>::is_iec559);
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "the engine needs infinities and NaN: build it without -ffast-math and -ffinite-math-only"
+#endif
 
 namespace zepa::calcolo {
 
