@@ -8,10 +8,19 @@
 // Internal to the engine: the failure never leaves the operation that meets it.
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "Numeri.h"
+
+// Libera below finds a failure by the infinity or NaN it leaves: a build that
+// assumes neither exists would fold its note to zero and let a failed step
+// through as a number.
+static_assert(std::numeric_limits<double>::is_iec559);
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "the engine needs infinities and NaN: build it without -ffast-math and -ffinite-math-only"
+#endif
 
 namespace zepa::calcolo {
 
@@ -49,6 +58,55 @@ inline double ln(double v) {
 inline double mul(double a, double b) { return finito(a * b); }
 inline double add(double a, double b) { return finito(a + b); }
 inline double sub(double a, double b) { return finito(a - b); }
+
+// The operations as a step's formula names them, in two ways that give the
+// very same doubles. Controllata stops at the first operation that fails, with
+// its reason. Libera computes on plain doubles and only notes whether some
+// operation gave an infinity or a NaN, without a branch: each failure above
+// gives one from finite operands (a division by zero, zero to a negative
+// power, a fractional power of a negative number, a logarithm of zero or of a
+// negative number, an overflow), and a finite result is no failure. A step
+// runs free first; when the note shows something, it runs again checked, and
+// stops where the operations stop one by one.
+struct Controllata {
+    static double div(double a, double b) { return calcolo::div(a, b); }
+    static double pot(double base, double esponente) { return calcolo::pot(base, esponente); }
+    static double ln(double v) { return calcolo::ln(v); }
+    static double mul(double a, double b) { return calcolo::mul(a, b); }
+    static double add(double a, double b) { return calcolo::add(a, b); }
+    static double sub(double a, double b) { return calcolo::sub(a, b); }
+};
+
+class Libera {
+public:
+    explicit Libera(double& scarto) : scarto_(scarto) {}
+    double div(double a, double b) const { return nota(a / b); }
+    double pot(double base, double esponente) const { return nota(std::pow(base, esponente)); }
+    double ln(double v) const { return nota(std::log(v)); }
+    double mul(double a, double b) const { return nota(a * b); }
+    double add(double a, double b) const { return nota(a + b); }
+    double sub(double a, double b) const { return nota(a - b); }
+
+private:
+    // A finite value times zero is a zero; an infinity or a NaN gives a NaN,
+    // which stays in the sum.
+    double nota(double v) const {
+        scarto_ += v * 0.0;
+        return v;
+    }
+    double& scarto_;
+};
+
+// A formula's value: free, or checked when the free run met an infinity or a
+// NaN (then the checked run fails with the reason of the first operation).
+template <class F>
+[[gnu::always_inline]] inline double valuta(F& calcola) {
+    double scarto = 0.0;
+    const double v = calcola(Libera(scarto));
+    if (scarto == 0.0) [[likely]]
+        return v;
+    return calcola(Controllata{});
+}
 
 inline double leggi(std::string_view testo, char separatore, Dominio dominio = Dominio::Qualsiasi) {
     const auto v = LeggiNumero(testo, separatore, dominio);

@@ -142,12 +142,13 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
     try {
         double vmax = 0;
         if (!StessoTesto(d.luogo, "aperto") && d.V0 && *d.V0 != 0.0) {
-            vmax = calcolo::passo(ctx, gr::zona_Vmax_chiuso, {*d.V0}, [&] { return calcolo::mul(0.7, *d.V0); });
-            const double ottavo = calcolo::passo(ctx, gr::zona_V08, {*d.V0}, [&] { return calcolo::div(*d.V0, 8.0); });
+            vmax = calcolo::passo(ctx, gr::zona_Vmax_chiuso, {*d.V0}, [&](auto ar) { return ar.mul(0.7, *d.V0); });
+            const double ottavo =
+                calcolo::passo(ctx, gr::zona_V08, {*d.V0}, [&](auto ar) { return ar.div(*d.V0, 8.0); });
             if (tr) tr->localeChiuso(d, vmax, ottavo);
             if (d.Vz > ottavo) desc0 = notaLocaleIntero;
         } else {
-            vmax = calcolo::passo(ctx, gr::zona_Vmax_aperto, [] { return vmaxAperto; });
+            vmax = calcolo::passo(ctx, gr::zona_Vmax_aperto, [](auto) { return vmaxAperto; });
             if (tr) tr->comeAllAperto(d, vmax);
         }
 

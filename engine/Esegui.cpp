@@ -392,7 +392,7 @@ private:
 }  // namespace
 
 bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_view messaggio, Dominio dominio) {
-    if (LeggiDato(valore, ctx.separatore, dominio)) return true;
+    if (LeggiNumero(valore, ctx.separatore, dominio)) return true;
     if (Traccia* tr = ctx.traccia)
         tr->errore("verifica dei dati della sostanza: " + std::string(messaggio) + " (testo del campo: «" +
                    std::string(valore) + "»)");
@@ -411,7 +411,7 @@ namespace {
 template <const auto& verifiche, std::size_t... i>
 bool tutteLette(Contesto& ctx, Verificati& letti, std::index_sequence<i...>) {
     const auto uno = [&](const Verifica& v) {
-        const auto n = LeggiDato(ctx.caso.*v.campo, ctx.separatore);
+        const auto n = LeggiCampo(ctx.caso, ctx.caso.*v.campo, ctx.separatore);
         if (!n || !NelDominio(*n, v.dominio)) return false;
         if (v.letto) letti.*v.letto = n;
         return true;

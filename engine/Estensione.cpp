@@ -17,7 +17,8 @@ namespace {
 
 // Radius of the sphere of volume Vz, when the first radius gave a smaller sphere.
 double raggioSfera(Contesto& ctx, const DefGrandezza& def, double Vz) {
-    return passo(ctx, def, {Vz, pi, unTerzo}, [&] { return pot(div(div(mul(Vz, 3.0), 4.0), pi), unTerzo); });
+    return passo(ctx, def, {Vz, pi, unTerzo},
+                 [&](auto ar) { return ar.pot(ar.div(ar.div(ar.mul(Vz, 3.0), 4.0), pi), unTerzo); });
 }
 
 void regola(Contesto& ctx, const std::string& testo) {
@@ -34,7 +35,7 @@ std::string confronto(Contesto& ctx, double Vs, double Vz, bool corretto) {
 // volume Vz, and the case says so with the method's own sentence.
 double almenoVz(Contesto& ctx, double r, double Vz, const DefGrandezza& volume, const DefGrandezza& corretto,
                 std::string_view nota) {
-    const double Vs = passo(ctx, volume, {pi, r}, [&] { return mul(volumeSferaUnitaria, pot(r, 3.0)); });
+    const double Vs = passo(ctx, volume, {pi, r}, [&](auto ar) { return ar.mul(volumeSferaUnitaria, ar.pot(r, 3.0)); });
     if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
     if (!(Vs < Vz)) return r;
     const double rc = raggioSfera(ctx, corretto, Vz);
@@ -52,7 +53,7 @@ std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_vie
                                              : "emissione non a livello del suolo (risposta «" +
                                                    std::string(livelloSuolo) + "»): d = 2");
         const double r = passo(ctx, gr::sfg_r, {Vz, pi, divisore, unTerzo},
-                               [&] { return pot(div(div(mul(3.0, Vz), pi), divisore), unTerzo); });
+                               [&](auto ar) { return ar.pot(ar.div(ar.div(ar.mul(3.0, Vz), pi), divisore), unTerzo); });
         return almenoVz(ctx, r, Vz, gr::sfg_V, gr::sfg_rc,
                         "estensione corretta per ottenere un volume della zona pericolosa uguale di Vz");
     } catch (const Errore& err) {
@@ -63,7 +64,7 @@ std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_vie
 
 std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
     try {
-        const double r = passo(ctx, gr::bgt_r, {G}, [&] { return mul(45.6, pot(G, 0.55)); });
+        const double r = passo(ctx, gr::bgt_r, {G}, [&](auto ar) { return ar.mul(45.6, ar.pot(G, 0.55)); });
         return almenoVz(ctx, r, Vz, gr::bgt_V, gr::bgt_rc,
                         "estensione corretta per ottenere un volume della zona pericolosa uguale a Vz");
     } catch (const Errore& err) {
@@ -74,8 +75,8 @@ std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
     }
 }
 
-AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M, double k, double LELp, double A) {
-    if (pt.empty()) {
+AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, const Lettura& pt, double M, double k, double LELp, double A) {
+    if (pt.testo.empty()) {
         if (Traccia* tr = ctx.traccia)
             tr->errore(
                 "estensione cilindrica (flusso sonico): manca la pressione all'interno del sistema di "
@@ -94,10 +95,10 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view pt, double M
     }
     try {
         const double p = dato(ctx, gr::p, pt);
-        const double h = passo(ctx, gr::son_h, {p, M, LELp, k, A}, [&] {
-            return mul(
-                mul(mul(mul(16.5, pot(div(p, 100000.0), 0.5)), pot(M, -0.4)), pot(div(mul(LELp, k), 100.0), -1.0)),
-                pot(A, 0.5));
+        const double h = passo(ctx, gr::son_h, {p, M, LELp, k, A}, [&](auto ar) {
+            return ar.mul(ar.mul(ar.mul(ar.mul(16.5, ar.pot(ar.div(p, 100000.0), 0.5)), ar.pot(M, -0.4)),
+                                 ar.pot(ar.div(ar.mul(LELp, k), 100.0), -1.0)),
+                          ar.pot(A, 0.5));
         });
         return {h, false};
     } catch (const Errore& err) {
@@ -110,7 +111,7 @@ std::optional<double> RaggioCilindro(Contesto& ctx, const Ingresso& Vzt, const I
     try {
         const double Vz = letto(ctx, gr::Vzvis, Vzt, Dominio::Qualsiasi);
         const double h = letto(ctx, gr::Hvis, ht, Dominio::Qualsiasi);
-        return passo(ctx, gr::cil_r, {Vz, pi, h}, [&] { return pot(div(div(Vz, pi), h), 0.5); });
+        return passo(ctx, gr::cil_r, {Vz, pi, h}, [&](auto ar) { return ar.pot(ar.div(ar.div(Vz, pi), h), 0.5); });
     } catch (const Errore& err) {
         fallito(ctx, "raggio del cilindro", "040-01-000", err);
         return std::nullopt;
@@ -121,10 +122,11 @@ std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, c
                                                                 double LELp) {
     try {
         const double G = letto(ctx, gr::Gvis, Gt);
-        const double r = passo(ctx, gr::sub_r, {G, M, k, LELp},
-                               [&] { return pot(div(div(div(div(mul(G, 86400.0), M), k), LELp), 0.5), 0.55); });
-        const double su = passo(ctx, gr::sub_su, {r}, [&] { return mul(0.5, r); });
-        const double giu = passo(ctx, gr::sub_giu, {r}, [&] { return mul(1.2, r); });
+        const double r = passo(ctx, gr::sub_r, {G, M, k, LELp}, [&](auto ar) {
+            return ar.pot(ar.div(ar.div(ar.div(ar.div(ar.mul(G, 86400.0), M), k), LELp), 0.5), 0.55);
+        });
+        const double su = passo(ctx, gr::sub_su, {r}, [&](auto ar) { return ar.mul(0.5, r); });
+        const double giu = passo(ctx, gr::sub_giu, {r}, [&](auto ar) { return ar.mul(1.2, r); });
         // Written into the case's text, which keeps its room from run to run.
         std::string& nota = ctx.caso.t_desc00;
         nota.assign("estensione verticale: verso l'alto = ");
@@ -156,15 +158,17 @@ std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensio
         }
 
         const double Ap = passo(ctx, gr::lne_Ap, {d.ti, d.Qliq, d.rho, d.hm},
-                                [&] { return div(mul(d.ti, div(d.Qliq, d.rho)), d.hm); });
-        const double rp = passo(ctx, gr::lne_rp, {Ap, pi}, [&] { return pot(div(Ap, pi), 0.5); });
-        double R = passo(ctx, gr::lne_R, {d.pv, alfa, d.M, beta, d.LELp, d.k, gamma, Ap, delta}, [&] {
-            return mul(mul(mul(mul(pot(div(d.pv, 100000.0), alfa), pot(d.M, beta)), pot(mul(d.LELp, d.k), gamma)),
-                           pot(Ap, delta)),
-                       sub(4.0, 0.5));
+                                [&](auto ar) { return ar.div(ar.mul(d.ti, ar.div(d.Qliq, d.rho)), d.hm); });
+        const double rp = passo(ctx, gr::lne_rp, {Ap, pi}, [&](auto ar) { return ar.pot(ar.div(Ap, pi), 0.5); });
+        double R = passo(ctx, gr::lne_R, {d.pv, alfa, d.M, beta, d.LELp, d.k, gamma, Ap, delta}, [&](auto ar) {
+            return ar.mul(ar.mul(ar.mul(ar.mul(ar.pot(ar.div(d.pv, 100000.0), alfa), ar.pot(d.M, beta)),
+                                        ar.pot(ar.mul(d.LELp, d.k), gamma)),
+                                 ar.pot(Ap, delta)),
+                          ar.sub(4.0, 0.5));
         });
-        double h = passo(ctx, gr::lne_h, {R}, [&] { return mul(R, 0.4); });
-        const double Vc = passo(ctx, gr::lne_V, {h, R, pi}, [&] { return mul(h, mul(pot(R, 2.0), pi)); });
+        double h = passo(ctx, gr::lne_h, {R}, [&](auto ar) { return ar.mul(R, 0.4); });
+        const double Vc =
+            passo(ctx, gr::lne_V, {h, R, pi}, [&](auto ar) { return ar.mul(h, ar.mul(ar.pot(R, 2.0), pi)); });
         if (Vc > d.Vz) {
             if (ctx.traccia)
                 regola(ctx, "Vc = " + TestoNumero(Vc, ctx.separatore) + " m³ è maggiore di Vz = " +
@@ -177,9 +181,10 @@ std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensio
                             " m³: altezza e raggio si correggono perché la zona contenga Vz");
 
         const double R0 = R;
-        h = passo(ctx, gr::lne_hc, {R0}, [&] { return div(R0, 2.0); });
-        R = passo(ctx, gr::lne_Rc, {d.Vz, h, rp, pi},
-                  [&] { return pot(div(div(add(d.Vz, mul(h, mul(pot(rp, 2.0), pi))), pi), h), 0.5); });
+        h = passo(ctx, gr::lne_hc, {R0}, [&](auto ar) { return ar.div(R0, 2.0); });
+        R = passo(ctx, gr::lne_Rc, {d.Vz, h, rp, pi}, [&](auto ar) {
+            return ar.pot(ar.div(ar.div(ar.add(d.Vz, ar.mul(h, ar.mul(ar.pot(rp, 2.0), pi))), pi), h), 0.5);
+        });
         ctx.caso.t_desc00 = "estensione corretta per ottenere un volume della zona pericolosa uguale a Vz";
         return EstensioneLne{R, h};
     } catch (const Errore& err) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Contesto.h"
+#include "Lettura.h"
 
 namespace zepa {
 
@@ -17,7 +18,7 @@ struct AltezzaSonica {
     std::optional<double> h;
     bool pressioneMancante = false;  // stopped before computing: no extent is written
 };
-AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, std::string_view p, double M, double k, double LELp, double A);
+AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, const Lettura& p, double M, double k, double LELp, double A);
 std::optional<double> RaggioCilindro(Contesto& ctx, const Ingresso& Vz, const Ingresso& h);
 
 struct EstensioneCilindro {

@@ -10,15 +10,18 @@ namespace zepa {
 // when the same run has already read that very text (the check of the
 // substance reads the substance's values before any model does). The step
 // still accepts or refuses the number by its own domain, and records the
-// datum, as if it read the text itself.
+// datum, as if it read the text itself. A field of the case is remembered
+// in its own place from run to run (LeggiCampo); any other text is read.
 struct Lettura {
     Lettura(std::string_view t) : testo(t) {}
     Lettura(const char* t) : testo(t) {}
-    Lettura(const std::string& t) : testo(t) {}
+    Lettura(const std::string& t) : testo(t), campo(&t) {}
     Lettura(std::string_view t, std::optional<double> n) : testo(t), numero(n) {}
+    Lettura(const std::string& t, std::optional<double> n) : testo(t), campo(&t), numero(n) {}
 
     std::string_view testo;
-    std::optional<double> numero;  // as read, before any domain
+    const std::string* campo = nullptr;  // the text's own string, when a step was given one
+    std::optional<double> numero;        // as read, before any domain
 };
 
 }  // namespace zepa

@@ -4,39 +4,40 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "CasoCalcolo.h"
 #include "Numeri.h"
 
 namespace zepa {
 
 namespace memoria {
 
-// One text read, with its number and where it lay. Longer texts are no data a
+// One field's text as last read, with its number. Longer texts are no data a
 // user types and are simply read each time. No initialisers: the memory starts
-// as zeros, and a key 0 (no text is empty) marks an empty place.
+// as zeros, and a key 0 (no text is empty) matches no text.
 struct Ricordo {
-    const char* dove;
     std::array<char, 32> testo;
     std::uint16_t chiave;  // the text's length and the separator, compared at once
-    double valore;
     bool numero;
+    double valore;
 };
 inline std::uint16_t chiave(std::size_t lunghezza, char separatore) {
     return static_cast<std::uint16_t>(lunghezza | (std::size_t{static_cast<unsigned char>(separatore)} << 8));
 }
-using Coppia = std::array<Ricordo, 2>;
 
-// Pairs of places, the pair chosen by where the text lies: a case's fields
-// keep their place from run to run, so each finds its own, and two fields
-// whose pair is the same share it. A text that finds no place only costs a
-// reading; the content decides, never the place. One memory per thread.
-inline constexpr unsigned bitCoppie = 8;
-inline Coppia& coppia(const char* dove) {
-    static thread_local std::array<Coppia, std::size_t{1} << bitCoppie> memoria;
-    // Fibonacci hashing: fields a few dozen bytes apart land far apart.
-    const auto indirizzo = reinterpret_cast<std::uintptr_t>(dove);
-    return memoria[(indirizzo * 0x9E3779B97F4A7C15u) >> (64 - bitCoppie)];
+// One place per field of the case, found by where the field lies in its case:
+// no two of its texts overlap, so a field's offset divided by the size of a
+// text is its own index, the same in every case (a copy, a moved case, the
+// next case of a project). A text the case does not hold has no place. One
+// memory per thread.
+inline constexpr std::size_t posti = sizeof(CasoCalcolo) / sizeof(std::string) + 1;
+inline Ricordo* posto(const CasoCalcolo& caso, const std::string& campo) {
+    const auto scarto = reinterpret_cast<std::uintptr_t>(&campo) - reinterpret_cast<std::uintptr_t>(&caso);
+    if (scarto >= sizeof(CasoCalcolo)) return nullptr;
+    static thread_local std::array<Ricordo, posti> memoria;
+    return &memoria[scarto / sizeof(std::string)];
 }
 
 template <class Parola>
@@ -64,28 +65,27 @@ inline bool uguali(const char* a, const char* b, std::size_t n) {
     return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
 }
 
-// A text not found: read, and remembered in the place it had, or an empty
-// one, or the second of the pair.
-std::optional<double> leggiERicorda(Coppia& coppia, std::string_view testo, char separatore);
+// A text not found in its place: read, and remembered there.
+std::optional<double> leggiERicorda(Ricordo& r, std::string_view testo, char separatore);
 
 }  // namespace memoria
 
-// LeggiNumero for the data a run reads, remembering the texts it read: the
-// same case run again (and a datum read by several steps of one run) finds
-// its texts unchanged and takes their numbers without reading the digits
-// again. A text is found again only by its whole content and the separator,
-// which are all a number depends on, so whatever wrote the text since
-// (an edit by one digit, another separator, imposta(), a direct write) it is
-// read afresh; nothing is kept in the case. Inline, so that a text found
-// costs its comparison and little else: a run reads a few dozen.
-inline std::optional<double> LeggiDato(std::string_view testo, char separatore) {
-    if (testo.empty() || testo.size() > memoria::Ricordo{}.testo.size()) return LeggiNumero(testo, separatore);
-    memoria::Coppia& coppia = memoria::coppia(testo.data());
-    const memoria::Ricordo& r = coppia[0].dove == testo.data() ? coppia[0] : coppia[1];
-    if (r.chiave != memoria::chiave(testo.size(), separatore) ||
-        !memoria::uguali(r.testo.data(), testo.data(), testo.size()))
-        return memoria::leggiERicorda(coppia, testo, separatore);
-    return r.numero ? std::optional(r.valore) : std::nullopt;
+// LeggiNumero for a field of the case a run reads, remembering the text in
+// the field's own place: the same case run again (and a datum read by several
+// steps of one run) finds its text unchanged and takes its number without
+// reading the digits again. A text is found again only by its whole content
+// and the separator, which are all a number depends on, so whatever wrote the
+// field since (an edit by one digit, another separator, imposta(), a direct
+// write, another case whose same field holds another text) it is read afresh;
+// nothing is kept in the case. Inline, so that a text found costs its length
+// and its comparison and little else: a run reads a few dozen.
+inline std::optional<double> LeggiCampo(const CasoCalcolo& caso, const std::string& campo, char separatore) {
+    const std::size_t n = campo.size();
+    memoria::Ricordo* r = memoria::posto(caso, campo);
+    if (!r || n - 1 >= memoria::Ricordo{}.testo.size()) return LeggiNumero(campo, separatore);
+    if (r->chiave != memoria::chiave(n, separatore) || !memoria::uguali(r->testo.data(), campo.data(), n))
+        return memoria::leggiERicorda(*r, campo, separatore);
+    return r->numero ? std::optional(r->valore) : std::nullopt;
 }
 
 // Two texts the same, compared by whole words when they are short: the engine
@@ -94,11 +94,6 @@ inline bool StessoTesto(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     if (a.empty()) return true;
     return a.size() <= 32 ? memoria::uguali(a.data(), b.data(), a.size()) : a == b;
-}
-
-inline std::optional<double> LeggiDato(std::string_view testo, char separatore, Dominio dominio) {
-    const auto v = LeggiDato(testo, separatore);
-    return v ? NelDominio(*v, dominio) : v;
 }
 
 }  // namespace zepa

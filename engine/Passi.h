@@ -18,7 +18,8 @@
 
 namespace zepa::calcolo {
 
-// One step of a model: calcola gives its value. The operands, in the order of
+// One step of a model: calcola gives its value, by the operations it is
+// handed (Controllata, Libera). The operands, in the order of
 // its formula, are written only into a record: taken as an array, which the
 // compiler keeps in registers, so that a run without a record does not even
 // gather them.
@@ -26,10 +27,10 @@ template <std::size_t N, class F>
 inline double passo(Contesto& ctx, const DefGrandezza& def, const double (&operandi)[N], F&& calcola) {
     ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
-    if (!tr) return calcola();
+    if (!tr) return valuta(calcola);
     [&]<std::size_t... i>(std::index_sequence<i...>) { tr->inizia(def, {operandi[i]...}); }
     (std::make_index_sequence<N>());
-    const double v = calcola();
+    const double v = calcola(Controllata{});
     tr->concludi(v);
     return v;
 }
@@ -39,9 +40,9 @@ template <class F>
 inline double passo(Contesto& ctx, const DefGrandezza& def, F&& calcola) {
     ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
-    if (!tr) return calcola();
+    if (!tr) return valuta(calcola);
     tr->inizia(def, {});
-    const double v = calcola();
+    const double v = calcola(Controllata{});
     tr->concludi(v);
     return v;
 }
@@ -80,9 +81,14 @@ double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v
 // Reads a datum of the case, refusing a number outside the quantity's domain
 // (most are physical quantities above zero); a number the run has already
 // read in the same text is taken as it is.
-inline double dato(Contesto& ctx, const DefGrandezza& def, const Lettura& l, Dominio dominio = Dominio::Positivo) {
-    const auto v = l.numero ? NelDominio(*l.numero, dominio) : LeggiDato(l.testo, ctx.separatore, dominio);
-    return accettato(ctx, def, v, l.testo, dominio);
+// Inline at every step that reads, so that a remembered text costs its
+// comparison and no call.
+[[gnu::always_inline]] inline double dato(Contesto& ctx, const DefGrandezza& def, const Lettura& l,
+                                          Dominio dominio = Dominio::Positivo) {
+    const auto letto = l.numero  ? l.numero
+                       : l.campo ? LeggiCampo(ctx.caso, *l.campo, ctx.separatore)
+                                 : LeggiNumero(l.testo, ctx.separatore);
+    return accettato(ctx, def, letto ? NelDominio(*letto, dominio) : letto, l.testo, dominio);
 }
 
 // A result of this run read back by a later step: the value as computed,

@@ -17,18 +17,18 @@ VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& Gt, const 
     try {
         const double G = letto(ctx, gr::Gvis, Gt);
         const double k = dato(ctx, gr::k, kt);
-        const double a = passo(ctx, gr::vol_a, {G, k}, [&] { return div(G, k); });
+        const double a = passo(ctx, gr::vol_a, {G, k}, [&](auto ar) { return ar.div(G, k); });
         const double LEL = dato(ctx, gr::LEL, LELt);
-        const double b = passo(ctx, gr::vol_b, {a, LEL}, [&] { return div(a, LEL); });
-        const double q =
-            passo(ctx, gr::vol_q, {Ta, b, costanti::Tref}, [&] { return div(mul(Ta, b), costanti::Tref); });
+        const double b = passo(ctx, gr::vol_b, {a, LEL}, [&](auto ar) { return ar.div(a, LEL); });
+        const double q = passo(ctx, gr::vol_q, {Ta, b, costanti::Tref},
+                               [&](auto ar) { return ar.div(ar.mul(Ta, b), costanti::Tref); });
         const double C = dato(ctx, gr::C, Ct);
-        r.Vz = passo(ctx, gr::vol_Vz, {q, f, C}, [&] { return div(mul(q, f), C); });
+        r.Vz = passo(ctx, gr::vol_Vz, {q, f, C}, [&](auto ar) { return ar.div(ar.mul(q, f), C); });
         const double LELp = dato(ctx, gr::LELp, LELpt);
         const double X0 = dato(ctx, gr::X0, X0t);
-        const double s = passo(ctx, gr::vol_s, {k, LELp, X0}, [&] { return div(mul(k, LELp), X0); });
+        const double s = passo(ctx, gr::vol_s, {k, LELp, X0}, [&](auto ar) { return ar.div(ar.mul(k, LELp), X0); });
         r.t = passo(ctx, gr::vol_t, {s, costanti::baseLogaritmo, f, C},
-                    [&] { return mul(div(ln(s), ln(costanti::baseLogaritmo)), div(-f, C)); });
+                    [&](auto ar) { return ar.mul(ar.div(ar.ln(s), ar.ln(costanti::baseLogaritmo)), ar.div(-f, C)); });
     } catch (const Errore& err) {
         fallito(ctx, "calcolo del volume ipotetico e del tempo di persistenza", "011-01-000", err);
     }

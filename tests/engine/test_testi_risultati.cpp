@@ -342,21 +342,94 @@ TEST(TestiRisultati, OgniModificaDiUnDatoSiVedeAlCalcoloSeguente) {
 
 // A datum's text is compared with the remembered one by whole words that may
 // overlap: one character changed in place, at any position of a text of any
-// length the memory keeps, is seen. The text lies in memory of its own size,
-// so that a comparison reading past its end shows under the address checker.
+// length the memory keeps, is seen. The texts lie in memory of their own
+// size, so that a comparison reading past either end shows under the address
+// checker.
+TEST(TestiRisultati, IlConfrontoVedeOgniCarattereCambiato) {
+    for (std::size_t n = 1; n <= 32; ++n) {
+        std::vector<char> ricordato(n), testo(n);
+        for (std::size_t i = 0; i < n; ++i) ricordato[i] = testo[i] = static_cast<char>('1' + i % 9);
+        ASSERT_TRUE(zepa::memoria::uguali(ricordato.data(), testo.data(), n)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (const char c : {'x', static_cast<char>(testo[i] ^ 0x80), static_cast<char>(testo[i] + 1)}) {
+                const char prima = testo[i];
+                testo[i] = c;
+                EXPECT_FALSE(zepa::memoria::uguali(ricordato.data(), testo.data(), n)) << n << " " << i;
+                testo[i] = prima;
+            }
+        }
+    }
+}
+
+// The same through a field of a case, up to texts longer than the memory
+// keeps: each character changed in place is read afresh.
 TEST(TestiRisultati, LaMemoriaVedeOgniCarattereCambiato) {
+    CasoCalcolo caso;
     for (std::size_t n = 1; n <= 34; ++n) {
-        std::vector<char> testo(n);
+        std::string& testo = caso.T_stato_2;
+        testo.assign(n, ' ');
         for (std::size_t i = 0; i < n; ++i) testo[i] = static_cast<char>('1' + i % 9);
         if (n > 2) testo[n / 2] = ',';
-        const std::string_view vista(testo.data(), n);
         for (std::size_t i = 0; i < n; ++i) {
-            ASSERT_EQ(zepa::LeggiDato(vista, ','), zepa::LeggiNumero(vista, ',')) << n << " " << i;
-            ASSERT_TRUE(zepa::LeggiDato(vista, ',')) << n << " " << i;  // the remembered one
+            ASSERT_EQ(zepa::LeggiCampo(caso, testo, ','), zepa::LeggiNumero(testo, ',')) << n << " " << i;
+            ASSERT_TRUE(zepa::LeggiCampo(caso, testo, ',')) << n << " " << i;  // the remembered one
             const char prima = testo[i];
             testo[i] = 'x';
-            EXPECT_FALSE(zepa::LeggiDato(vista, ',')) << n << " " << i;
+            EXPECT_FALSE(zepa::LeggiCampo(caso, testo, ',')) << n << " " << i;
             testo[i] = prima;
         }
+    }
+}
+
+// The memory keeps a place per field, shared by every case on the thread:
+// whatever happens to the cases between two readings (a copy, a move, a swap,
+// two cases read in turn, an edit in place that keeps the length, another
+// separator), each reading gives what the text says now. Texts alike in
+// length and shape, so that only their bytes tell them apart; a text that is
+// no field of the case is read too.
+TEST(TestiRisultati, LaMemoriaDiOgniCampoNonPerdeUnaModifica) {
+    using Membro = std::string CasoCalcolo::*;
+    const Membro campi[] = {&CasoCalcolo::T_stato_2, &CasoCalcolo::T_stato_3, &CasoCalcolo::T_LEL,
+                            &CasoCalcolo::t_MassaMolecolare, &CasoCalcolo::T_Xo};
+    const char* const testi[] = {"1,5",
+                                 "1,6",
+                                 "1.5",
+                                 "2,5",
+                                 "15",
+                                 "1,5E+05",
+                                 "1,6E+05",
+                                 "-1,5",
+                                 "abc",
+                                 "",
+                                 "0,1234567890123456789012345678901",
+                                 "0,1234567890123456789012345678902"};
+    std::mt19937 gen(17122026);
+    const auto tra = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); };
+    std::array<CasoCalcolo, 3> casi;
+    std::string fuori;
+    for (int passo = 0; passo < 20000; ++passo) {
+        CasoCalcolo& caso = casi[tra(casi.size())];
+        std::string& campo = caso.*campi[tra(std::size(campi))];
+        switch (tra(6)) {
+        case 0: campo = testi[tra(std::size(testi))]; break;
+        case 1:
+            if (!campo.empty()) campo[tra(campo.size())] = "1,.5x"[tra(5)];  // in place, same length
+            break;
+        case 2: casi[tra(casi.size())] = caso; break;
+        case 3: {
+            CasoCalcolo& altro = casi[tra(casi.size())];
+            if (&altro != &caso) altro = std::move(caso);
+            break;
+        }
+        case 4: std::swap(casi[0], casi[1 + tra(2)]); break;
+        default: fuori = testi[tra(std::size(testi))]; break;
+        }
+        // Mostly the comma, so that most readings find their text remembered.
+        const char sep = tra(5) == 0 ? '.' : ',';
+        for (CasoCalcolo& c : casi)
+            for (const Membro m : campi)
+                ASSERT_EQ(zepa::LeggiCampo(c, c.*m, sep), zepa::LeggiNumero(c.*m, sep))
+                    << passo << " «" << c.*m << "» " << sep;
+        ASSERT_EQ(zepa::LeggiCampo(casi[0], fuori, sep), zepa::LeggiNumero(fuori, sep)) << passo;
     }
 }
