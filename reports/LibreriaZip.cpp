@@ -25,9 +25,9 @@ void CaricaOra(Caricamento& c) {
                    (motivo ? motivo : "motivo sconosciuto");
         return;
     }
-#define ZEPA_RISOLVI_ZIP(f)                                                                          \
-    c.funzioni.f = reinterpret_cast<decltype(&::f)>(dlsym(libreria, #f));                            \
-    if (!c.funzioni.f && c.errore.empty())                                                           \
+#define ZEPA_RISOLVI_ZIP(f)                                               \
+    c.funzioni.f = reinterpret_cast<decltype(&::f)>(dlsym(libreria, #f)); \
+    if (!c.funzioni.f && c.errore.empty())                                \
         c.errore = "la libreria " ZEPA_LIBZIP_SONAME " non è utilizzabile: manca la funzione " #f;
     ZEPA_FUNZIONI_ZIP(ZEPA_RISOLVI_ZIP)
 #undef ZEPA_RISOLVI_ZIP
