@@ -12,12 +12,33 @@
 namespace zepa {
 
 // Every libzip function the program and its tests call.
-#define ZEPA_FUNZIONI_ZIP(X)                                                                                           \
-    X(zip_close)                                                                                                       \
-    X(zip_delete) X(zip_discard) X(zip_error_fini) X(zip_error_init) X(zip_fclose) X(zip_file_add) X(zip_file_replace) \
-        X(zip_fopen) X(zip_fread) X(zip_name_locate) X(zip_open) X(zip_open_from_source) X(zip_set_file_compression)   \
-            X(zip_source_buffer) X(zip_source_buffer_create) X(zip_source_close) X(zip_source_free) X(zip_source_keep) \
-                X(zip_source_open) X(zip_source_read) X(zip_stat) X(zip_stat_init) X(zip_strerror)
+// clang-format off
+#define ZEPA_FUNZIONI_ZIP(X) \
+    X(zip_close) \
+    X(zip_delete) \
+    X(zip_discard) \
+    X(zip_error_fini) \
+    X(zip_error_init) \
+    X(zip_fclose) \
+    X(zip_file_add) \
+    X(zip_file_replace) \
+    X(zip_fopen) \
+    X(zip_fread) \
+    X(zip_name_locate) \
+    X(zip_open) \
+    X(zip_open_from_source) \
+    X(zip_set_file_compression) \
+    X(zip_source_buffer) \
+    X(zip_source_buffer_create) \
+    X(zip_source_close) \
+    X(zip_source_free) \
+    X(zip_source_keep) \
+    X(zip_source_open) \
+    X(zip_source_read) \
+    X(zip_stat) \
+    X(zip_stat_init) \
+    X(zip_strerror)
+// clang-format on
 
 struct LibreriaZip {
 #define ZEPA_PUNTATORE_ZIP(f) decltype(&::f) f = nullptr;

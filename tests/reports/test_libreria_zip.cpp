@@ -64,8 +64,9 @@ std::vector<Guasto> Guasti(const QTemporaryDir& dir) {
 TEST(LibreriaZip, AvvioECalcoloSenzaLibreria) {
     QTemporaryDir dir;
     for (const Guasto& g : Guasti(dir)) {
-        const Esito calcolo = Avvia(QStringLiteral(ZEPA_CALCOLA), {QStringLiteral("--separatore"), QStringLiteral("."), caso},
-                                    g.cartella, dir.path());
+        const Esito calcolo =
+            Avvia(QStringLiteral(ZEPA_CALCOLA), {QStringLiteral("--separatore"), QStringLiteral("."), caso}, g.cartella,
+                  dir.path());
         EXPECT_EQ(calcolo.codice, 0) << g.nome << calcolo.err.toStdString();
 #ifdef ZEPA_PROGRAMMA
         const QString casa = dir.filePath(QStringLiteral("casa-") + QLatin1String(g.nome));
@@ -108,8 +109,8 @@ TEST(LibreriaZip, ComandiCheLaUsanoFalliscono) {
             ScriviContenuto(uscita, "copia precedente");
             const Esito e = Avvia(QStringLiteral(ZEPA_CALCOLA), c.argomenti, g.cartella, dir.path());
             EXPECT_EQ(e.codice, c.codice) << g.nome << " / " << c.nome;
-            EXPECT_TRUE(e.err.contains(QString::fromUtf8(g.motivo))) << g.nome << " / " << c.nome << ": "
-                                                                      << e.err.toStdString();
+            EXPECT_TRUE(e.err.contains(QString::fromUtf8(g.motivo)))
+                << g.nome << " / " << c.nome << ": " << e.err.toStdString();
             EXPECT_EQ(Contenuto(uscita), QByteArray("copia precedente")) << g.nome << " / " << c.nome;
             EXPECT_EQ(QDir(uscite).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                       QStringList{QStringLiteral("uscita.xlsx")})
