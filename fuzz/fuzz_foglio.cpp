@@ -21,6 +21,7 @@
 
 namespace {
 
+using zepa::LibreriaZip;
 using zepa::fuzz::Verifica;
 
 constexpr const char* parteFoglio = "xl/worksheets/sheet1.xml";
