@@ -5,8 +5,6 @@
 // with the value it was given, and every other cell (formulas included) must
 // be the cell of a copy saved without edits.
 
-#include <zip.h>
-
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -19,9 +17,11 @@
 #include <vector>
 
 #include "EsercizioCartella.h"
+#include "LibreriaZip.h"
 
 namespace {
 
+using zepa::LibreriaZip;
 using zepa::fuzz::Verifica;
 
 constexpr const char* parteFoglio = "xl/worksheets/sheet1.xml";
@@ -75,33 +75,39 @@ QString ingresso, senzaModifiche, compilata;
 
 // The package, stored without compression: its writing is not under test.
 void ScriviCartella(const std::string& percorso, std::string_view foglio) {
+    std::string motivo;
+    const LibreriaZip* lz = LibreriaZip::Carica(motivo);
+    Verifica(lz != nullptr);
     int e = 0;
-    zip_t* z = zip_open(percorso.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &e);
+    zip_t* z = lz->zip_open(percorso.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &e);
     Verifica(z != nullptr);
-    const auto aggiungi = [z](const char* nome, std::string_view contenuto) {
-        zip_source_t* s = zip_source_buffer(z, contenuto.data(), contenuto.size(), 0);
+    const auto aggiungi = [z, lz](const char* nome, std::string_view contenuto) {
+        zip_source_t* s = lz->zip_source_buffer(z, contenuto.data(), contenuto.size(), 0);
         Verifica(s != nullptr);
-        const zip_int64_t i = zip_file_add(z, nome, s, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t i = lz->zip_file_add(z, nome, s, ZIP_FL_ENC_UTF_8);
         Verifica(i >= 0);
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+        lz->zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
     };
     for (const auto& [nome, contenuto] : partiFisse) aggiungi(nome, contenuto);
     aggiungi(parteFoglio, foglio);
-    Verifica(zip_close(z) == 0);
+    Verifica(lz->zip_close(z) == 0);
 }
 
 std::string LeggiFoglio(const QString& percorso) {
+    std::string motivo;
+    const LibreriaZip* lz = LibreriaZip::Carica(motivo);
+    Verifica(lz != nullptr);
     int e = 0;
-    zip_t* z = zip_open(percorso.toStdString().c_str(), ZIP_RDONLY, &e);
+    zip_t* z = lz->zip_open(percorso.toStdString().c_str(), ZIP_RDONLY, &e);
     Verifica(z != nullptr);
     zip_stat_t st;
-    Verifica(zip_stat(z, parteFoglio, 0, &st) == 0);
+    Verifica(lz->zip_stat(z, parteFoglio, 0, &st) == 0);
     std::string xml(static_cast<std::size_t>(st.size), '\0');
-    zip_file_t* f = zip_fopen(z, parteFoglio, 0);
+    zip_file_t* f = lz->zip_fopen(z, parteFoglio, 0);
     Verifica(f != nullptr);
-    Verifica(zip_fread(f, xml.data(), st.size) == static_cast<zip_int64_t>(st.size));
-    zip_fclose(f);
-    zip_discard(z);
+    Verifica(lz->zip_fread(f, xml.data(), st.size) == static_cast<zip_int64_t>(st.size));
+    lz->zip_fclose(f);
+    lz->zip_discard(z);
     return xml;
 }
 

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <atomic>
 #include <cstring>
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 #include "Numeri.h"
@@ -38,13 +39,23 @@ int ConfrontaSenzaMaiuscole(void*, int n1, const void* s1, int n2, const void* s
 // The Qt driver and this library share the system's SQLite, so its handle can
 // take a collation of ours. Without it, a query that names the collation
 // fails rather than compare wrongly.
+// The one SQLite function is taken from the library the driver has already
+// loaded (RTLD_NOLOAD: never a second copy beside the driver's), instead of
+// linking SQLite into the program, where binding it slowed every start and
+// no start opens a database.
 void RegistraCollazione(const QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
     if (!h.isValid() || std::strcmp(h.typeName(), "sqlite3*") != 0) return;
     sqlite3* connessione = *static_cast<sqlite3* const*>(h.data());
     if (connessione == nullptr) return;
-    sqlite3_create_collation_v2(connessione, collazioneSenzaMaiuscole, SQLITE_UTF16, nullptr, ConfrontaSenzaMaiuscole,
-                                nullptr);
+    static const auto creaCollazione = [] {
+        void* sqlite = dlopen(ZEPA_SQLITE_SONAME, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+        return sqlite ? reinterpret_cast<decltype(&sqlite3_create_collation_v2)>(
+                            dlsym(sqlite, "sqlite3_create_collation_v2"))
+                      : nullptr;
+    }();
+    if (creaCollazione == nullptr) return;
+    creaCollazione(connessione, collazioneSenzaMaiuscole, SQLITE_UTF16, nullptr, ConfrontaSenzaMaiuscole, nullptr);
 }
 
 }  // namespace

@@ -25,19 +25,21 @@ bool CartellaXlsx::leggiParte(const std::string& nome, std::string& contenuto) c
     // The size a zip states for a part is the file's word, not a fact: the
     // part is read as it comes and holds no more than the data it yields
     // (a damaged header once made a 14 KB file ask for 3.5 GB).
+    const LibreriaZip& lz = *archivio_->lz;
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat(archivio_->zip, nome.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 ||
+    lz.zip_stat_init(&st);
+    if (lz.zip_stat(archivio_->zip, nome.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 ||
         st.size > parteMassima)
         return false;
-    zip_file_t* f = zip_fopen(archivio_->zip, nome.c_str(), 0);
+    zip_file_t* f = lz.zip_fopen(archivio_->zip, nome.c_str(), 0);
     if (!f) return false;
     contenuto.clear();
     char blocco[1 << 16];
     zip_int64_t n = 0;
-    while ((n = zip_fread(f, blocco, sizeof blocco)) > 0 && contenuto.size() + static_cast<std::size_t>(n) <= st.size)
+    while ((n = lz.zip_fread(f, blocco, sizeof blocco)) > 0 &&
+           contenuto.size() + static_cast<std::size_t>(n) <= st.size)
         contenuto.append(blocco, static_cast<std::size_t>(n));
-    zip_fclose(f);
+    lz.zip_fclose(f);
     return n == 0 && contenuto.size() == st.size;
 }
 
@@ -55,18 +57,25 @@ std::unique_ptr<CartellaXlsx> CartellaXlsx::Apri(const QString& percorso, std::s
 
 std::unique_ptr<CartellaXlsx> CartellaXlsx::ApriDati(QByteArray dati, const std::string& nomeFile,
                                                      std::string& errore) {
+    std::string motivo;
+    const LibreriaZip* lz = LibreriaZip::Carica(motivo);
+    if (!lz) {
+        errore = nomeFile + ": " + motivo;
+        return nullptr;
+    }
     std::unique_ptr<CartellaXlsx> c(new CartellaXlsx);
     c->dati_ = std::move(dati);
     c->archivio_ = std::make_unique<Archivio>();
+    c->archivio_->lz = lz;
     zip_error_t ze;
-    zip_error_init(&ze);
+    lz->zip_error_init(&ze);
     zip_source_t* s =
-        zip_source_buffer_create(c->dati_.constData(), static_cast<zip_uint64_t>(c->dati_.size()), 0, &ze);
+        lz->zip_source_buffer_create(c->dati_.constData(), static_cast<zip_uint64_t>(c->dati_.size()), 0, &ze);
     if (s) {
-        c->archivio_->zip = zip_open_from_source(s, ZIP_RDONLY, &ze);
-        if (!c->archivio_->zip) zip_source_free(s);
+        c->archivio_->zip = lz->zip_open_from_source(s, ZIP_RDONLY, &ze);
+        if (!c->archivio_->zip) lz->zip_source_free(s);
     }
-    zip_error_fini(&ze);
+    lz->zip_error_fini(&ze);
     if (!c->archivio_->zip) {
         errore = nomeFile + " non è una cartella di lavoro xlsx";
         return nullptr;

@@ -3,8 +3,6 @@
 // worksheet. Included only by the CartellaXlsx*.cpp files.
 #pragma once
 
-#include <zip.h>
-
 #include <map>
 #include <pugixml.hpp>
 #include <string>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "CartellaXlsx.h"
+#include "LibreriaZip.h"
 
 namespace zepa {
 
@@ -50,9 +49,10 @@ std::string TestoRuns(const pugi::xml_node& n);
 }  // namespace xlsx
 
 struct CartellaXlsx::Archivio {
+    const LibreriaZip* lz = nullptr;
     zip_t* zip = nullptr;
     ~Archivio() {
-        if (zip) zip_discard(zip);
+        if (zip) lz->zip_discard(zip);
     }
 };
 

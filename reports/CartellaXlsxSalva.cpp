@@ -44,8 +44,9 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
         parti.emplace_back(parteCartella_, Serializza(doc));
     }
 
+    const LibreriaZip& lz = *archivio_->lz;
     zip_error_t ze;
-    zip_error_init(&ze);
+    lz.zip_error_init(&ze);
     // The archive is rewritten in a buffer libzip owns, a copy of the file.
     // When the first rewritten part lies past the middle of the archive,
     // libzip 1.7 keeps the head of the old buffer for the new one and later
@@ -55,51 +56,51 @@ bool CartellaXlsx::Salva(const QString& percorso, std::string& errore) {
     const auto bytes = static_cast<std::size_t>(dati_.size());
     void* copia = std::malloc(bytes);
     if (copia) std::memcpy(copia, dati_.constData(), bytes);
-    zip_source_t* s = copia ? zip_source_buffer_create(copia, bytes, 1, &ze) : nullptr;
+    zip_source_t* s = copia ? lz.zip_source_buffer_create(copia, bytes, 1, &ze) : nullptr;
     if (!s) std::free(copia);
-    zip_t* z = s ? zip_open_from_source(s, 0, &ze) : nullptr;
+    zip_t* z = s ? lz.zip_open_from_source(s, 0, &ze) : nullptr;
     if (!z) {
-        if (s) zip_source_free(s);
-        zip_error_fini(&ze);
+        if (s) lz.zip_source_free(s);
+        lz.zip_error_fini(&ze);
         errore = "cartella di lavoro illeggibile";
         return false;
     }
-    zip_error_fini(&ze);
-    zip_source_keep(s);
+    lz.zip_error_fini(&ze);
+    lz.zip_source_keep(s);
     bool ok = true;
     for (const auto& [nome, contenuto] : parti) {
-        const zip_int64_t i = zip_name_locate(z, nome.c_str(), 0);
-        zip_source_t* nuovo = zip_source_buffer(z, contenuto.data(), contenuto.size(), 0);
-        if (i < 0 || !nuovo || zip_file_replace(z, static_cast<zip_uint64_t>(i), nuovo, 0) != 0) {
-            if (nuovo) zip_source_free(nuovo);
+        const zip_int64_t i = lz.zip_name_locate(z, nome.c_str(), 0);
+        zip_source_t* nuovo = lz.zip_source_buffer(z, contenuto.data(), contenuto.size(), 0);
+        if (i < 0 || !nuovo || lz.zip_file_replace(z, static_cast<zip_uint64_t>(i), nuovo, 0) != 0) {
+            if (nuovo) lz.zip_source_free(nuovo);
             ok = false;
             break;
         }
         // The fastest deflate level: repetitive sheet XML shrinks almost as
         // much. (Compression is most of the time a large sheet takes.)
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 1);
+        lz.zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 1);
     }
-    if (!ok || zip_close(z) != 0) {
+    if (!ok || lz.zip_close(z) != 0) {
         if (ok)
-            errore = zip_strerror(z);
+            errore = lz.zip_strerror(z);
         else
             errore = "parte della cartella di lavoro non sostituibile";
-        zip_discard(z);
-        zip_source_free(s);
+        lz.zip_discard(z);
+        lz.zip_source_free(s);
         return false;
     }
     // The archive now lives in the buffer source.
     QByteArray uscita;
-    if (zip_source_open(s) == 0) {
+    if (lz.zip_source_open(s) == 0) {
         char blocco[1 << 16];
         zip_int64_t n = 0;
-        while ((n = zip_source_read(s, blocco, sizeof blocco)) > 0) uscita.append(blocco, static_cast<qsizetype>(n));
-        zip_source_close(s);
+        while ((n = lz.zip_source_read(s, blocco, sizeof blocco)) > 0) uscita.append(blocco, static_cast<qsizetype>(n));
+        lz.zip_source_close(s);
         ok = n == 0;
     } else {
         ok = false;
     }
-    zip_source_free(s);
+    lz.zip_source_free(s);
     if (!ok) {
         errore = "scrittura della cartella di lavoro non riuscita";
         return false;

@@ -1,7 +1,5 @@
 #include "TabellaSorgenti.h"
 
-#include <zip.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "CartellaXlsx.h"
+#include "LibreriaZip.h"
 #include "Numeri.h"
 #include "TestoCsv.h"
 
@@ -73,6 +72,13 @@ std::string Foglio(const std::vector<QStringList>& righe, const std::vector<bool
 
 bool ScriviXlsx(const QString& file, const std::vector<QStringList>& righe, const std::vector<bool>& numeriche,
                 char separatore, QString* errore) {
+    // Before anything is made on disk: without the library no file is begun.
+    std::string motivo;
+    const LibreriaZip* lz = LibreriaZip::Carica(motivo);
+    if (!lz) {
+        Imposta(errore, QString::fromStdString(motivo));
+        return false;
+    }
     const std::map<std::string, std::string> parti{
         {"[Content_Types].xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -111,23 +117,23 @@ bool ScriviXlsx(const QString& file, const std::vector<QStringList>& righe, cons
     }
     temporaneo.close();
     int codice = 0;
-    zip_t* zip = zip_open(QFile::encodeName(temporaneo.fileName()).constData(), ZIP_TRUNCATE, &codice);
+    zip_t* zip = lz->zip_open(QFile::encodeName(temporaneo.fileName()).constData(), ZIP_TRUNCATE, &codice);
     if (zip == nullptr) {
         Imposta(errore, QStringLiteral("impossibile scrivere %1").arg(temporaneo.fileName()));
         return false;
     }
     for (const auto& [nome, contenuto] : parti) {
-        zip_source_t* s = zip_source_buffer(zip, contenuto.data(), contenuto.size(), 0);
-        if (s == nullptr || zip_file_add(zip, nome.c_str(), s, ZIP_FL_ENC_UTF_8) < 0) {
-            if (s != nullptr) zip_source_free(s);
-            Imposta(errore, QString::fromUtf8(zip_strerror(zip)));
-            zip_discard(zip);
+        zip_source_t* s = lz->zip_source_buffer(zip, contenuto.data(), contenuto.size(), 0);
+        if (s == nullptr || lz->zip_file_add(zip, nome.c_str(), s, ZIP_FL_ENC_UTF_8) < 0) {
+            if (s != nullptr) lz->zip_source_free(s);
+            Imposta(errore, QString::fromUtf8(lz->zip_strerror(zip)));
+            lz->zip_discard(zip);
             return false;
         }
     }
-    if (zip_close(zip) != 0) {
-        Imposta(errore, QString::fromUtf8(zip_strerror(zip)));
-        zip_discard(zip);
+    if (lz->zip_close(zip) != 0) {
+        Imposta(errore, QString::fromUtf8(lz->zip_strerror(zip)));
+        lz->zip_discard(zip);
         return false;
     }
     if (std::rename(QFile::encodeName(temporaneo.fileName()).constData(), QFile::encodeName(file).constData()) != 0) {

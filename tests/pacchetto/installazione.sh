@@ -200,10 +200,11 @@ deb() {
   [ -n "$pacchetto" ] || fallito "nessun pacchetto zepa_${versione}_*.deb in $cartella"
 
   campi=$(dpkg-deb -f "$pacchetto" Package Version Depends Section)
-  # Dependencies read from the binaries, plus the SQLite plug-in of Qt.
+  # Dependencies read from the binaries, plus the SQLite plug-in of Qt and
+  # libzip, which the programs load without linking.
   local d
   for d in 'Package: zepa' "Version: $versione" 'libqt6core6' 'libqt6widgets6' 'libqt6sql6 ' 'libqt6sql6-sqlite' \
-           'libc6'; do
+           'libzip4' 'libc6'; do
     grep -qF -- "$d" <<< "$campi" || fallito "manca \"$d\" nei campi del pacchetto: $campi"
   done
   contenuto=$(dpkg-deb -c "$pacchetto" | awk '{print $6}')

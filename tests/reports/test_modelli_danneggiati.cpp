@@ -2,7 +2,6 @@
 // run fails with "modello illeggibile" and the part named, in zepa-calcola
 // and in the window alike, and nothing is left under the output's name.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include "BancoFinestra.h"
 #include "CartellaXlsx.h"
 #include "CasiReport.h"
+#include "LibreriaZip.h"
 #include "Rapporti.h"
 #include "StrumentoProva.h"
 
@@ -26,22 +26,25 @@ bool Guasta(const QString& modello, const QString& copia, const char* parte, con
     QFile::remove(copia);
     if (!QFile::copy(modello, copia)) return false;
     QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::string motivo;
+    const LibreriaZip* lz = LibreriaZip::Carica(motivo);
+    if (!lz) return false;
     int errore = 0;
-    zip_t* z = zip_open(QFile::encodeName(copia).constData(), 0, &errore);
+    zip_t* z = lz->zip_open(QFile::encodeName(copia).constData(), 0, &errore);
     if (!z) return false;
-    const zip_int64_t i = zip_name_locate(z, parte, 0);
+    const zip_int64_t i = lz->zip_name_locate(z, parte, 0);
     bool ok = i >= 0;
-    if (ok && !nuovo) ok = zip_delete(z, static_cast<zip_uint64_t>(i)) == 0;
+    if (ok && !nuovo) ok = lz->zip_delete(z, static_cast<zip_uint64_t>(i)) == 0;
     if (ok && nuovo) {
-        zip_source_t* s = zip_source_buffer(z, nuovo->data(), nuovo->size(), 0);
-        ok = s && zip_file_replace(z, static_cast<zip_uint64_t>(i), s, 0) == 0;
-        if (!ok && s) zip_source_free(s);
+        zip_source_t* s = lz->zip_source_buffer(z, nuovo->data(), nuovo->size(), 0);
+        ok = s && lz->zip_file_replace(z, static_cast<zip_uint64_t>(i), s, 0) == 0;
+        if (!ok && s) lz->zip_source_free(s);
     }
     if (!ok) {
-        zip_discard(z);
+        lz->zip_discard(z);
         return false;
     }
-    return zip_close(z) == 0;
+    return lz->zip_close(z) == 0;
 }
 
 struct Guasto {
