@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "AmbienteMuto.h"
 #include "CasiTipo.h"
@@ -262,6 +265,60 @@ void aritmetica(benchmark::State& stato, zepa::CasoCalcolo (*crea)(), Dati (*leg
     }
 }
 
+// The engine's run over its yardstick's, timed in turns: a block of runs of
+// one, then a block of the other, for as long as the benchmark lasts. On a
+// shared or virtual machine the speed of the whole machine changes from one
+// second to the next (the same binary timed 285 or 425 ns a run in two
+// starts a minute apart); measured a few seconds apart, the two figures can
+// fall on different speeds, measured in turns they cannot. The figure is the
+// median of the blocks' ratios, as a counter beside the medians of both
+// times a run (the time shown is a whole block of both).
+template <class Dati>
+void rapporto(benchmark::State& stato, zepa::CasoCalcolo (*crea)(), Dati (*leggi)(const zepa::CasoCalcolo&),
+              Aritmetica (*calcola)(const Dati&)) {
+    using Orologio = std::chrono::steady_clock;
+    constexpr int blocco = 2000;
+    Dati dati = leggi(crea());
+    zepa::CasoCalcolo caso = crea();
+    AmbienteMuto amb;
+    zepa::Contesto ctx{caso, amb, ','};
+    zepa::Esegui_Click(ctx);  // the case's texts grow to size
+    std::vector<double> rapporti, motori, aritmetiche;
+    for (auto _ : stato) {
+        const auto t0 = Orologio::now();
+        for (int i = 0; i < blocco; ++i) {
+            benchmark::DoNotOptimize(zepa::Esegui_Click(ctx));
+            benchmark::DoNotOptimize(&caso);
+        }
+        const auto t1 = Orologio::now();
+        for (int i = 0; i < blocco; ++i) {
+            benchmark::DoNotOptimize(dati);
+            benchmark::DoNotOptimize(calcola(dati));
+        }
+        const auto t2 = Orologio::now();
+        const double motore = std::chrono::duration<double>(t1 - t0).count() / blocco;
+        const double aritmetica = std::chrono::duration<double>(t2 - t1).count() / blocco;
+        motori.push_back(motore * 1e9);
+        aritmetiche.push_back(aritmetica * 1e9);
+        rapporti.push_back(motore / aritmetica);
+    }
+    if (caso.T_zona.empty() || amb.messaggi != 0 || rapporti.empty()) {
+        stato.SkipWithError("the case did not classify");
+        return;
+    }
+    const auto mediana = [](std::vector<double>& v) {
+        const auto mezzo = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+        std::nth_element(v.begin(), mezzo, v.end());
+        return benchmark::Counter(*mezzo);
+    };
+    stato.counters["rapporto"] = mediana(rapporti);
+    stato.counters["motore_ns"] = mediana(motori);
+    stato.counters["aritmetica_ns"] = mediana(aritmetiche);
+}
+
+void RapportoGas(benchmark::State& s) { rapporto(s, casoGas, datiGas, aritmeticaGas); }
+void RapportoLiquido(benchmark::State& s) { rapporto(s, casoLiquido, datiLiquido, aritmeticaLiquido); }
+
 void AritmeticaGas(benchmark::State& s) { aritmetica(s, casoGas, datiGas, aritmeticaGas); }
 void AritmeticaLiquido(benchmark::State& s) { aritmetica(s, casoLiquido, datiLiquido, aritmeticaLiquido); }
 
@@ -286,3 +343,7 @@ ZEPA_CASO(GasConTraccia);
 ZEPA_CASO(LiquidoConTraccia);
 BENCHMARK(AritmeticaGas)->Name("Aritmetica/Gas")->MinTime(0.2)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(AritmeticaLiquido)->Name("Aritmetica/Liquido")->MinTime(0.2)->Repetitions(10)->ReportAggregatesOnly(true);
+// The goal's figure: the engine over its yardstick, timed in turns; 100
+// blocks of 2 000 runs of each, about a tenth of a second, per repetition.
+BENCHMARK(RapportoGas)->Name("Rapporto/Gas")->Iterations(100)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(RapportoLiquido)->Name("Rapporto/Liquido")->Iterations(100)->Repetitions(10)->ReportAggregatesOnly(true);
