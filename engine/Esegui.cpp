@@ -420,17 +420,20 @@ bool tutteLette(Contesto& ctx, Verificati& letti, std::index_sequence<i...>) {
 }
 
 // Each value of the list in turn, all of them also after one is missing: each
-// missing one is told.
+// missing one is told. esito follows each value, so that a failure part way
+// leaves what was checked until then.
 template <const auto& verifiche>
-std::optional<bool> controlla(Contesto& ctx, Verificati& letti, std::optional<bool>& esito) {
-    if (tutteLette<verifiche>(ctx, letti, std::make_index_sequence<verifiche.size()>())) return esito = true;
+void controlla(Contesto& ctx, Verificati& letti, std::optional<bool>& esito) {
+    if (tutteLette<verifiche>(ctx, letti, std::make_index_sequence<verifiche.size()>())) {
+        esito = true;
+        return;
+    }
     bool tutte = true;
     for (const Verifica& v : verifiche) {
         const bool ok = VerificaDatoSostanza(ctx, ctx.caso.*v.campo, v.messaggio, v.dominio);
         tutte = tutte && ok;
         esito = tutte;
     }
-    return esito;
 }
 
 std::optional<bool> verifica(Contesto& ctx, Stato stato, Verificati& letti) {
