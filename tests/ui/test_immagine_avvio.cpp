@@ -10,11 +10,13 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstdint>
 #include <cstring>
 
 #include "Banco.h"
 #include "FileProva.h"
 #include "ImmagineAvvio.h"
+#include "PagineGrandi.h"
 #include "Presentazione.h"
 
 static void RegistraIcone() { Q_INIT_RESOURCE(icone); }
@@ -156,6 +158,77 @@ TEST_F(ImmagineAvvioTest, CrescendoSiRidisegnaAllaNuovaDimensione) {
     QCoreApplication::processEvents();
     // The file keeps the size the next start opens with.
     EXPECT_EQ(Contenuto(file()), salvata);
+}
+
+// The file is another program's to change while the picture is shown: cut
+// short or rewritten in place, it must not change what is shown nor stop the
+// program at the next paint (a picture painted from a mapping of the file
+// would die of SIGBUS once the file is cut short).
+TEST_F(ImmagineAvvioTest, IlFileCambiatoMentreSiMostraNonTocaLImmagine) {
+    ConImmagine(file());
+    const QByteArray buona = Contenuto(file());
+    ASSERT_FALSE(buona.isEmpty());
+    const QByteArray casi[] = {QByteArray(), buona.left(52), buona.left(buona.size() / 2),
+                               QByteArray(buona.size(), '\x5a')};
+    for (const QByteArray& contenuto : casi) {
+        SCOPED_TRACE(contenuto.size());
+        ScriviContenuto(file(), buona);
+        QWidget finestra;
+        finestra.resize(latoFinestra);
+        auto* immagine = new ImmagineAvvio(&finestra);
+        immagine->UsaFileSalvato(file());
+        finestra.show();
+        ASSERT_EQ(Fotografia(finestra), attesa);
+        ScriviContenuto(file(), contenuto);
+        immagine->repaint();
+        EXPECT_EQ(Fotografia(finestra), attesa);
+    }
+}
+
+// The picture's memory: a QImage like any other to its users, whatever
+// memory lies beneath it.
+TEST(ImmagineSuPagineGrandi, SiComportaComeUnaQImage) {
+    struct Caso {
+        QSize lato;
+        QImage::Format formato;
+    };
+    const Caso casi[] = {
+        {{1, 1}, QImage::Format_RGB32},
+        {{520, 340}, QImage::Format_RGB32},                   // under 1 MB
+        {{1000, 541}, QImage::Format_RGB32},                  // the start window
+        {{1024, 512}, QImage::Format_RGB32},                  // exactly 2 MB
+        {{1921, 1081}, QImage::Format_ARGB32_Premultiplied},  // several huge pages
+        {{1501, 999}, QImage::Format_Grayscale8},             // rows padded to 4 bytes
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.lato.width() << "x" << c.lato.height() << " " << c.formato);
+        QImage immagine = ImmagineSuPagineGrandi(c.lato, c.formato);
+        const QImage comune(c.lato, c.formato);
+        ASSERT_FALSE(immagine.isNull());
+        EXPECT_EQ(immagine.size(), c.lato);
+        EXPECT_EQ(immagine.format(), c.formato);
+        EXPECT_EQ(immagine.bytesPerLine(), comune.bytesPerLine());
+        if (immagine.sizeInBytes() >= (qsizetype{1} << 20)) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(immagine.constBits()) % (std::uintptr_t{2} << 20), 0u)
+                << "only memory on a 2 MB boundary can be a huge page";
+        }
+        // Every byte written and read back: memory shorter than the picture
+        // faults here.
+        for (int y = 0; y < c.lato.height(); ++y)
+            std::memset(immagine.scanLine(y), y & 0xff, static_cast<std::size_t>(immagine.bytesPerLine()));
+        const QPoint ultimo(c.lato.width() - 1, c.lato.height() - 1);
+        const QRgb atteso = immagine.pixel(ultimo);
+        // A copy keeps the memory alive after the first goes, and writing to
+        // it leaves the other alone.
+        QImage copia = immagine;
+        immagine = QImage();
+        EXPECT_EQ(copia.pixel(ultimo), atteso);
+        QImage scritta = copia;
+        scritta.setPixel(ultimo, 0);
+        EXPECT_EQ(copia.pixel(ultimo), atteso);
+        EXPECT_EQ(copia.constScanLine(c.lato.height() - 1)[0], static_cast<uchar>((c.lato.height() - 1) & 0xff));
+    }
+    EXPECT_TRUE(ImmagineSuPagineGrandi(QSize(0, 10), QImage::Format_RGB32).isNull());
 }
 
 // The start made the overflow buttons' icons wait until drawn: the icon the
