@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "TestoCampo.h"
+
 namespace zepa {
 
 // A datum of the case as a step receives it: the field's text, and its number
@@ -15,12 +17,13 @@ namespace zepa {
 struct Lettura {
     Lettura(std::string_view t) : testo(t) {}
     Lettura(const char* t) : testo(t) {}
-    Lettura(const std::string& t) : testo(t), campo(&t) {}
+    Lettura(const std::string& t) : testo(t) {}
+    Lettura(const TestoCampo& t) : testo(t.testo()), campo(&t) {}
     Lettura(std::string_view t, std::optional<double> n) : testo(t), numero(n) {}
-    Lettura(const std::string& t, std::optional<double> n) : testo(t), campo(&t), numero(n) {}
+    Lettura(const TestoCampo& t, std::optional<double> n) : testo(t.testo()), campo(&t), numero(n) {}
 
     std::string_view testo;
-    const std::string* campo = nullptr;  // the text's own string, when a step was given one
+    const TestoCampo* campo = nullptr;  // the field itself, when a step was given one
     std::optional<double> numero;        // as read, before any domain
 };
 
