@@ -16,7 +16,9 @@ struct Voce {
     std::string* in(CasoCalcolo& c) const {
         return membro ? &(c.*membro).modificabile() : &(c.*risultato).testoModificabile();
     }
-    const std::string* in(const CasoCalcolo& c) const { return membro ? &(c.*membro).testo() : &(c.*risultato).testo(); }
+    const std::string* in(const CasoCalcolo& c) const {
+        return membro ? &(c.*membro).testo() : &(c.*risultato).testo();
+    }
 };
 
 constexpr std::array voci{

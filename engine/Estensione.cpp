@@ -76,7 +76,7 @@ std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
 }
 
 AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, const Lettura& pt, double M, double k, double LELp, double A) {
-    if (pt.testo.empty()) {
+    if (pt.testo().empty()) {
         if (Traccia* tr = ctx.traccia)
             tr->errore(
                 "estensione cilindrica (flusso sonico): manca la pressione all'interno del sistema di "

@@ -70,6 +70,7 @@ public:
     std::size_t size() const { return testo_.size(); }
     const char* c_str() const { return testo_.c_str(); }
     const char* data() const { return testo_.data(); }
+    std::size_t find(std::string_view parte, std::size_t da = 0) const { return testo_.find(parte, da); }
 
     // The text, to be written by the caller: from now on it has no mark.
     std::string& modificabile() {
