@@ -19,7 +19,7 @@ struct Lettura {
     Lettura(const char* t) : testo_(t) {}
     Lettura(const std::string& t) : testo_(t) {}
     Lettura(const TestoCampo& t) : campo(&t) {}
-    Lettura(std::string_view t, std::optional<double> n) : testo_(t), numero(n) {}
+    Lettura(std::string_view t, std::optional<double> n) : numero(n), testo_(t) {}
     Lettura(const TestoCampo& t, std::optional<double> n) : campo(&t), numero(n) {}
 
     // A field's text is taken only when asked for (a record, a failure): a
