@@ -86,8 +86,7 @@ struct Scrittura {
 TEST(MarcheDeiCampi, OgniScritturaSiVedeAlCalcoloSeguente) {
     const Scrittura scritture[] = {
         {"assegnazione", [](Scena& s) { s.caso.T_stato_2 = "4E+05"; }},
-        {"assegnazione dello stesso testo", [](Scena& s) { s.caso.T_stato_2 = std::string(s.caso.T_stato_2); },
-         false},
+        {"assegnazione dello stesso testo", [](Scena& s) { s.caso.T_stato_2 = std::string(s.caso.T_stato_2); }, false},
         {"svuotato", [](Scena& s) { s.caso.T_CpCv.clear(); }},
         {"imposta()", [](Scena& s) { EXPECT_TRUE(s.caso.imposta("T_CpCv", "1,3")); }},
         {"attraverso campo()", [](Scena& s) { *s.caso.campo("T_area_1") = "2E-04"; }},
