@@ -21,6 +21,7 @@
 #include "CasoCalcolo.h"
 #include "Esegui.h"
 #include "MemoriaLetture.h"
+#include "Numeri.h"
 #include "Supporto.h"
 #include "TestoCampo.h"
 
@@ -116,7 +117,12 @@ TEST(MarcheDeiCampi, OgniScritturaSiVedeAlCalcoloSeguente) {
              for (std::string_view n : CasoCalcolo::nomi()) s.caso.imposta(n, preso.valore(n));
              s.caso.T_stato_2 = "6E+05";
          }},
-        {"un caso spostato via, non riscritto", [](Scena& s) { CasoCalcolo preso = std::move(s.caso); }},
+        {"un caso spostato via, riscritto solo nei testi che non sono numeri",
+         [](Scena& s) {
+             CasoCalcolo preso = std::move(s.caso);
+             for (std::string_view n : CasoCalcolo::nomi())
+                 if (!zepa::LeggiNumero(preso.valore(n), ',')) s.caso.imposta(n, preso.valore(n));
+         }},
         {"una copia calcolata, poi scritta in posto e copiata indietro",
          [](Scena& s) {
              CasoCalcolo copia = s.caso;
