@@ -10,11 +10,15 @@ namespace {
 // A field by name: a text, or a result whose text is written when read.
 struct Voce {
     std::string_view nome;
-    std::string CasoCalcolo::*membro = nullptr;
+    TestoCampo CasoCalcolo::*membro = nullptr;
     TestoRisultato CasoCalcolo::*risultato = nullptr;
 
-    std::string* in(CasoCalcolo& c) const { return membro ? &(c.*membro) : &(c.*risultato).testoModificabile(); }
-    const std::string* in(const CasoCalcolo& c) const { return membro ? &(c.*membro) : &(c.*risultato).testo(); }
+    std::string* in(CasoCalcolo& c) const {
+        return membro ? &(c.*membro).modificabile() : &(c.*risultato).testoModificabile();
+    }
+    const std::string* in(const CasoCalcolo& c) const {
+        return membro ? &(c.*membro).testo() : &(c.*risultato).testo();
+    }
 };
 
 constexpr std::array voci{

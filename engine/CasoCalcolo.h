@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "TestoCampo.h"
 #include "TestoRisultato.h"
 
 namespace zepa {
@@ -13,10 +14,11 @@ namespace zepa {
 // member; the layers that work by name (database load, reports, windows) use
 // campo()/imposta() with the field's own name, accents included. The results a
 // run leaves as a number or a constant text are TestoRisultato: their texts are
-// written when first read.
+// written when first read. The inputs are TestoCampo: each write marks them,
+// so that a run takes an input nobody wrote since without reading it again.
 class CasoCalcolo {
 public:
-#define ZEPA_CAMPO(membro, nome, iniziale) std::string membro{iniziale};
+#define ZEPA_CAMPO(membro, nome, iniziale) TestoCampo membro{iniziale};
 #define ZEPA_RISULTATO(membro, nome, iniziale) TestoRisultato membro{iniziale};
 #include "CasoCalcolo.def.inc"
 #undef ZEPA_RISULTATO
@@ -28,7 +30,9 @@ public:
     static std::span<const std::string_view> nomiRisultati();
 
     // Access by name; nullptr for a name the case does not hold. A result's
-    // text is written first, so that a write through the pointer stays.
+    // text is written first, so that a write through the pointer stays; an
+    // input written through the pointer loses its mark for good (TestoCampo),
+    // so a layer that writes many fields of a case it runs again uses imposta().
     std::string* campo(std::string_view nome);
     const std::string* campo(std::string_view nome) const;
 

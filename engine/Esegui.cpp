@@ -27,7 +27,7 @@ struct Verificati {
 };
 
 struct Verifica {
-    std::string CasoCalcolo::*campo;
+    TestoCampo CasoCalcolo::*campo;
     std::string_view messaggio;
     Dominio dominio = Dominio::Positivo;
     std::optional<double> Verificati::*letto = nullptr;

@@ -39,7 +39,7 @@ double almenoVz(Contesto& ctx, double r, double Vz, const DefGrandezza& volume, 
     if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
     if (!(Vs < Vz)) return r;
     const double rc = raggioSfera(ctx, corretto, Vz);
-    ctx.caso.t_desc00.assign(nota);
+    ctx.caso.t_desc00.modificabile().assign(nota);
     return rc;
 }
 
@@ -76,7 +76,7 @@ std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
 }
 
 AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, const Lettura& pt, double M, double k, double LELp, double A) {
-    if (pt.testo.empty()) {
+    if (pt.testo().empty()) {
         if (Traccia* tr = ctx.traccia)
             tr->errore(
                 "estensione cilindrica (flusso sonico): manca la pressione all'interno del sistema di "
@@ -127,8 +127,9 @@ std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, c
         });
         const double su = passo(ctx, gr::sub_su, {r}, [&](auto ar) { return ar.mul(0.5, r); });
         const double giu = passo(ctx, gr::sub_giu, {r}, [&](auto ar) { return ar.mul(1.2, r); });
-        // Written into the case's text, which keeps its room from run to run.
-        std::string& nota = ctx.caso.t_desc00;
+        // Written into the case's text, which keeps its room from run to run
+        // (no number is read from it, so losing its mark costs nothing).
+        std::string& nota = ctx.caso.t_desc00.modificabile();
         nota.assign("estensione verticale: verso l'alto = ");
         nota += Formatta(su, Formato::DueDecimali, ctx.separatore);
         nota += "m, verso il basso = ";

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "TestoCampo.h"
+
 namespace zepa {
 
 // A datum of the case as a step receives it: the field's text, and its number
@@ -13,15 +15,23 @@ namespace zepa {
 // datum, as if it read the text itself. A field of the case is remembered
 // in its own place from run to run (LeggiCampo); any other text is read.
 struct Lettura {
-    Lettura(std::string_view t) : testo(t) {}
-    Lettura(const char* t) : testo(t) {}
-    Lettura(const std::string& t) : testo(t), campo(&t) {}
-    Lettura(std::string_view t, std::optional<double> n) : testo(t), numero(n) {}
-    Lettura(const std::string& t, std::optional<double> n) : testo(t), campo(&t), numero(n) {}
+    Lettura(std::string_view t) : testo_(t) {}
+    Lettura(const char* t) : testo_(t) {}
+    Lettura(const std::string& t) : testo_(t) {}
+    Lettura(const TestoCampo& t) : campo(&t) {}
+    Lettura(std::string_view t, std::optional<double> n) : numero(n), testo_(t) {}
+    Lettura(const TestoCampo& t, std::optional<double> n) : campo(&t), numero(n) {}
 
-    std::string_view testo;
-    const std::string* campo = nullptr;  // the text's own string, when a step was given one
-    std::optional<double> numero;        // as read, before any domain
+    // A field's text is taken only when asked for (a record, a failure): a
+    // run that finds its number needs nothing of it.
+    std::string_view testo() const { return campo ? std::string_view(campo->testo()) : testo_; }
+    explicit operator std::string_view() const { return testo(); }
+
+    const TestoCampo* campo = nullptr;  // the field itself, when a step was given one
+    std::optional<double> numero;       // as read, before any domain
+
+private:
+    std::string_view testo_;
 };
 
 }  // namespace zepa

@@ -14,30 +14,32 @@ namespace zepa {
 
 namespace memoria {
 
-// One field's text as last read, with its number. Longer texts are no data a
-// user types and are simply read each time. No initialisers: the memory starts
-// as zeros, and a key 0 (no text is empty) matches no text.
+// One field's text as last read, with its number and the field's mark then
+// (0 if it had none). Longer texts are no data a user types and are simply
+// read each time. No initialisers: the memory starts as zeros, and a key 0
+// (no text is empty) matches no text, a mark 0 no field.
 struct Ricordo {
     std::array<char, 32> testo;
     std::uint16_t chiave;  // the text's length and the separator, compared at once
     bool numero;
     double valore;
+    std::uint64_t marca;
 };
 inline std::uint16_t chiave(std::size_t lunghezza, char separatore) {
     return static_cast<std::uint16_t>(lunghezza | (std::size_t{static_cast<unsigned char>(separatore)} << 8));
 }
 
 // One place per field of the case, found by where the field lies in its case:
-// no two of its texts overlap, so a field's offset divided by the size of a
-// text is its own index, the same in every case (a copy, a moved case, the
-// next case of a project). A text the case does not hold has no place. One
+// no two of its inputs overlap, so a field's offset divided by the size of an
+// input is its own index, the same in every case (a copy, a moved case, the
+// next case of a project). An input the case does not hold has no place. One
 // memory per thread.
-inline constexpr std::size_t posti = sizeof(CasoCalcolo) / sizeof(std::string) + 1;
-inline Ricordo* posto(const CasoCalcolo& caso, const std::string& campo) {
+inline constexpr std::size_t posti = sizeof(CasoCalcolo) / sizeof(TestoCampo) + 1;
+inline Ricordo* posto(const CasoCalcolo& caso, const TestoCampo& campo) {
     const auto scarto = reinterpret_cast<std::uintptr_t>(&campo) - reinterpret_cast<std::uintptr_t>(&caso);
     if (scarto >= sizeof(CasoCalcolo)) return nullptr;
     static thread_local std::array<Ricordo, posti> memoria;
-    return &memoria[scarto / sizeof(std::string)];
+    return &memoria[scarto / sizeof(TestoCampo)];
 }
 
 template <class Parola>
@@ -65,26 +67,37 @@ inline bool uguali(const char* a, const char* b, std::size_t n) {
     return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
 }
 
-// A text not found in its place: read, and remembered there.
-std::optional<double> leggiERicorda(Ricordo& r, std::string_view testo, char separatore);
+// The mark a place keeps for a field: its own, or 0 (which no field has) for
+// one without a mark.
+inline std::uint64_t marcaDa(const TestoCampo& campo) {
+    return campo.marca() == TestoCampo::senzaMarca ? 0 : campo.marca();
+}
+
+// A text not found in its place: read, and remembered there with its mark.
+std::optional<double> leggiERicorda(Ricordo& r, std::string_view testo, char separatore, std::uint64_t marca);
 
 }  // namespace memoria
 
 // LeggiNumero for a field of the case a run reads, remembering the text in
 // the field's own place: the same case run again (and a datum read by several
-// steps of one run) finds its text unchanged and takes its number without
-// reading the digits again. A text is found again only by its whole content
-// and the separator, which are all a number depends on, so whatever wrote the
-// field since (an edit by one digit, another separator, imposta(), a direct
-// write, another case whose same field holds another text) it is read afresh;
-// nothing is kept in the case. Inline, so that a text found costs its length
-// and its comparison and little else: a run reads a few dozen.
-inline std::optional<double> LeggiCampo(const CasoCalcolo& caso, const std::string& campo, char separatore) {
-    const std::size_t n = campo.size();
+// steps of one run) finds its input unchanged and takes its number without
+// reading the digits again. An input whose mark is the one its place kept was
+// written by nobody since (TestoCampo): with the same separator, its number
+// is the one kept, and nothing else is looked at. Any other (a write since, a
+// copy of another content, another case whose same field holds another text,
+// a field without a mark) is found again only by its whole content and the
+// separator, which are all a number depends on, or read afresh; its place
+// then keeps its mark. Nothing is kept in the case. Inline, so that an input
+// unchanged costs two comparisons and little else: a run reads a few dozen.
+inline std::optional<double> LeggiCampo(const CasoCalcolo& caso, const TestoCampo& campo, char separatore) {
     memoria::Ricordo* r = memoria::posto(caso, campo);
+    if (r && r->marca == campo.marca() && static_cast<char>(r->chiave >> 8) == separatore)
+        return r->numero ? std::optional(r->valore) : std::nullopt;
+    const std::size_t n = campo.size();
     if (!r || n - 1 >= memoria::Ricordo{}.testo.size()) return LeggiNumero(campo, separatore);
     if (r->chiave != memoria::chiave(n, separatore) || !memoria::uguali(r->testo.data(), campo.data(), n))
-        return memoria::leggiERicorda(*r, campo, separatore);
+        return memoria::leggiERicorda(*r, campo, separatore, memoria::marcaDa(campo));
+    r->marca = memoria::marcaDa(campo);
     return r->numero ? std::optional(r->valore) : std::nullopt;
 }
 

@@ -87,8 +87,8 @@ double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v
                                           Dominio dominio = Dominio::Positivo) {
     const auto letto = l.numero  ? l.numero
                        : l.campo ? LeggiCampo(ctx.caso, *l.campo, ctx.separatore)
-                                 : LeggiNumero(l.testo, ctx.separatore);
-    return accettato(ctx, def, letto ? NelDominio(*letto, dominio) : letto, l.testo, dominio);
+                                 : LeggiNumero(l.testo(), ctx.separatore);
+    return accettato(ctx, def, letto ? NelDominio(*letto, dominio) : letto, l, dominio);
 }
 
 // A result of this run read back by a later step: the value as computed,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Numeri.h"
+#include "TestoCampo.h"
 
 namespace zepa {
 
@@ -118,6 +119,7 @@ public:
     Ingresso(std::string_view testo) : testo_(testo) {}
     Ingresso(const char* testo) : testo_(testo) {}
     Ingresso(const std::string& testo) : testo_(testo) {}
+    Ingresso(const TestoCampo& testo) : testo_(testo.testo()) {}
     Ingresso(const TestoRisultato& risultato) : risultato_(&risultato) {}
 
     const TestoRisultato* risultato() const { return risultato_; }

@@ -7,7 +7,7 @@ namespace {
 // The release data and the options a stored source carries: both resets
 // empty all of them.
 void SvuotaDatiEmissione(CasoCalcolo& caso) {
-    for (std::string* campo :
+    for (TestoCampo* campo :
          {&caso.T_stato_1, &caso.T_stato_2, &caso.T_stato_3, &caso.T_flagTeffTa, &caso.T_ConfiguraEstensione,
           &caso.T_stato_lne_1, &caso.T_stato_lne_2, &caso.T_stato_lne_3, &caso.T_stato_lne_4, &caso.T_stato_lne_5,
           &caso.T_stato_lne_6, &caso.T_stato_lne_7})

@@ -120,7 +120,7 @@ int ClassificaProgetto(const QString& file, Ambiente& ambiente, char separatore,
                 if (ogniSorgente) ogniSorgente(s);
                 return;
             }
-            for (const std::string* campo : {&c.cmb_Sostanza, &c.t_stato, &c.t_GradoEmissione}) {
+            for (const TestoCampo* campo : {&c.cmb_Sostanza, &c.t_stato, &c.t_GradoEmissione}) {
                 out << ';' << CampoCsv(*campo);
             }
             // Whatever a stopped calculation left in a result is no result.

@@ -123,12 +123,14 @@ bool CaricaRigaSorgente(const ColonneSorgente& colonne, const std::vector<Valore
         switch (c.genere) {
         case Genere::Testo:
         case Genere::Numero: {
-            std::string& campo = *caso.campo(c.campo);
             // These two are edits the user could make, and an edit of
             // either empties the results.
-            const bool azzera = (campo != v.testo) && (std::string_view(c.campo) == "T_TemperaturaAmbiente" ||
-                                                       std::string_view(c.campo) == "T_Xo");
-            campo = v.testo;
+            const bool azzera =
+                (caso.valore(c.campo) != v.testo) &&
+                (std::string_view(c.campo) == "T_TemperaturaAmbiente" || std::string_view(c.campo) == "T_Xo");
+            // Written as an assignment, so that the input keeps a mark for
+            // the runs that follow.
+            caso.imposta(c.campo, v.testo);
             if (azzera) caso.AzzeraRisultati();
             break;
         }

@@ -35,16 +35,16 @@ void CollocaRiga(int foglio, int riga, std::initializer_list<std::pair<int, cons
 // Sheet 1 of the data sheet, one substance in row r.
 void Sostanza(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
     CollocaRiga(1, r,
-                {{2, &c.T_sostanzaaaa},
-                 {10, &c.T_composizione},
-                 {12, &c.T_Tinfiammabilita},
-                 {14, &c.T_LEL},
-                 {16, &c.T_LELp},
-                 {18, &c.T_TensioneVapore},
-                 {21, &c.T_Tebollizione},
-                 {24, &c.T_densita},
-                 {26, &c.T_Taccensione},
-                 {28, &c.T_Gruppo}},
+                {{2, &c.T_sostanzaaaa.testo()},
+                 {10, &c.T_composizione.testo()},
+                 {12, &c.T_Tinfiammabilita.testo()},
+                 {14, &c.T_LEL.testo()},
+                 {16, &c.T_LELp.testo()},
+                 {18, &c.T_TensioneVapore.testo()},
+                 {21, &c.T_Tebollizione.testo()},
+                 {24, &c.T_densita.testo()},
+                 {26, &c.T_Taccensione.testo()},
+                 {28, &c.T_Gruppo.testo()}},
                 celle);
 }
 
@@ -70,13 +70,13 @@ void Sorgente(const CasoCalcolo& c, int r, std::vector<Cella>& celle) {
     const bool intero = ZonaEstesaATuttoIlLocale(c);
     const std::string locale = estensioneLocaleIntero;
     CollocaRiga(2, r,
-                {{2, &c.T_DescrizioneSorgente},
-                 {10, &c.T_gradoEmissioneeee},
+                {{2, &c.T_DescrizioneSorgente.testo()},
+                 {10, &c.T_gradoEmissioneeee.testo()},
                  {12, &c.T_portata.testo()},
-                 {14, &c.C_livelloSuolo},
-                 {16, &c.T_sostanzaaaa},
+                 {14, &c.C_livelloSuolo.testo()},
+                 {16, &c.T_sostanzaaaa.testo()},
                  {25, &c.T_GradoVentilazione.testo()},
-                 {28, &c.C_DispVent},
+                 {28, &c.C_DispVent.testo()},
                  {31, &c.T_zona.testo()},
                  {33, intero ? &locale : &c.T_estensione_lne_altezza.testo()},
                  {35, intero ? &locale : &c.T_estensione.testo()}},
@@ -182,7 +182,7 @@ void Classificazione(const CasoCalcolo& c, std::vector<Cella>& celle) {
              {14, 6, &c.T_T.testo()},
              {15, 2, &c.T_desc2.testo()},
              {17, 11, &c.T_GradoVentilazione.testo()},
-             {18, 11, &c.C_DispVent},
+             {18, 11, &c.C_DispVent.testo()},
              {20, 2, &c.T_desc3.testo()},
              {26, 2, &c.T_zona.testo()}},
             celle);
@@ -228,7 +228,7 @@ std::vector<Cella> CelleFoglioDati(const CasoCalcolo& c) {
 std::vector<Cella> CelleFoglioDatiProgetto(const std::vector<CasoCalcolo>& casi) {
     std::vector<Cella> celle;
     if (casi.empty()) return celle;
-    const auto comune = [&](std::string CasoCalcolo::*campo) {
+    const auto comune = [&](TestoCampo CasoCalcolo::*campo) {
         const std::string& primo = casi.front().*campo;
         const bool uguali =
             std::all_of(casi.begin(), casi.end(), [&](const CasoCalcolo& c) { return c.*campo == primo; });
@@ -249,7 +249,7 @@ std::vector<Cella> CelleFoglioDatiProgetto(const std::vector<CasoCalcolo>& casi)
         // its row on sheet 2.
         if (!c.T_sostanzaaaa.empty() && std::none_of(sostanze.begin(), sostanze.end(),
                                                      [&](const std::string* s) { return *s == c.T_sostanzaaaa; })) {
-            sostanze.push_back(&c.T_sostanzaaaa);
+            sostanze.push_back(&c.T_sostanzaaaa.testo());
             Sostanza(c, rigaSostanza++, celle);
         }
         Sorgente(c, rigaSorgente++, celle);
@@ -269,9 +269,9 @@ std::vector<Cella> CelleReportGas(const CasoCalcolo& c) {
              {26, 5, &c.T_T.testo()},
              {33, 16, &c.T_estensione.testo()},
              {34, 16, &c.T_estensione_lne_altezza.testo()},
-             {36, 17, &c.T_ConfiguraEstensione},
+             {36, 17, &c.T_ConfiguraEstensione.testo()},
              {37, 2, &c.T_desc0.testo()},
-             {38, 2, &c.t_desc00}},
+             {38, 2, &c.t_desc00.testo()}},
             celle);
     Classificazione(c, celle);
     return celle;
@@ -283,10 +283,10 @@ std::vector<Cella> CelleReportLiquido(const CasoCalcolo& c, char separatore) {
     IntestazioneReport(c, 2, false, celle);
     const std::string areaPozza = AreaPozza(c, separatore);
     Colloca(2,
-            {{9, 12, &c.T_stato_lne_5},
-             {11, 12, &c.T_stato_lne_6},
+            {{9, 12, &c.T_stato_lne_5.testo()},
+             {11, 12, &c.T_stato_lne_6.testo()},
              {12, 12, &areaPozza},
-             {13, 12, &c.T_stato_lne_7},
+             {13, 12, &c.T_stato_lne_7.testo()},
              {15, 12, &c.T_PortataLiquido.testo()},
              {17, 12, &c.T_portata.testo()},
              {21, 6, &c.T_Vz.testo()},
@@ -294,7 +294,7 @@ std::vector<Cella> CelleReportLiquido(const CasoCalcolo& c, char separatore) {
              {35, 13, &c.T_estensione.testo()},
              {36, 13, &c.T_estensione_lne_altezza.testo()},
              {38, 2, &c.T_desc0.testo()},
-             {39, 2, &c.t_desc00}},
+             {39, 2, &c.t_desc00.testo()}},
             celle);
     Classificazione(c, celle);
     return celle;

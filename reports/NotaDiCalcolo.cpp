@@ -24,6 +24,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(const TestoCampo& s) { return q(s.testo()); }
 QString numero(double v, char sep) { return QString::fromStdString(TestoNumero(v, sep)); }
 
 // The operands' symbols of a quantity, in the order of its placeholders.
@@ -57,12 +58,12 @@ constexpr double sinistra = PagineA4::sinistra, larghezza = PagineA4::larghezza;
 // who checks and signs it: captions only, never the program's field names.
 // A numeric result is a TestoRisultato member.
 struct Riga {
-    Riga(const char* e, std::string CasoCalcolo::*c) : etichetta(e), campo(c) {}
+    Riga(const char* e, TestoCampo CasoCalcolo::*c) : etichetta(e), campo(c) {}
     Riga(const char* e, TestoRisultato CasoCalcolo::*r) : etichetta(e), risultato(r) {}
     const std::string& testo(const CasoCalcolo& c) const { return campo ? c.*campo : (c.*risultato).testo(); }
 
     const char* etichetta;
-    std::string CasoCalcolo::*campo = nullptr;
+    TestoCampo CasoCalcolo::*campo = nullptr;
     TestoRisultato CasoCalcolo::*risultato = nullptr;
 };
 
@@ -269,8 +270,8 @@ void risultati(Impaginazione& im, const NotaDiCalcolo& n) {
                                           : estensione);
     QStringList frasi;
     for (const std::string* frase :
-         {&c.T_desc1.testo(), &c.T_desc2.testo(), &c.T_desc3.testo(), &c.T_desc0.testo(), &c.t_desc00}) {
-        if (!zonaCalcolata && frase != &c.t_desc00 && frase != &c.T_desc0.testo()) continue;
+         {&c.T_desc1.testo(), &c.T_desc2.testo(), &c.T_desc3.testo(), &c.T_desc0.testo(), &c.t_desc00.testo()}) {
+        if (!zonaCalcolata && frase != &c.t_desc00.testo() && frase != &c.T_desc0.testo()) continue;
         if (const QString t = q(*frase).trimmed(); !t.isEmpty()) frasi << t;
     }
     if (frasi.isEmpty()) return;
@@ -347,7 +348,7 @@ QString ValoreVoce(const Voce& v, char sep) {
 
 int NotaDiCalcolo::Disegna(QPainter& p, QPagedPaintDevice& w, PagineNota pagine) const {
     QStringList testata{QStringLiteral("Nota di calcolo")};
-    for (const std::string* parte : {&caso.T_Impianto, &caso.T_area, &caso.T_DescrizioneSorgente})
+    for (const TestoCampo* parte : {&caso.T_Impianto, &caso.T_area, &caso.T_DescrizioneSorgente})
         if (!parte->empty()) testata << q(*parte);
     Impaginazione im(p, w, testata.join(QStringLiteral(" - ")),
                      QStringLiteral("ZEPA ") + VersioneProgramma() +

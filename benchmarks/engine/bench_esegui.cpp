@@ -147,7 +147,7 @@ struct DatiLiquido {
 // The data of a case read from its fields, in the order of the members of
 // Dati (all doubles).
 template <class Dati, std::size_t N>
-Dati leggi(const zepa::CasoCalcolo& c, const std::array<std::string zepa::CasoCalcolo::*, N>& campi) {
+Dati leggi(const zepa::CasoCalcolo& c, const std::array<zepa::TestoCampo zepa::CasoCalcolo::*, N>& campi) {
     static_assert(sizeof(Dati) == N * sizeof(double));
     std::array<double, N> v{};
     for (std::size_t i = 0; i < N; ++i) v[i] = zepa::LeggiNumero(c.*campi[i], ',').value_or(std::nan(""));

@@ -144,7 +144,7 @@ TEST_P(Nota, OgniRisultatoEOgniGrandezzaIntermediaSiLeggonoNelPdf) {
     if (!c.T_RegimeEmissione.empty())
         contiene(t, QStringLiteral("Regime emissione ") + q(c.T_RegimeEmissione), "regime");
     for (const std::string* frase :
-         {&c.T_desc1.testo(), &c.T_desc2.testo(), &c.T_desc3.testo(), &c.T_desc0.testo(), &c.t_desc00})
+         {&c.T_desc1.testo(), &c.T_desc2.testo(), &c.T_desc3.testo(), &c.T_desc0.testo(), &c.t_desc00.testo()})
         if (!frase->empty()) contiene(t, q(*frase).trimmed(), "frase");
     contiene(t, QStringLiteral("CEI EN 60079-10 (CEI 31-30) e la guida CEI 31-35:1999"), "metodo");
     contiene(t, QStringLiteral("R = 8314 J/(kmol·K)"), "costante");

@@ -117,7 +117,7 @@ TEST(Esegui, CilindroSonicoSenzaPressione) {
     const zepa::CasoCalcolo& c = b.caso;
     for (const std::string* r :
          {&c.T_portata.testo(), &c.T_Vz.testo(), &c.T_T.testo(), &c.T_zona.testo(), &c.T_estensione.testo(),
-          &c.T_estensione_lne_altezza.testo(), &c.T_desc0.testo(), &c.t_desc00})
+          &c.T_estensione_lne_altezza.testo(), &c.T_desc0.testo(), &c.t_desc00.testo()})
         EXPECT_EQ(*r, "");
     EXPECT_FALSE(b.caso.T_GradoVentilazione.empty());
 }

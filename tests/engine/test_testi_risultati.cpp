@@ -302,8 +302,8 @@ TEST(TestiRisultati, IlConfrontoVedeITesti) {
 // text, or the separator it is read with, the next run reads the new one.
 TEST(TestiRisultati, OgniModificaDiUnDatoSiVedeAlCalcoloSeguente) {
     const Modifica modifiche[] = {
-        {"una cifra, stesso posto e lunghezza", [](Banco& b) { b.caso.T_stato_2[0] = '4'; }},
-        {"una cifra in più", [](Banco& b) { b.caso.T_stato_2 += "1"; }},
+        {"una cifra, stesso posto e lunghezza", [](Banco& b) { b.caso.T_stato_2.modificabile()[0] = '4'; }},
+        {"una cifra in più", [](Banco& b) { b.caso.T_stato_2.modificabile() += "1"; }},
         {"assegnazione al membro", [](Banco& b) { b.caso.T_CpCv = "1,3"; }},
         {"imposta()", [](Banco& b) { EXPECT_TRUE(b.caso.imposta("t_MassaMolecolare", "30,07")); }},
         {"attraverso campo()", [](Banco& b) { *b.caso.campo("T_area_1") = "2E-04"; }},
@@ -311,7 +311,7 @@ TEST(TestiRisultati, OgniModificaDiUnDatoSiVedeAlCalcoloSeguente) {
         {"il separatore del calcolo", [](Banco& b) { b.ctx.separatore = '.'; }},
         {"un dato svuotato", [](Banco& b) { b.caso.T_stato_3.clear(); }},
         {"un dato dell'opzione", [](Banco& b) { b.caso.T_TemperaturaAmbiente = "293"; }},
-        {"il dato del luogo", [](Banco& b) { b.caso.T_ricambi[2] = '5'; }},
+        {"il dato del luogo", [](Banco& b) { b.caso.T_ricambi.modificabile()[2] = '5'; }},
     };
     for (const auto& m : modifiche) {
         Banco b;
@@ -366,16 +366,16 @@ TEST(TestiRisultati, IlConfrontoVedeOgniCarattereCambiato) {
 TEST(TestiRisultati, LaMemoriaVedeOgniCarattereCambiato) {
     CasoCalcolo caso;
     for (std::size_t n = 1; n <= 34; ++n) {
-        std::string& testo = caso.T_stato_2;
+        std::string& testo = caso.T_stato_2.modificabile();
         testo.assign(n, ' ');
         for (std::size_t i = 0; i < n; ++i) testo[i] = static_cast<char>('1' + i % 9);
         if (n > 2) testo[n / 2] = ',';
         for (std::size_t i = 0; i < n; ++i) {
-            ASSERT_EQ(zepa::LeggiCampo(caso, testo, ','), zepa::LeggiNumero(testo, ',')) << n << " " << i;
-            ASSERT_TRUE(zepa::LeggiCampo(caso, testo, ',')) << n << " " << i;  // the remembered one
+            ASSERT_EQ(zepa::LeggiCampo(caso, caso.T_stato_2, ','), zepa::LeggiNumero(testo, ',')) << n << " " << i;
+            ASSERT_TRUE(zepa::LeggiCampo(caso, caso.T_stato_2, ',')) << n << " " << i;  // the remembered one
             const char prima = testo[i];
             testo[i] = 'x';
-            EXPECT_FALSE(zepa::LeggiCampo(caso, testo, ',')) << n << " " << i;
+            EXPECT_FALSE(zepa::LeggiCampo(caso, caso.T_stato_2, ',')) << n << " " << i;
             testo[i] = prima;
         }
     }
@@ -388,7 +388,7 @@ TEST(TestiRisultati, LaMemoriaVedeOgniCarattereCambiato) {
 // length and shape, so that only their bytes tell them apart; a text that is
 // no field of the case is read too.
 TEST(TestiRisultati, LaMemoriaDiOgniCampoNonPerdeUnaModifica) {
-    using Membro = std::string CasoCalcolo::*;
+    using Membro = zepa::TestoCampo CasoCalcolo::*;
     const Membro campi[] = {&CasoCalcolo::T_stato_2, &CasoCalcolo::T_stato_3, &CasoCalcolo::T_LEL,
                             &CasoCalcolo::t_MassaMolecolare, &CasoCalcolo::T_Xo};
     const char* const testi[] = {"1,5",
@@ -406,14 +406,14 @@ TEST(TestiRisultati, LaMemoriaDiOgniCampoNonPerdeUnaModifica) {
     std::mt19937 gen(17122026);
     const auto tra = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); };
     std::array<CasoCalcolo, 3> casi;
-    std::string fuori;
+    zepa::TestoCampo fuori;
     for (int passo = 0; passo < 20000; ++passo) {
         CasoCalcolo& caso = casi[tra(casi.size())];
-        std::string& campo = caso.*campi[tra(std::size(campi))];
+        zepa::TestoCampo& campo = caso.*campi[tra(std::size(campi))];
         switch (tra(6)) {
         case 0: campo = testi[tra(std::size(testi))]; break;
         case 1:
-            if (!campo.empty()) campo[tra(campo.size())] = "1,.5x"[tra(5)];  // in place, same length
+            if (!campo.empty()) campo.modificabile()[tra(campo.size())] = "1,.5x"[tra(5)];  // in place, same length
             break;
         case 2: casi[tra(casi.size())] = caso; break;
         case 3: {
