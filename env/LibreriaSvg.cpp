@@ -93,8 +93,7 @@ bool DisegnoSvg::disegna(QPainter& pittore, const QRectF& dove) const {
 
 GeneratoreSvg::GeneratoreSvg(QIODevice* uscita, const Impostazioni& i) : funzioni_(CaricaModuloSvg(errore_)) {
     if (funzioni_)
-        dispositivo_ =
-            funzioni_->apriGeneratore(uscita, i.risoluzione, i.lato, i.vista, i.titolo, i.descrizione);
+        dispositivo_ = funzioni_->apriGeneratore(uscita, i.risoluzione, i.lato, i.vista, i.titolo, i.descrizione);
 }
 
 GeneratoreSvg::~GeneratoreSvg() {

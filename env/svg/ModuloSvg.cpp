@@ -38,8 +38,9 @@ QPaintDevice* ApriGeneratore(QIODevice* uscita, int risoluzione, const QSize& la
 
 void ChiudiGeneratore(QPaintDevice* generatore) { delete static_cast<QSvgGenerator*>(generatore); }
 
-const zepa::FunzioniSvg funzioni{zepa::versioneModuloSvg, sizeof(zepa::FunzioniSvg), ApriDisegno, Disegna,
-                                  ChiudiDisegno, ApriGeneratore, ChiudiGeneratore};
+const zepa::FunzioniSvg funzioni{
+    zepa::versioneModuloSvg, sizeof(zepa::FunzioniSvg), ApriDisegno, Disegna, ChiudiDisegno,
+    ApriGeneratore,          ChiudiGeneratore};
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include "ModuloSvg.h"
 
 extern "C" __attribute__((visibility("default"))) const zepa::FunzioniSvg* zepa_funzioni_svg() {
-    static const zepa::FunzioniSvg altra{zepa::versioneModuloSvg + 1, sizeof(zepa::FunzioniSvg), nullptr, nullptr,
-                                         nullptr, nullptr, nullptr};
+    static const zepa::FunzioniSvg altra{
+        zepa::versioneModuloSvg + 1, sizeof(zepa::FunzioniSvg), nullptr, nullptr, nullptr, nullptr, nullptr};
     return &altra;
 }
 #else

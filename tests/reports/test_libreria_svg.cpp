@@ -97,7 +97,8 @@ protected:
 TEST_F(LibreriaSvg, AvvioECalcoloSenzaModulo) {
     for (const Guasto& g : Guasti(dir)) {
         const Installazione inst = installa(g);
-        const Esito calcolo = Avvia(inst.calcola(), {QStringLiteral("--separatore"), QStringLiteral("."), caso}, dir.path());
+        const Esito calcolo =
+            Avvia(inst.calcola(), {QStringLiteral("--separatore"), QStringLiteral("."), caso}, dir.path());
         EXPECT_EQ(calcolo.codice, 0) << g.nome << calcolo.err.toStdString();
 #ifdef ZEPA_PROGRAMMA
         const QString casa = dir.filePath(QStringLiteral("casa-") + QLatin1String(g.nome));
