@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "AvvioProva.h"
 #include "FileProva.h"
 
 namespace zepa::test {
@@ -20,25 +20,6 @@ namespace {
 
 const QString condivisa = QStringLiteral(ZEPA_SHARE_DIR);
 const QString caso = QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso");
-
-struct Esito {
-    int codice = -1;
-    QString err;
-};
-
-Esito Avvia(const QString& programma, const QStringList& argomenti, const QString& casa) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), casa);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), casa + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa);
-    p.setProcessEnvironment(env);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 // An installation with the programs copied into bin/, the shipped files
 // beside them, and in the module's place whatever `modulo` names (nothing
@@ -97,18 +78,18 @@ protected:
 TEST_F(LibreriaSvg, AvvioECalcoloSenzaModulo) {
     for (const Guasto& g : Guasti(dir)) {
         const Installazione inst = installa(g);
-        const Esito calcolo =
-            Avvia(inst.calcola(), {QStringLiteral("--separatore"), QStringLiteral("."), caso}, dir.path());
+        const EsitoAvvio calcolo =
+            AvviaProgramma(inst.calcola(), {QStringLiteral("--separatore"), QStringLiteral("."), caso}, dir.path());
         EXPECT_EQ(calcolo.codice, 0) << g.nome << calcolo.err.toStdString();
 #ifdef ZEPA_PROGRAMMA
         const QString casa = dir.filePath(QStringLiteral("casa-") + QLatin1String(g.nome));
         const QString salvata = casa + QStringLiteral("/.local/share/zepa/AVVIO.IMG");
         QDir().mkpath(casa);
-        const Esito avvio = Avvia(inst.programma(), {QStringLiteral("--prova-avvio")}, casa);
+        const EsitoAvvio avvio = AvviaProgramma(inst.programma(), {QStringLiteral("--prova-avvio")}, casa);
         EXPECT_EQ(avvio.codice, 0) << g.nome << avvio.err.toStdString();
         EXPECT_EQ(avvio.err.count(QString::fromUtf8(g.motivo)), 1) << g.nome << avvio.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(salvata)) << g.nome;
-        const Esito sano = Avvia(QStringLiteral(ZEPA_PROGRAMMA), {QStringLiteral("--prova-avvio")}, casa);
+        const EsitoAvvio sano = AvviaProgramma(QStringLiteral(ZEPA_PROGRAMMA), {QStringLiteral("--prova-avvio")}, casa);
         EXPECT_EQ(sano.codice, 0) << g.nome << sano.err.toStdString();
         EXPECT_TRUE(QFileInfo::exists(salvata)) << g.nome;
 #endif
@@ -137,7 +118,7 @@ TEST_F(LibreriaSvg, ComandiCheLoUsanoFalliscono) {
     // With the build's own module each command writes its SVG.
     for (const auto& c : comandi) {
         QFile::remove(uscita);
-        const Esito e = Avvia(QStringLiteral(ZEPA_CALCOLA), c.argomenti, dir.path());
+        const EsitoAvvio e = AvviaProgramma(QStringLiteral(ZEPA_CALCOLA), c.argomenti, dir.path());
         EXPECT_TRUE(e.codice == 0 || e.codice == 1) << c.nome << ": " << e.err.toStdString();
         EXPECT_TRUE(Contenuto(uscita).contains("<svg")) << c.nome;
     }
@@ -145,7 +126,7 @@ TEST_F(LibreriaSvg, ComandiCheLoUsanoFalliscono) {
         const Installazione inst = installa(g);
         for (const auto& c : comandi) {
             ScriviContenuto(uscita, "copia precedente");
-            const Esito e = Avvia(inst.calcola(), c.argomenti, dir.path());
+            const EsitoAvvio e = AvviaProgramma(inst.calcola(), c.argomenti, dir.path());
             EXPECT_EQ(e.codice, 3) << g.nome << " / " << c.nome;
             EXPECT_TRUE(e.err.contains(QString::fromUtf8(g.motivo)))
                 << g.nome << " / " << c.nome << ": " << e.err.toStdString();

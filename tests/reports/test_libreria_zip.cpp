@@ -7,9 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "AvvioProva.h"
 #include "FileProva.h"
 
 namespace zepa::test {
@@ -19,25 +19,11 @@ const QString soname = QStringLiteral(ZEPA_LIBZIP_SONAME);
 const QString modelli = QStringLiteral(ZEPA_SHARE_DIR);
 const QString caso = QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso");
 
-struct Esito {
-    int codice = -1;
-    QString err;
-};
+using Esito = EsitoAvvio;
 
 Esito Avvia(const QString& programma, const QStringList& argomenti, const QString& cartellaLibreria,
             const QString& casa) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LD_LIBRARY_PATH"), cartellaLibreria);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), casa);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), casa + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa);
-    p.setProcessEnvironment(env);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return AvviaProgramma(programma, argomenti, casa, cartellaLibreria);
 }
 
 // The two ways the library can be unusable: a file that is no library, and
