@@ -3,9 +3,16 @@
 // One of the programs run as a process, as a user would start it, on a home
 // folder of the test's own and the offscreen platform; for the tests that
 // break a library the programs load on first use. Header only.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <string>
+
+#include "FileProva.h"
 
 namespace zepa::test {
 
@@ -29,6 +36,22 @@ inline EsitoAvvio AvviaProgramma(const QString& programma, const QStringList& ar
     p.start(programma, argomenti);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// What an output holds before a command that must leave it alone.
+inline const QByteArray copiaPrecedente("copia precedente");
+
+// A command refused for a library it could not load: its status, its reason
+// on standard error, its output `uscita` still the earlier copy and alone in
+// its folder (no temporary file left beside it).
+inline void VerificaRifiuto(const EsitoAvvio& e, int codice, const char* motivo, const QString& uscita,
+                            const std::string& dove) {
+    EXPECT_EQ(e.codice, codice) << dove;
+    EXPECT_TRUE(e.err.contains(QString::fromUtf8(motivo))) << dove << ": " << e.err.toStdString();
+    EXPECT_EQ(Contenuto(uscita), copiaPrecedente) << dove;
+    const QFileInfo u(uscita);
+    EXPECT_EQ(u.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u.fileName()})
+        << dove;
 }
 
 }  // namespace zepa::test

@@ -125,16 +125,10 @@ TEST_F(LibreriaSvg, ComandiCheLoUsanoFalliscono) {
     for (const Guasto& g : Guasti(dir)) {
         const Installazione inst = installa(g);
         for (const auto& c : comandi) {
-            ScriviContenuto(uscita, "copia precedente");
-            const EsitoAvvio e = AvviaProgramma(inst.calcola(), c.argomenti, dir.path());
-            EXPECT_EQ(e.codice, 3) << g.nome << " / " << c.nome;
-            EXPECT_TRUE(e.err.contains(QString::fromUtf8(g.motivo)))
-                << g.nome << " / " << c.nome << ": " << e.err.toStdString();
-            EXPECT_EQ(Contenuto(uscita), QByteArray("copia precedente")) << g.nome << " / " << c.nome;
-            EXPECT_EQ(QDir(uscite).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                      QStringList{QStringLiteral("uscita.svg")})
-                << g.nome << " / " << c.nome;
-            EXPECT_EQ(Contenuto(progetto), progettoPrima) << g.nome << " / " << c.nome;
+            ScriviContenuto(uscita, copiaPrecedente);
+            const std::string dove = std::string(g.nome) + " / " + c.nome;
+            VerificaRifiuto(AvviaProgramma(inst.calcola(), c.argomenti, dir.path()), 3, g.motivo, uscita, dove);
+            EXPECT_EQ(Contenuto(progetto), progettoPrima) << dove;
         }
     }
 }

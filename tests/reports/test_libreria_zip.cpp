@@ -92,16 +92,11 @@ TEST(LibreriaZip, ComandiCheLaUsanoFalliscono) {
     };
     for (const Guasto& g : Guasti(dir)) {
         for (const auto& c : comandi) {
-            ScriviContenuto(uscita, "copia precedente");
-            const Esito e = Avvia(QStringLiteral(ZEPA_CALCOLA), c.argomenti, g.cartella, dir.path());
-            EXPECT_EQ(e.codice, c.codice) << g.nome << " / " << c.nome;
-            EXPECT_TRUE(e.err.contains(QString::fromUtf8(g.motivo)))
-                << g.nome << " / " << c.nome << ": " << e.err.toStdString();
-            EXPECT_EQ(Contenuto(uscita), QByteArray("copia precedente")) << g.nome << " / " << c.nome;
-            EXPECT_EQ(QDir(uscite).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                      QStringList{QStringLiteral("uscita.xlsx")})
-                << g.nome << " / " << c.nome;
-            EXPECT_EQ(Contenuto(progetto), progettoPrima) << g.nome << " / " << c.nome;
+            ScriviContenuto(uscita, copiaPrecedente);
+            const std::string dove = std::string(g.nome) + " / " + c.nome;
+            VerificaRifiuto(Avvia(QStringLiteral(ZEPA_CALCOLA), c.argomenti, g.cartella, dir.path()), c.codice,
+                            g.motivo, uscita, dove);
+            EXPECT_EQ(Contenuto(progetto), progettoPrima) << dove;
         }
     }
 }
