@@ -10,6 +10,7 @@
 #include "AmbienteQt.h"
 #include "Iniziale.h"
 #include "Installazione.h"
+#include "MucchioAvvio.h"
 #include "Presentazione.h"
 #include "TempiAvvio.h"
 #include "TraduzioniQt.h"
@@ -39,6 +40,9 @@ bool ProvaAvvio(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     zepa::SegnaTempoAvvio("main");
+    // First, so that Qt's own start and the window's construction and first
+    // paint take their fresh memory from it.
+    zepa::MucchioAvvio mucchio;
     if (!DisplayDisponibile(argc, argv)) {
         std::fprintf(stderr,
                      "zepa: nessun display grafico disponibile (DISPLAY non impostato).\n"
@@ -64,6 +68,7 @@ int main(int argc, char* argv[]) {
     const zepa::Installazione installazione;
     auto finestra = zepa::iniziale(ambiente, installazione, QLocale::system());
     if (!finestra) return 1;
+    mucchio.TerminaDopoLaPrimaPittura(*finestra);
     if (ProvaAvvio(argc, argv)) {
         std::printf("cartella distribuita: %s\ncartella utente: %s\n", qPrintable(installazione.cartellaDistribuita()),
                     qPrintable(installazione.cartella()));
@@ -80,7 +85,9 @@ int main(int argc, char* argv[]) {
             // picture saved, the database driver loaded) runs as it would for
             // a user, and counts in the peak memory.
             QCoreApplication::processEvents();
-            if (zepa::TempiAvvioRichiesti()) std::fprintf(stderr, "avvio: picco_kb %lld\n", zepa::PiccoMemoriaKb());
+            if (zepa::TempiAvvioRichiesti())
+                std::fprintf(stderr, "avvio: picco_kb %lld\navvio: errori_pagina %lld\n", zepa::PiccoMemoriaKb(),
+                             zepa::ErroriDiPagina());
             std::printf("finestra principale %s\n", finestra->isVisible() ? "mostrata" : "NON mostrata");
             QCoreApplication::exit(finestra->isVisible() ? 0 : 1);
         });

@@ -1,5 +1,7 @@
 #include "TempiAvvio.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +45,12 @@ long long PiccoMemoriaKb() {
         if (std::strncmp(riga, "VmHWM:", 6) == 0) kb = std::atoll(riga + 6);
     std::fclose(f);
     return kb;
+}
+
+long long ErroriDiPagina() {
+    rusage uso{};
+    if (getrusage(RUSAGE_SELF, &uso) != 0) return -1;
+    return static_cast<long long>(uso.ru_minflt) + uso.ru_majflt;
 }
 
 }  // namespace zepa

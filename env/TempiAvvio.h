@@ -12,5 +12,9 @@ bool TempiAvvioRichiesti();
 void SegnaTempoAvvio(const char* nome);
 // The process's peak resident memory so far (VmHWM), in kB; -1 if unknown.
 long long PiccoMemoriaKb();
+// The page faults the process has taken so far. On a virtual machine each
+// costs tens of microseconds, so they are much of a start's time; unlike
+// time, their count barely varies from one start to the next.
+long long ErroriDiPagina();
 
 }  // namespace zepa

@@ -9,6 +9,7 @@
 
 #include "ImmagineSalvata.h"
 #include "LibreriaSvg.h"
+#include "PagineGrandi.h"
 #include "Versione.h"
 
 namespace zepa {
@@ -91,7 +92,7 @@ QImage ImmagineAvvio::preparata(qreal rapporto, const QColor& sfondo) {
             return letta;
         }
     }
-    QImage disegnata(lato, QImage::Format_RGB32);
+    QImage disegnata = ImmagineSuPagineGrandi(lato, QImage::Format_RGB32);
     disegnata.setDevicePixelRatio(rapporto);
     disegnata.fill(sfondo);
     bool disegnato = false;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "PagineGrandi.h"
+
 namespace zepa {
 
 namespace {
@@ -52,7 +54,10 @@ QImage LeggiImmagineSalvata(const QString& file, const QByteArray& chiave, QSize
     if (i.larghezza != static_cast<std::uint32_t>(lato.width()) ||
         i.altezza != static_cast<std::uint32_t>(lato.height()))
         return {};
-    QImage immagine(lato, formato);
+    // Read, not mapped: a mapping of a file that is cut short while the
+    // picture is shown would kill the program at the next paint (SIGBUS).
+    // The copy is cheap; the fresh pages it fills are not, hence huge ones.
+    QImage immagine = ImmagineSuPagineGrandi(lato, formato);
     if (immagine.isNull() || static_cast<qint64>(i.riga) != immagine.bytesPerLine()) return {};
     // Exactly the header and the rows: a file cut short or grown is not
     // the one written.

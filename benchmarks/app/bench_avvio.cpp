@@ -5,7 +5,9 @@
 //   warm   ZEPA on an installation folder it has already prepared
 //   first  ZEPA on a new, empty data folder (HOME and XDG_DATA_HOME in a
 //          fresh temporary folder), copying the shipped files
-// ZEPA's time is split by the marks it prints with ZEPA_TEMPI_AVVIO. The run
+// ZEPA's time is split by the marks it prints with ZEPA_TEMPI_AVVIO; beside
+// each time, the page faults of the start (on a virtual machine a large part
+// of it, and a count that barely varies from run to run). The run
 // is made offscreen and, when xvfb-run is there, again under Xvfb. Goals:
 // warm within 15 % of bare, first within 2x warm, warm peak memory at most
 // 40 MB; a goal missed makes the exit status 1.
@@ -34,7 +36,8 @@ long long Adesso() {
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-// The marks of one start: name -> nanoseconds since launch (picco_kb in kB).
+// The marks of one start: name -> nanoseconds since launch (picco_kb in kB,
+// errori_pagina a count).
 using Segni = std::map<std::string, long long>;
 
 bool Avvia(const QString& programma, const QStringList& argomenti, const QString& piattaforma, const QString& dati,
@@ -71,10 +74,13 @@ double Mediana(std::vector<double> v) {
 struct Serie {
     std::map<std::string, std::vector<double>> ms;  // per mark, milliseconds
     std::vector<double> piccoMb;
+    std::vector<double> errori;  // page faults up to the window exposed and its queued work
     void aggiungi(const Segni& s) {
         for (const auto& [nome, v] : s) {
             if (nome == "picco_kb")
                 piccoMb.push_back(static_cast<double>(v) / 1024.0);
+            else if (nome == "errori_pagina")
+                errori.push_back(static_cast<double>(v));
             else
                 ms[nome].push_back(static_cast<double>(v) / 1e6);
         }
@@ -138,10 +144,13 @@ bool Misura(const QString& piattaforma, int avvii, const QString& zepa) {
     const double tPrimo = primo.mediana("esposta");
     const double picco = Mediana(caldo.piccoMb);
     std::printf("piattaforma %s, mediana di %d avvii per caso\n", qPrintable(piattaforma), avvii);
-    std::printf("  finestra nuda        %8.1f ms  (main a %.1f ms, Qt pronto a %.1f ms)  picco %.1f MB\n", tNuda,
-                nuda.mediana("main"), nuda.mediana("qt"), Mediana(nuda.piccoMb));
-    std::printf("  ZEPA avvio caldo     %8.1f ms  picco %.1f MB\n", tCaldo, picco);
-    std::printf("  ZEPA primo avvio     %8.1f ms  picco %.1f MB\n", tPrimo, Mediana(primo.piccoMb));
+    std::printf(
+        "  finestra nuda        %8.1f ms  (main a %.1f ms, Qt pronto a %.1f ms)  picco %.1f MB  %.0f page fault\n",
+        tNuda, nuda.mediana("main"), nuda.mediana("qt"), Mediana(nuda.piccoMb), Mediana(nuda.errori));
+    std::printf("  ZEPA avvio caldo     %8.1f ms  picco %.1f MB  %.0f page fault\n", tCaldo, picco,
+                Mediana(caldo.errori));
+    std::printf("  ZEPA primo avvio     %8.1f ms  picco %.1f MB  %.0f page fault\n", tPrimo, Mediana(primo.piccoMb),
+                Mediana(primo.errori));
     StampaFasi("avvio caldo", caldo);
     StampaFasi("primo avvio", primo);
     const double rCaldo = tCaldo / tNuda;

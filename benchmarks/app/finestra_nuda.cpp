@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
         while (!(etichetta.windowHandle() && etichetta.windowHandle()->isExposed()))
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         zepa::SegnaTempoAvvio("esposta");
-        std::fprintf(stderr, "avvio: picco_kb %lld\n", zepa::PiccoMemoriaKb());
+        std::fprintf(stderr, "avvio: picco_kb %lld\navvio: errori_pagina %lld\n", zepa::PiccoMemoriaKb(),
+                     zepa::ErroriDiPagina());
         QCoreApplication::exit(0);
     });
     return QApplication::exec();
