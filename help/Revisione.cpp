@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QPainter>
 #include <QPixmap>
 
 #include "Caratteri.h"
 #include "Centratura.h"
+#include "LibreriaSvg.h"
 #include "Posa.h"
 #include "Versione.h"
 
@@ -47,7 +47,7 @@ Revisione::Revisione(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     pixmap.fill(Qt::transparent);
     {
         QPainter pittore(&pixmap);
-        QSvgRenderer(QStringLiteral(":/aiuto/revisione.svg")).render(&pittore, QRectF(QPointF(0, 0), misura));
+        DisegnoSvg(QStringLiteral(":/aiuto/revisione.svg")).disegna(pittore, QRectF(QPointF(0, 0), misura));
     }
     immagine->setPixmap(pixmap);
     immagine->setGeometry(QRect(QPoint(10, 10), misura));

@@ -3,13 +3,13 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "Caratteri.h"
 #include "ClassificaZona.h"
 #include "Grandezze.h"
+#include "LibreriaSvg.h"
 #include "Numeri.h"
 
 namespace zepa {
@@ -343,18 +343,23 @@ bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep,
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&memoria);
-        svg.setResolution(254);  // one user unit = 0.1 mm
-        svg.setSize(QSize(static_cast<int>(larghezza * 10), static_cast<int>(altezza * 10)));
-        svg.setViewBox(QRectF(0, 0, larghezza * 10, altezza * 10));
-        svg.setTitle(QStringLiteral("ZEPA - zona pericolosa: ") + g.zona);
-        svg.setDescription(g.localeIntero
-                               ? QStringLiteral("Pianta e prospetto schematici: zona estesa a tutto il "
-                                                "locale")
-                               : QStringLiteral("Pianta e prospetto in scala; estensione orizzontale ") + g.estensione +
-                                     QStringLiteral(" m, verticale ") + g.altezza + QStringLiteral(" m"));
-        QPainter p(&svg);
+        GeneratoreSvg::Impostazioni formato;
+        formato.risoluzione = 254;  // one user unit = 0.1 mm
+        formato.lato = QSize(static_cast<int>(larghezza * 10), static_cast<int>(altezza * 10));
+        formato.vista = QRectF(0, 0, larghezza * 10, altezza * 10);
+        formato.titolo = QStringLiteral("ZEPA - zona pericolosa: ") + g.zona;
+        formato.descrizione = g.localeIntero ? QStringLiteral(
+                                                   "Pianta e prospetto schematici: zona estesa a tutto il "
+                                                   "locale")
+                                             : QStringLiteral("Pianta e prospetto in scala; estensione orizzontale ") +
+                                                   g.estensione + QStringLiteral(" m, verticale ") + g.altezza +
+                                                   QStringLiteral(" m");
+        const GeneratoreSvg svg(&memoria, formato);
+        if (!svg.dispositivo()) {
+            if (errore) *errore = svg.errore();
+            return false;
+        }
+        QPainter p(svg.dispositivo());
         DisegnaZona(p, QRectF(5, 5, larghezza - 10, altezza - 10), 10, g, sep);
     }
     return ScriviDocumento(percorso, memoria.data(), errore);

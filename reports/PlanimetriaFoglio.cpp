@@ -9,13 +9,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "Caratteri.h"
 #include "DisegnoZona.h"
+#include "LibreriaSvg.h"
 #include "NotaDiCalcolo.h"
 #include "PrimitiveDisegno.h"
 #include "SezioneFoglio.h"
@@ -268,14 +268,18 @@ bool ScriviPlanimetriaSvg(const QString& percorso, const DatiPlanimetria& dati, 
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&memoria);
-        svg.setResolution(254);
-        svg.setSize(QSize(static_cast<int>(imp->foglio.width() * u), static_cast<int>(altezza * u)));
-        svg.setViewBox(QRectF(0, 0, imp->foglio.width() * u, altezza * u));
-        svg.setTitle(titolo(dati));
-        svg.setDescription(QStringLiteral("Planimetria delle zone in scala 1:%1").arg(imp->scala, 0, 'f', 0));
-        QPainter p(&svg);
+        GeneratoreSvg::Impostazioni formato;
+        formato.risoluzione = 254;
+        formato.lato = QSize(static_cast<int>(imp->foglio.width() * u), static_cast<int>(altezza * u));
+        formato.vista = QRectF(0, 0, imp->foglio.width() * u, altezza * u);
+        formato.titolo = titolo(dati);
+        formato.descrizione = QStringLiteral("Planimetria delle zone in scala 1:%1").arg(imp->scala, 0, 'f', 0);
+        const GeneratoreSvg svg(&memoria, formato);
+        if (!svg.dispositivo()) {
+            if (errore) *errore = svg.errore();
+            return false;
+        }
+        QPainter p(svg.dispositivo());
         if (!p.isActive()) {
             if (errore) *errore = QStringLiteral("impossibile preparare l'SVG");
             return false;

@@ -158,7 +158,10 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     auto* molla = new QWidget(b);
     molla->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     b->addWidget(molla);
-    auto* data = new QLineEdit(QStringLiteral("Data e ora"), b);
+    // Empty until the window writes today's date in it, after its font is
+    // set: a text given here would be laid out twice, in the toolbar's font
+    // and then in the program's, and never shown.
+    auto* data = new QLineEdit(b);
     data->setObjectName(QStringLiteral("T_Menu_DataOra"));
     data->setReadOnly(true);
     data->setFrame(false);

@@ -1,16 +1,17 @@
 #include "DisegnoIcona.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "LibreriaSvg.h"
 
 namespace zepa {
 
 QImage DisegnaIcona(const QString& fileSvg, QSize lato) {
     QImage immagine(lato, QImage::Format_ARGB32_Premultiplied);
     immagine.fill(Qt::transparent);
-    QSvgRenderer disegno(fileSvg);
+    const DisegnoSvg disegno(fileSvg);
     QPainter pittore(&immagine);
-    disegno.render(&pittore);
+    disegno.disegna(pittore);
     return immagine;
 }
 

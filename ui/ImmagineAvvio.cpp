@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <cmath>
 
 #include "ImmagineSalvata.h"
+#include "LibreriaSvg.h"
 #include "PagineGrandi.h"
 #include "Versione.h"
 
@@ -40,13 +40,10 @@ ImmagineAvvio::ImmagineAvvio(QWidget* parent) : QWidget(parent) {
 
 ImmagineAvvio::~ImmagineAvvio() = default;
 
-QSvgRenderer& ImmagineAvvio::disegno() {
+const DisegnoSvg& ImmagineAvvio::disegno() {
     // Parsed only when a picture must be drawn: a start that copies the saved
-    // one never needs it.
-    if (!disegno_) {
-        disegno_ = std::make_unique<QSvgRenderer>(fileDisegno);
-        disegno_->setAspectRatioMode(Qt::KeepAspectRatio);
-    }
+    // one never needs it (nor loads Qt SVG).
+    if (!disegno_) disegno_ = std::make_unique<DisegnoSvg>(fileDisegno, true);
     return *disegno_;
 }
 
@@ -98,15 +95,18 @@ QImage ImmagineAvvio::preparata(qreal rapporto, const QColor& sfondo) {
     QImage disegnata = ImmagineSuPagineGrandi(lato, QImage::Format_RGB32);
     disegnata.setDevicePixelRatio(rapporto);
     disegnata.fill(sfondo);
+    bool disegnato = false;
     {
         QPainter p(&disegnata);
         // Drawn whole, centred, in its own proportions: a maximised window
         // would otherwise stretch it out of shape.
-        disegno().render(&p, QRectF(rect()));
+        disegnato = disegno().disegna(p, QRectF(rect()));
     }
     // Kept for the size of the first paint only, the one the next start will
-    // have; written once the window is on the display, not before.
-    if (!k.isEmpty() && prima) {
+    // have; written once the window is on the display, not before. A picture
+    // without its drawing (Qt SVG could not be loaded) is never kept: the
+    // next start draws it again.
+    if (!k.isEmpty() && prima && disegnato) {
         QTimer::singleShot(0, this, [file = fileSalvato_, k, disegnata] { SalvaImmagine(file, k, disegnata); });
     }
     return disegnata;
@@ -119,7 +119,7 @@ void ImmagineAvvio::paintEvent(QPaintEvent*) {
     if (!sfondo.isValid() || rapporto != std::floor(rapporto)) {
         // A copy could differ from the drawing by the background's pattern
         // or by how a fractional ratio places the pixels.
-        disegno().render(&p, QRectF(rect()));
+        disegno().disegna(p, QRectF(rect()));
         return;
     }
     if (immagine_.size() != size() * rapporto || immagine_.devicePixelRatio() != rapporto ||

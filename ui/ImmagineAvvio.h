@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <memory>
 
-class QSvgRenderer;
-
 namespace zepa {
+
+class DisegnoSvg;
 
 // The start picture, over the whole area of the input sections while no
 // project is open; it follows that area's size as the window grows.
@@ -37,13 +37,13 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    QSvgRenderer& disegno();
+    const DisegnoSvg& disegno();
     // The picture for the current size and pixel ratio on `sfondo`: from the
     // saved file when it holds it, else drawn.
     QImage preparata(qreal rapporto, const QColor& sfondo);
     QByteArray chiave(QSize lato, qreal rapporto, const QColor& sfondo);
 
-    std::unique_ptr<QSvgRenderer> disegno_;
+    std::unique_ptr<DisegnoSvg> disegno_;
     QImage immagine_;
     QString fileSalvato_;
     QColor sfondoImmagine_;

@@ -201,13 +201,15 @@ deb() {
 
   campi=$(dpkg-deb -f "$pacchetto" Package Version Depends Section)
   # Dependencies read from the binaries, plus the SQLite plug-in of Qt and
-  # libzip, which the programs load without linking.
+  # libzip, which the programs load without linking. Qt SVG comes from the
+  # programs' SVG module, which the package holds.
   local d
   for d in 'Package: zepa' "Version: $versione" 'libqt6core6' 'libqt6widgets6' 'libqt6sql6 ' 'libqt6sql6-sqlite' \
-           'libzip4' 'libc6'; do
+           'libzip4' 'libqt6svg6' 'libc6'; do
     grep -qF -- "$d" <<< "$campi" || fallito "manca \"$d\" nei campi del pacchetto: $campi"
   done
   contenuto=$(dpkg-deb -c "$pacchetto" | awk '{print $6}')
+  grep -qE '^\./usr/lib/(.+/)?zepa/zepa_svg\.so$' <<< "$contenuto" || fallito "manca il modulo SVG nel pacchetto"
   for d in ./usr/bin/zepa-calcola ./usr/share/zepa/ZEPA.ZPR ./usr/share/zepa/TMP.ZPR ./usr/share/zepa/esempio.zpr \
            ./usr/share/man/man1/zepa-calcola.1.gz ./usr/share/doc/zepa/copyright \
            ./usr/share/doc/zepa/changelog.gz; do

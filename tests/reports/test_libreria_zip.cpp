@@ -7,9 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "AvvioProva.h"
 #include "FileProva.h"
 
 namespace zepa::test {
@@ -19,25 +19,11 @@ const QString soname = QStringLiteral(ZEPA_LIBZIP_SONAME);
 const QString modelli = QStringLiteral(ZEPA_SHARE_DIR);
 const QString caso = QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso");
 
-struct Esito {
-    int codice = -1;
-    QString err;
-};
+using Esito = EsitoAvvio;
 
 Esito Avvia(const QString& programma, const QStringList& argomenti, const QString& cartellaLibreria,
             const QString& casa) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LD_LIBRARY_PATH"), cartellaLibreria);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), casa);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), casa + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa);
-    p.setProcessEnvironment(env);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return AvviaProgramma(programma, argomenti, casa, cartellaLibreria);
 }
 
 // The two ways the library can be unusable: a file that is no library, and
@@ -106,16 +92,11 @@ TEST(LibreriaZip, ComandiCheLaUsanoFalliscono) {
     };
     for (const Guasto& g : Guasti(dir)) {
         for (const auto& c : comandi) {
-            ScriviContenuto(uscita, "copia precedente");
-            const Esito e = Avvia(QStringLiteral(ZEPA_CALCOLA), c.argomenti, g.cartella, dir.path());
-            EXPECT_EQ(e.codice, c.codice) << g.nome << " / " << c.nome;
-            EXPECT_TRUE(e.err.contains(QString::fromUtf8(g.motivo)))
-                << g.nome << " / " << c.nome << ": " << e.err.toStdString();
-            EXPECT_EQ(Contenuto(uscita), QByteArray("copia precedente")) << g.nome << " / " << c.nome;
-            EXPECT_EQ(QDir(uscite).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                      QStringList{QStringLiteral("uscita.xlsx")})
-                << g.nome << " / " << c.nome;
-            EXPECT_EQ(Contenuto(progetto), progettoPrima) << g.nome << " / " << c.nome;
+            ScriviContenuto(uscita, copiaPrecedente);
+            const std::string dove = std::string(g.nome) + " / " + c.nome;
+            VerificaRifiuto(Avvia(QStringLiteral(ZEPA_CALCOLA), c.argomenti, g.cartella, dir.path()), c.codice,
+                            g.motivo, uscita, dove);
+            EXPECT_EQ(Contenuto(progetto), progettoPrima) << dove;
         }
     }
 }

@@ -1,0 +1,75 @@
+// Qt SVG, loaded on first use instead of with the program. Linked, it cost
+// every start its loading and symbol binding before main(), while a warm
+// start draws no SVG at all: the toolbar's icons are drawn at build time and
+// the start picture is copied from its saved file. Everything the programs
+// take from Qt SVG is in a module of this build (env/svg, installed beside
+// the programs in <libdir>/zepa), opened once per process by the first
+// drawing or SVG file.
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class QIODevice;
+class QPaintDevice;
+class QPainter;
+
+namespace zepa {
+
+struct FunzioniSvg;
+
+// The module's functions; nullptr, with the reason in `errore`, when it
+// cannot be loaded or is not this build's (every later call says the same).
+const FunzioniSvg* CaricaModuloSvg(QString& errore);
+
+// An SVG drawing read from a file or a resource.
+class DisegnoSvg {
+public:
+    // `proporzioni`: drawn in its own proportions, centred, rather than
+    // stretched to the rectangle.
+    explicit DisegnoSvg(const QString& file, bool proporzioni = false);
+    ~DisegnoSvg();
+    DisegnoSvg(const DisegnoSvg&) = delete;
+    DisegnoSvg& operator=(const DisegnoSvg&) = delete;
+
+    // Over the painter's whole device, or into `dove`. False, drawing
+    // nothing, when the module could not be loaded: the reason is in
+    // errore() and was written once to the program's warnings.
+    bool disegna(QPainter& pittore) const;
+    bool disegna(QPainter& pittore, const QRectF& dove) const;
+    const QString& errore() const { return errore_; }
+
+private:
+    QString errore_;  // first: the constructor fills it while finding funzioni_
+    const FunzioniSvg* funzioni_ = nullptr;
+    void* disegno_ = nullptr;
+};
+
+// A device that writes what is painted on it to `uscita` as SVG, once the
+// painter on it ends (paint inside a scope that ends before this object).
+class GeneratoreSvg {
+public:
+    struct Impostazioni {
+        int risoluzione = 0;  // dots per inch
+        QSize lato;
+        QRectF vista;
+        QString titolo;
+        QString descrizione;
+    };
+    GeneratoreSvg(QIODevice* uscita, const Impostazioni& impostazioni);
+    ~GeneratoreSvg();
+    GeneratoreSvg(const GeneratoreSvg&) = delete;
+    GeneratoreSvg& operator=(const GeneratoreSvg&) = delete;
+
+    // nullptr when the module could not be loaded, with the reason in errore().
+    QPaintDevice* dispositivo() const { return dispositivo_; }
+    const QString& errore() const { return errore_; }
+
+private:
+    QString errore_;  // first: the constructor fills it while finding funzioni_
+    const FunzioniSvg* funzioni_ = nullptr;
+    QPaintDevice* dispositivo_ = nullptr;
+};
+
+}  // namespace zepa
