@@ -69,8 +69,6 @@ const FunzioniSvg* Funzioni(QString& errore, bool avvisa) {
 
 }  // namespace
 
-const FunzioniSvg* CaricaModuloSvg(QString& errore) { return Funzioni(errore, false); }
-
 DisegnoSvg::DisegnoSvg(const QString& file, bool proporzioni) : funzioni_(Funzioni(errore_, true)) {
     if (funzioni_) disegno_ = funzioni_->apriDisegno(file, proporzioni);
 }
@@ -91,7 +89,7 @@ bool DisegnoSvg::disegna(QPainter& pittore, const QRectF& dove) const {
     return true;
 }
 
-GeneratoreSvg::GeneratoreSvg(QIODevice* uscita, const Impostazioni& i) : funzioni_(CaricaModuloSvg(errore_)) {
+GeneratoreSvg::GeneratoreSvg(QIODevice* uscita, const Impostazioni& i) : funzioni_(Funzioni(errore_, false)) {
     if (funzioni_)
         dispositivo_ = funzioni_->apriGeneratore(uscita, i.risoluzione, i.lato, i.vista, i.titolo, i.descrizione);
 }

@@ -19,10 +19,6 @@ namespace zepa {
 
 struct FunzioniSvg;
 
-// The module's functions; nullptr, with the reason in `errore`, when it
-// cannot be loaded or is not this build's (every later call says the same).
-const FunzioniSvg* CaricaModuloSvg(QString& errore);
-
 // An SVG drawing read from a file or a resource.
 class DisegnoSvg {
 public:

@@ -153,11 +153,10 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    // `size` is in the display's pixels already: QIcon passes the size asked
+    // `lato` is in the display's pixels already: QIcon passes the size asked
     // for times `scale`. Multiplied again, a 2x screen had each icon drawn at
     // four times its size and shrunk to half when shown.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QSize lato = size;
+    QPixmap scaledPixmap(const QSize& lato, QIcon::Mode mode, QIcon::State, qreal scale) override {
         if (lato.isEmpty()) return QPixmap();
         const QString chiave = QStringLiteral("zepa-icona:%1:%2x%3:%4")
                                    .arg(nome_)
