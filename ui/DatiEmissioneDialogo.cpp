@@ -214,7 +214,8 @@ void DialogoDatiEmissione::disponiForo(QGridLayout* g, int& r) {
     riga(g, r++, 4, nullptr, coefficiente_);
 }
 
-void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma) {
+void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma, std::function<bool()> accettabili,
+                                   std::function<void()> copia) {
     QPushButton* annulla = pulsante("C_stato_annulla", QStringLiteral("&Annulla"));
     conferma->setDefault(true);
     auto* pulsanti = new QHBoxLayout;
@@ -229,6 +230,12 @@ void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma) {
 
     OrdinaTabulazione(this);
     connect(annulla, &QPushButton::clicked, this, &DialogoDatiEmissione::reject);
+    connect(conferma, &QPushButton::clicked, this,
+            [this, accettabili = std::move(accettabili), copia = std::move(copia)] {
+                if (!accettabili()) return;
+                copia();
+                chiudiEdEsegui();
+            });
 }
 
 void DialogoDatiEmissione::preparaComuni(const TestiComuni& testi, const std::string& tipoSorgente,

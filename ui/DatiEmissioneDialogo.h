@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -68,7 +69,11 @@ protected:
     void disponiForo(QGridLayout* g, int& r);
     // The grid above, the confirming button and "&Annulla" at the bottom
     // right, the tab order in reading order; "&Annulla" closes the dialog.
-    void disponi(QGridLayout* g, QPushButton* conferma);
+    // The confirming button checks the entries (accettabili: every field
+    // checked, each wrong one shown) and only when they pass copies them
+    // into the case, closes the dialog and runs the main window's
+    // calculation.
+    void disponi(QGridLayout* g, QPushButton* conferma, std::function<bool()> accettabili, std::function<void()> copia);
 
     // What the parts built here say of one dialog's release.
     struct TestiComuni {
@@ -109,13 +114,13 @@ protected:
     // time, so that a dialog the user moved stays where it is.
     void porta();
 
+    DipendenzeDatiEmissione dipendenze_;
+
+private:
     // The confirmation's last steps: close the dialog, then run the main
     // window's calculation with the case as it now stands.
     void chiudiEdEsegui();
 
-    DipendenzeDatiEmissione dipendenze_;
-
-private:
     QLabel* notaPortata_ = nullptr;
     QLabel* premessaForo_ = nullptr;
     bool centrato_ = false;

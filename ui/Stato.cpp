@@ -30,8 +30,13 @@ Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     riga(g, r, 0, segnoInfo("L_i_stato_2"), pressione_);
     riga(g, r++, 4, nullptr, temperatura_);
     disponiForo(g, r);
-    disponi(g, C_stato);
-    connect(C_stato, &QPushButton::clicked, this, &Stato::C_stato_Click);
+    disponi(
+        g, C_stato,
+        [this] {
+            ControllaDatiGas();
+            return !stato_errore;
+        },
+        [this] { CopiaDatiGas(); });
 }
 
 void Stato::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
@@ -93,13 +98,6 @@ void Stato::CopiaDatiGas() {
     // Both alternatives are written, empty or not.
     copiaNelCaso();
     copiaForo();
-}
-
-void Stato::C_stato_Click() {
-    ControllaDatiGas();
-    if (stato_errore) return;
-    CopiaDatiGas();
-    chiudiEdEsegui();
 }
 
 }  // namespace zepa

@@ -29,8 +29,6 @@ public:
     bool stato_errore = true;
 
 private:
-    void C_stato_Click();
-
     Voce pressione_;
     Voce temperatura_;
     QPushButton* C_stato;

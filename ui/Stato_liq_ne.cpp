@@ -44,8 +44,13 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     riga(g, r++, 4, segnoInfo("L_i_Stato_3"), altezzaForo_);
     riga(g, r++, 0, segnoInfo("L_i_stato_4"), pressione_);
     disponiForo(g, r);
-    disponi(g, C_applica);
-    connect(C_applica, &QPushButton::clicked, this, &Stato_liq_ne::C_applica_Click);
+    disponi(
+        g, C_applica,
+        [this] {
+            ControllaDatiLiquido();
+            return !stato_liq_ne_errore;
+        },
+        [this] { CopiaDatiLiquido(); });
 }
 
 void Stato_liq_ne::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
@@ -133,13 +138,6 @@ void Stato_liq_ne::CopiaDatiLiquido() {
         const char sep = separatore();
         if (const auto v = LeggiNumero(portata.testo(), sep)) portata = TestoSemplice(*v, sep);
     }
-}
-
-void Stato_liq_ne::C_applica_Click() {
-    ControllaDatiLiquido();
-    if (stato_liq_ne_errore) return;
-    CopiaDatiLiquido();
-    chiudiEdEsegui();
 }
 
 }  // namespace zepa

@@ -32,8 +32,6 @@ public:
     bool stato_liq_ne_errore = true;
 
 private:
-    void C_applica_Click();
-
     Voce tempo_;
     Voce profondita_;
     Voce temperatura_;
