@@ -35,9 +35,9 @@ bool ComandoRelazione::Produci(const QString& fileProgetto, const QString& uscit
         errore = QString::fromLocal8Bit(e.what());
     }
     if (!scritta) {
-        return fallito(codiceRelazione, "Attenzione, non è stato possibile scrivere la relazione di calcolo del "
-                                        "progetto (" +
-                                            errore.toStdString() + ").\nL'operazione non potrà essere eseguita");
+        return fallito(codiceRelazione,
+                       "Attenzione, non è stato possibile scrivere la relazione di calcolo del progetto (" +
+                           errore.toStdString() + ").\nL'operazione non potrà essere eseguita");
     }
     if (!apri(uscita, "...visualizzazione della relazione...",
               ScrittoNonAperto(FormatoDocumento::Pdf, GenereDocumento::Femminile,

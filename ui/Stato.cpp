@@ -31,12 +31,7 @@ Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     riga(g, r++, 4, nullptr, temperatura_);
     disponiForo(g, r);
     disponi(
-        g, C_stato,
-        [this] {
-            ControllaDatiGas();
-            return !stato_errore;
-        },
-        [this] { CopiaDatiGas(); });
+        g, C_stato, [this] { return ControllaDatiGas(); }, [this] { CopiaDatiGas(); });
 }
 
 void Stato::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
@@ -57,7 +52,7 @@ void Stato::Prepara(const std::string& tipoSorgente, const std::string& areaForo
     porta();
 }
 
-void Stato::ControllaDatiGas() {
+bool Stato::ControllaDatiGas() {
     Ambiente& ambiente = dipendenze_.ambiente;
     try {
         const char sep = separatore();
@@ -92,6 +87,7 @@ void Stato::ControllaDatiGas() {
     } catch (const std::exception&) {
         ambiente.ScriviErrore("120-00-000");
     }
+    return !stato_errore;
 }
 
 void Stato::CopiaDatiGas() {

@@ -20,7 +20,8 @@ public:
     // row and shows again the release data of the last confirmation.
     void Prepara(const std::string& tipoSorgente, const std::string& areaForo, const std::string& coefficienteFlusso);
 
-    void ControllaDatiGas();
+    // True when the entries are acceptable (stato_errore false).
+    bool ControllaDatiGas();
     void CopiaDatiGas();
 
     // True when the last check found the entries not acceptable. A check cut

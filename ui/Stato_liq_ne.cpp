@@ -45,12 +45,7 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     riga(g, r++, 0, segnoInfo("L_i_stato_4"), pressione_);
     disponiForo(g, r);
     disponi(
-        g, C_applica,
-        [this] {
-            ControllaDatiLiquido();
-            return !stato_liq_ne_errore;
-        },
-        [this] { CopiaDatiLiquido(); });
+        g, C_applica, [this] { return ControllaDatiLiquido(); }, [this] { CopiaDatiLiquido(); });
 }
 
 void Stato_liq_ne::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
@@ -85,7 +80,7 @@ void Stato_liq_ne::Prepara(const std::string& tipoSorgente, const std::string& a
     porta();
 }
 
-void Stato_liq_ne::ControllaDatiLiquido() {
+bool Stato_liq_ne::ControllaDatiLiquido() {
     Ambiente& ambiente = dipendenze_.ambiente;
     try {
         const char sep = separatore();
@@ -126,6 +121,7 @@ void Stato_liq_ne::ControllaDatiLiquido() {
     } catch (const std::exception&) {
         ambiente.ScriviErrore("125-00-000");
     }
+    return !stato_liq_ne_errore;
 }
 
 void Stato_liq_ne::CopiaDatiLiquido() {
