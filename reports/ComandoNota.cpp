@@ -1,9 +1,9 @@
 #include "ComandoNota.h"
 
-#include <QDir>
 #include <array>
 #include <string_view>
 
+#include "ApriDocumento.h"
 #include "ElencoSorgenti.h"
 #include "Esegui.h"
 #include "NotaDiCalcolo.h"
@@ -64,10 +64,8 @@ bool MostraNotaDiCalcolo(const CasoCalcolo& caso, Ambiente& ambiente, char separ
     if (!apri) return true;
     if (!apri(percorso)) {
         // Written but not shown: the user is told where it is.
-        ambiente.messaggio("La nota di calcolo è stata scritta in:\n" +
-                               QDir::toNativeSeparators(percorso).toStdString() +
-                               "\nma nessun visualizzatore PDF l'ha aperta (nessuno è installato o associato ai file "
-                               ".pdf). Aprirla a mano, oppure conservarla con \"Salva nota di calcolo con nome\".",
+        ambiente.messaggio(ScrittoNonAperto(FormatoDocumento::Pdf, GenereDocumento::Femminile, "La nota di calcolo",
+                                            percorso, "Salva nota di calcolo con nome"),
                            Icona::Avviso);
         ambiente.ScriviErrore(codiceNotaNonAperta);
         return false;

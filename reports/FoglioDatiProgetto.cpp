@@ -53,14 +53,6 @@ QString FoglioProgetto::copia() const {
     return QDir(installazione_.cartella()).filePath(QStringLiteral("zepa_progetto.xlsx"));
 }
 
-bool FoglioProgetto::fallito(const std::string& testo) {
-    // The please-wait window would cover the message.
-    finestra_.ChiudiAttendi();
-    ambiente_.ScriviErrore(codiceFoglioProgetto);
-    ambiente_.messaggio(testo, Icona::Errore, Pulsanti::Ok);
-    return false;
-}
-
 bool FoglioProgetto::Produci(const QString& fileProgetto, const QString& salvaCome) {
     const QString uscita = salvaCome.isEmpty() ? copia() : salvaCome;
     RaccoltaFoglioProgetto raccolta;
@@ -77,14 +69,15 @@ bool FoglioProgetto::Produci(const QString& fileProgetto, const QString& salvaCo
     if (esito == 2) {
         std::string testo = "Attenzione, non è stato possibile leggere il progetto.";
         for (const std::string& r : escluse) testo += "\n" + r;
-        return fallito(testo + "\nL'operazione non potrà essere eseguita");
+        return fallito(codiceFoglioProgetto, testo + "\nL'operazione non potrà essere eseguita");
     }
     escluse.insert(escluse.end(), raccolta.escluse().begin(), raccolta.escluse().end());
     std::string elenco;
     for (const std::string& r : escluse) elenco += "\n- " + r;
     if (raccolta.casi().empty()) {
-        return fallito("Nessuna sorgente del progetto è stata classificata: il foglio dati non è stato scritto." +
-                       elenco);
+        return fallito(
+            codiceFoglioProgetto,
+            "Nessuna sorgente del progetto è stata classificata: il foglio dati non è stato scritto." + elenco);
     }
 
     finestra_.MostraAttendi("...scrittura dei dati...");
@@ -97,24 +90,20 @@ bool FoglioProgetto::Produci(const QString& fileProgetto, const QString& salvaCo
         errore = e.what();
     }
     if (scrittura != EsitoScrittura::Riuscita) {
-        return fallito("Attenzione, non è stato possibile scrivere il foglio dati del progetto (" + errore +
-                       ").\nL'operazione non potrà essere eseguita");
+        return fallito(codiceFoglioProgetto,
+                       "Attenzione, non è stato possibile scrivere il foglio dati del progetto (" + errore +
+                           ").\nL'operazione non potrà essere eseguita");
     }
-    if (salvaCome.isEmpty()) {
-        finestra_.MostraAttendi("...visualizzazione dei dati...");
-        if (!apertura_->Apri(uscita)) {
-            // Written but not shown: the user is told where it is.
-            return fallito(ScrittoNonAperto("Il foglio dati del progetto", uscita));
-        }
-    }
+    // Saved under a name the user chose: nothing to open.
+    if (salvaCome.isEmpty() && !apri(uscita, "...visualizzazione dei dati...",
+                                     ScrittoNonAperto(FormatoDocumento::Xlsx, GenereDocumento::Maschile,
+                                                      "Il foglio dati del progetto", uscita, "Salva con nome"),
+                                     codiceFoglioProgetto))
+        return false;
     finestra_.ChiudiAttendi();
-    if (!escluse.empty()) {
-        ambiente_.messaggio(
-            "Il foglio dati del progetto è stato scritto senza le sorgenti seguenti, che non sono "
-            "state classificate:" +
-                elenco,
-            Icona::Avviso, Pulsanti::Ok);
-    }
+    avvisaEscluse(
+        "Il foglio dati del progetto è stato scritto senza le sorgenti seguenti, che non sono state classificate:",
+        elenco);
     return true;
 }
 

@@ -56,9 +56,6 @@ public:
     // With salvaCome, the sheet is written there ("Salva con nome") and not
     // opened.
     bool Produci(const QString& fileProgetto, const QString& salvaCome = {});
-
-private:
-    bool fallito(const std::string& testo);
 };
 
 }  // namespace zepa

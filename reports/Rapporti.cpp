@@ -41,7 +41,9 @@ bool Rapporti::mostra(const QString& copia, const char* messaggio, const char* c
     }
     if (apertura_->Apri(copia)) return true;
     // Written but not shown: the file is there, and the user is told where.
-    ambiente_.messaggio(ScrittoNonAperto("Il file Excel", copia), Icona::Avviso);
+    ambiente_.messaggio(
+        ScrittoNonAperto(FormatoDocumento::Xlsx, GenereDocumento::Maschile, "Il file Excel", copia, "Salva con nome"),
+        Icona::Avviso);
     ambiente_.ScriviErrore(codice);
     return false;
 }

@@ -214,7 +214,8 @@ void DialogoDatiEmissione::disponiForo(QGridLayout* g, int& r) {
     riga(g, r++, 4, nullptr, coefficiente_);
 }
 
-void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma) {
+void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma, std::function<bool()> accettabili,
+                                   std::function<void()> copia) {
     QPushButton* annulla = pulsante("C_stato_annulla", QStringLiteral("&Annulla"));
     conferma->setDefault(true);
     auto* pulsanti = new QHBoxLayout;
@@ -229,15 +230,29 @@ void DialogoDatiEmissione::disponi(QGridLayout* g, QPushButton* conferma) {
 
     OrdinaTabulazione(this);
     connect(annulla, &QPushButton::clicked, this, &DialogoDatiEmissione::reject);
+    connect(conferma, &QPushButton::clicked, this,
+            [this, accettabili = std::move(accettabili), copia = std::move(copia)] {
+                if (!accettabili()) return;
+                copia();
+                chiudiEdEsegui();
+            });
 }
 
-void DialogoDatiEmissione::preparaComuni(const QString& introduzione, const QString& didascaliaPortata,
-                                         const QString& premessaForo, const QString& didascaliaArea,
+void DialogoDatiEmissione::preparaComuni(const TestiComuni& testi, const std::string& tipoSorgente,
                                          const std::string& areaForo, const std::string& coefficienteFlusso) {
-    introduzione_->setText(introduzione);
-    scrivi(portata_, didascaliaPortata, QStringLiteral("[Kg/s]"));
-    premessaForo_->setText(premessaForo);
-    scrivi(area_, didascaliaArea, QStringLiteral("[m2]"));
+    introduzione_->setText(QString::fromUtf8(testi.introduzione));
+    scrivi(portata_, QString::fromUtf8(testi.didascaliaPortata), QStringLiteral("[Kg/s]"));
+    premessaForo_->setText(QStringLiteral("Poiché si è scelta la sorgente di emissione (S.E.) come ") +
+                           QString::fromStdString(tipoSorgente) +
+                           QStringLiteral(" é necessario definire l'area del foro che determina l'emissione di ") +
+                           QString::fromUtf8(testi.emissione) +
+                           QStringLiteral(". E' possibile confermare i valori proposti (tratti dagli archivi del "
+                                          "programma) oppure modificarli") +
+                           QString::fromUtf8(testi.modifica));
+    scrivi(area_,
+           QStringLiteral("Area del foro dal quale esce il ") + QString::fromUtf8(testi.fluido) +
+               QStringLiteral(" infiammabile"),
+           QStringLiteral("[m2]"));
     scrivi(coefficiente_, QStringLiteral("Coefficiente di flusso"));
     // The hole data always come from the source-type row.
     area_.casella->setText(QString::fromStdString(areaForo));
@@ -248,6 +263,16 @@ void DialogoDatiEmissione::copiaForo() {
     CasoCalcolo& caso = dipendenze_.caso;
     if (!coefficiente_.casella->text().isEmpty()) caso.T_area_0 = coefficiente_.casella->text().toStdString();
     if (!area_.casella->text().isEmpty()) caso.T_area_1 = area_.casella->text().toStdString();
+}
+
+void DialogoDatiEmissione::mostraCaso() {
+    const CasoCalcolo& caso = dipendenze_.caso;
+    for (const Legame& l : legami_) l.voce->casella->setText(QString::fromStdString((caso.*l.campo).testo()));
+}
+
+void DialogoDatiEmissione::copiaNelCaso() {
+    CasoCalcolo& caso = dipendenze_.caso;
+    for (const Legame& l : legami_) caso.*l.campo = l.voce->casella->text().toStdString();
 }
 
 void DialogoDatiEmissione::chiudiEdEsegui() {

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "DatiEmissione.h"
 
@@ -66,15 +69,41 @@ protected:
     void disponiForo(QGridLayout* g, int& r);
     // The grid above, the confirming button and "&Annulla" at the bottom
     // right, the tab order in reading order; "&Annulla" closes the dialog.
-    void disponi(QGridLayout* g, QPushButton* conferma);
+    // The confirming button checks the entries (accettabili: every field
+    // checked, each wrong one shown) and only when they pass copies them
+    // into the case, closes the dialog and runs the main window's
+    // calculation.
+    void disponi(QGridLayout* g, QPushButton* conferma, std::function<bool()> accettabili, std::function<void()> copia);
 
-    // The texts of the parts built here and the hole data proposed by the
-    // source type's row.
-    void preparaComuni(const QString& introduzione, const QString& didascaliaPortata, const QString& premessaForo,
-                       const QString& didascaliaArea, const std::string& areaForo,
+    // What the parts built here say of one dialog's release.
+    struct TestiComuni {
+        const char* introduzione;
+        const char* didascaliaPortata;
+        const char* emissione;  // what the hole lets out ("gas infiammabili")
+        const char* fluido;     // in the area's caption ("gas")
+        const char* modifica;   // after "modificarli": how the proposed hole data are changed
+    };
+    // The texts of the parts built here, the hole data's premise naming the
+    // source type picked, and the hole data proposed by the source type's row.
+    void preparaComuni(const TestiComuni& testi, const std::string& tipoSorgente, const std::string& areaForo,
                        const std::string& coefficienteFlusso);
     // The hole data, as confirmed: an empty field leaves the case's value.
     void copiaForo();
+
+    // A field of the dialog and the text of the case it stands for. Each
+    // dialog names its pairs once, in its constructor: the same list shows
+    // the case in the fields and writes the confirmed fields back, so that
+    // no field can be shown from one text and written to another.
+    struct Legame {
+        const Voce* voce;
+        TestoCampo CasoCalcolo::*campo;
+    };
+    void lega(std::initializer_list<Legame> legami) { legami_.assign(legami); }
+    // The case's texts into their fields.
+    void mostraCaso();
+    // Every bound field into the case, empty or not, so that the case never
+    // keeps the other alternative of an earlier confirmation.
+    void copiaNelCaso();
 
     QLabel* introduzione_ = nullptr;
     Voce portata_;
@@ -85,16 +114,17 @@ protected:
     // time, so that a dialog the user moved stays where it is.
     void porta();
 
+    DipendenzeDatiEmissione dipendenze_;
+
+private:
     // The confirmation's last steps: close the dialog, then run the main
     // window's calculation with the case as it now stands.
     void chiudiEdEsegui();
 
-    DipendenzeDatiEmissione dipendenze_;
-
-private:
     QLabel* notaPortata_ = nullptr;
     QLabel* premessaForo_ = nullptr;
     bool centrato_ = false;
+    std::vector<Legame> legami_;
 };
 
 }  // namespace zepa::emissione

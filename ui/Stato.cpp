@@ -9,11 +9,6 @@
 
 namespace zepa {
 
-namespace {
-QString testo(const std::string& s) { return QString::fromStdString(s); }
-std::string testo(const QLineEdit* campo) { return campo->text().toStdString(); }
-}  // namespace
-
 Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     : DialogoDatiEmissione(std::move(dipendenze), parent, 8850, 5850, "h_EmissioniStrutturali", "122-04-000",
                            "121-04-000") {
@@ -22,6 +17,9 @@ Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     pressione_ = voce("L_stato_2", "T_stato_2", "L_stato_22", "h_PressioneAssoluta", "138-04-000");
     temperatura_ = voce("L_Stato_3", "T_Stato_3", "L_Stato_33");
     C_stato = pulsante("C_stato", QStringLiteral("A&pplica"));
+    lega({{&portata_, &CasoCalcolo::T_stato_1},
+          {&pressione_, &CasoCalcolo::T_stato_2},
+          {&temperatura_, &CasoCalcolo::T_stato_3}});
 
     QGridLayout* g = griglia();
     int r = 0;
@@ -32,37 +30,29 @@ Stato::Stato(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     riga(g, r, 0, segnoInfo("L_i_stato_2"), pressione_);
     riga(g, r++, 4, nullptr, temperatura_);
     disponiForo(g, r);
-    disponi(g, C_stato);
-    connect(C_stato, &QPushButton::clicked, this, &Stato::C_stato_Click);
+    disponi(
+        g, C_stato, [this] { return ControllaDatiGas(); }, [this] { CopiaDatiGas(); });
 }
 
 void Stato::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
                     const std::string& coefficienteFlusso) {
     preparaComuni(
-        QStringLiteral(
-            "Il programma necessita di ulteriori informazioni per definire la portata di emissione di gas (dG/dt). "
-            "E' possibile immettere manualmente questo valore (alternativa 1) oppure fornire ulteriori dati al "
-            "programma (alternativa 2) per il calcolo di questa grandezza"),
-        QStringLiteral("portata di emissione di gas (dG/dt)"),
-        QStringLiteral("Poiché si è scelta la sorgente di emissione (S.E.) come ") + testo(tipoSorgente) +
-            QStringLiteral(" é necessario definire l'area del foro che determina l'emissione di gas "
-                           "infiammabili. E' possibile confermare i valori proposti (tratti dagli "
-                           "archivi del programma) oppure modificarli con il comando "
-                           "MODIFICA->MODIFICA TABELLE SORGENTI D'EMISSIONE."),
-        QStringLiteral("Area del foro dal quale esce il gas infiammabile"), areaForo, coefficienteFlusso);
+        {"Il programma necessita di ulteriori informazioni per definire la portata di emissione di gas (dG/dt). E' "
+         "possibile immettere manualmente questo valore (alternativa 1) oppure fornire ulteriori dati al programma "
+         "(alternativa 2) per il calcolo di questa grandezza",
+         "portata di emissione di gas (dG/dt)", "gas infiammabili", "gas",
+         " con il comando MODIFICA->MODIFICA TABELLE SORGENTI D'EMISSIONE."},
+        tipoSorgente, areaForo, coefficienteFlusso);
     scrivi(pressione_, QStringLiteral("Pressione assoluta all'interno del sistema di contenimento"),
            QStringLiteral("[Pa]"));
     scrivi(temperatura_, QStringLiteral("Temperatura assoluta di efflusso"), QStringLiteral("[K]"));
 
     // The release data are those of the last confirmation (or empty).
-    const CasoCalcolo& caso = dipendenze_.caso;
-    portata_.casella->setText(testo(caso.T_stato_1));
-    pressione_.casella->setText(testo(caso.T_stato_2));
-    temperatura_.casella->setText(testo(caso.T_stato_3));
+    mostraCaso();
     porta();
 }
 
-void Stato::ControllaDatiGas() {
+bool Stato::ControllaDatiGas() {
     Ambiente& ambiente = dipendenze_.ambiente;
     try {
         const char sep = separatore();
@@ -97,23 +87,13 @@ void Stato::ControllaDatiGas() {
     } catch (const std::exception&) {
         ambiente.ScriviErrore("120-00-000");
     }
+    return !stato_errore;
 }
 
 void Stato::CopiaDatiGas() {
-    CasoCalcolo& caso = dipendenze_.caso;
-    // Both alternatives are written, empty or not, so the case never keeps
-    // the other alternative of an earlier confirmation.
-    caso.T_stato_1 = testo(portata_.casella);
-    caso.T_stato_2 = testo(pressione_.casella);
-    caso.T_stato_3 = testo(temperatura_.casella);
+    // Both alternatives are written, empty or not.
+    copiaNelCaso();
     copiaForo();
-}
-
-void Stato::C_stato_Click() {
-    ControllaDatiGas();
-    if (stato_errore) return;
-    CopiaDatiGas();
-    chiudiEdEsegui();
 }
 
 }  // namespace zepa

@@ -20,7 +20,8 @@ public:
     // row and shows again the release data of the last confirmation.
     void Prepara(const std::string& tipoSorgente, const std::string& areaForo, const std::string& coefficienteFlusso);
 
-    void ControllaDatiGas();
+    // True when the entries are acceptable (stato_errore false).
+    bool ControllaDatiGas();
     void CopiaDatiGas();
 
     // True when the last check found the entries not acceptable. A check cut
@@ -29,8 +30,6 @@ public:
     bool stato_errore = true;
 
 private:
-    void C_stato_Click();
-
     Voce pressione_;
     Voce temperatura_;
     QPushButton* C_stato;

@@ -11,11 +11,6 @@
 
 namespace zepa {
 
-namespace {
-QString testo(const std::string& s) { return QString::fromStdString(s); }
-std::string testo(const QLineEdit* campo) { return campo->text().toStdString(); }
-}  // namespace
-
 Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     : DialogoDatiEmissione(std::move(dipendenze), parent, 8895, 7155, nullptr, nullptr, "126-04-000") {
     setObjectName(QStringLiteral("Stato_liq_ne"));
@@ -27,6 +22,13 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     altezzaForo_ = voce("L_Stato_3", "T_Stato_3", "L_Stato_33", "h_liquido_ne", "128-04-000");
     pressione_ = voce("L_stato_4", "T_stato_4", "L_stato_44", "h_liquido_ne", "129-04-000");
     C_applica = pulsante("C_applica", QStringLiteral("A&pplica"));
+    lega({{&portata_, &CasoCalcolo::T_stato_lne_1},
+          {&altezzaLiquido_, &CasoCalcolo::T_stato_lne_2},
+          {&altezzaForo_, &CasoCalcolo::T_stato_lne_3},
+          {&pressione_, &CasoCalcolo::T_stato_lne_4},
+          {&tempo_, &CasoCalcolo::T_stato_lne_5},
+          {&profondita_, &CasoCalcolo::T_stato_lne_6},
+          {&temperatura_, &CasoCalcolo::T_stato_lne_7}});
     tavolozzaNormale_ = temperatura_.casella->palette();
 
     QGridLayout* g = griglia();
@@ -42,23 +44,18 @@ Stato_liq_ne::Stato_liq_ne(DipendenzeDatiEmissione dipendenze, QWidget* parent)
     riga(g, r++, 4, segnoInfo("L_i_Stato_3"), altezzaForo_);
     riga(g, r++, 0, segnoInfo("L_i_stato_4"), pressione_);
     disponiForo(g, r);
-    disponi(g, C_applica);
-    connect(C_applica, &QPushButton::clicked, this, &Stato_liq_ne::C_applica_Click);
+    disponi(
+        g, C_applica, [this] { return ControllaDatiLiquido(); }, [this] { CopiaDatiLiquido(); });
 }
 
 void Stato_liq_ne::Prepara(const std::string& tipoSorgente, const std::string& areaForo,
                            const std::string& coefficienteFlusso) {
     preparaComuni(
-        QStringLiteral(
-            "Il programma necessita di ulteriori informazioni per definire la portata del liquido e successivamente "
-            "del vapore in emissione dalla pozza (dG/dt). E' possibile immettere manualmente questo valore oppure "
-            "fornire ulteriori dati al programma per il calcolo di questa grandezza"),
-        QStringLiteral("portata di emissione del liquido (Qliq)"),
-        QStringLiteral("Poiché si è scelta la sorgente di emissione (S.E.) come ") + testo(tipoSorgente) +
-            QStringLiteral(" é necessario definire l'area del foro che determina l'emissione di liquido "
-                           "infiammabile. E' possibile confermare i valori proposti (tratti dagli "
-                           "archivi del programma) oppure modificarli"),
-        QStringLiteral("Area del foro dal quale esce il liquido infiammabile"), areaForo, coefficienteFlusso);
+        {"Il programma necessita di ulteriori informazioni per definire la portata del liquido e successivamente del "
+         "vapore in emissione dalla pozza (dG/dt). E' possibile immettere manualmente questo valore oppure fornire "
+         "ulteriori dati al programma per il calcolo di questa grandezza",
+         "portata di emissione del liquido (Qliq)", "liquido infiammabile", "liquido", ""},
+        tipoSorgente, areaForo, coefficienteFlusso);
     scrivi(altezzaLiquido_, QStringLiteral("altezza del liquido rispetto la base del contenitore"),
            QStringLiteral("[m]"));
     scrivi(altezzaForo_, QStringLiteral("altezza del foro di emissione rispetto la base del contenitore"),
@@ -68,28 +65,22 @@ void Stato_liq_ne::Prepara(const std::string& tipoSorgente, const std::string& a
     scrivi(profondita_, QStringLiteral("Profondità della pozza"), QStringLiteral("[m]"));
     scrivi(temperatura_, QStringLiteral("Temperatura assoluta d'efflusso"), QStringLiteral("[K]"));
 
-    CasoCalcolo& caso = dipendenze_.caso;
-    portata_.casella->setText(testo(caso.T_stato_lne_1));
-    altezzaLiquido_.casella->setText(testo(caso.T_stato_lne_2));
-    altezzaForo_.casella->setText(testo(caso.T_stato_lne_3));
-    pressione_.casella->setText(testo(caso.T_stato_lne_4));
-    tempo_.casella->setText(testo(caso.T_stato_lne_5));
-    profondita_.casella->setText(testo(caso.T_stato_lne_6));
     // The option holds at once: the case takes the ambient temperature even if
     // the dialog is then cancelled. A dialog prepared again follows the option
     // as it is now, either way.
+    CasoCalcolo& caso = dipendenze_.caso;
     const bool comeAmbiente = caso.T_flagTeffTa == "Sì";
     if (comeAmbiente) caso.T_stato_lne_7 = caso.T_TemperaturaAmbiente;
+    mostraCaso();
     QPalette p = tavolozzaNormale_;
     if (comeAmbiente) p.setColor(QPalette::Text, p.color(QPalette::Dark));
     QLineEdit* efflusso = temperatura_.casella;
     efflusso->setPalette(p);
     efflusso->setReadOnly(comeAmbiente);
-    efflusso->setText(testo(caso.T_stato_lne_7));
     porta();
 }
 
-void Stato_liq_ne::ControllaDatiLiquido() {
+bool Stato_liq_ne::ControllaDatiLiquido() {
     Ambiente& ambiente = dipendenze_.ambiente;
     try {
         const char sep = separatore();
@@ -130,32 +121,19 @@ void Stato_liq_ne::ControllaDatiLiquido() {
     } catch (const std::exception&) {
         ambiente.ScriviErrore("125-00-000");
     }
+    return !stato_liq_ne_errore;
 }
 
 void Stato_liq_ne::CopiaDatiLiquido() {
-    CasoCalcolo& caso = dipendenze_.caso;
+    copiaNelCaso();
+    copiaForo();
     // The rate goes in as the text of its number, so that the case holds one
     // spelling of it whatever the user typed (1,50 becomes 1,5).
-    std::string portata = testo(portata_.casella);
+    TestoCampo& portata = dipendenze_.caso.T_stato_lne_1;
     if (!portata.empty()) {
         const char sep = separatore();
-        if (const auto v = LeggiNumero(portata, sep)) portata = TestoSemplice(*v, sep);
+        if (const auto v = LeggiNumero(portata.testo(), sep)) portata = TestoSemplice(*v, sep);
     }
-    caso.T_stato_lne_1 = portata;
-    caso.T_stato_lne_2 = testo(altezzaLiquido_.casella);
-    caso.T_stato_lne_3 = testo(altezzaForo_.casella);
-    caso.T_stato_lne_4 = testo(pressione_.casella);
-    caso.T_stato_lne_5 = testo(tempo_.casella);
-    caso.T_stato_lne_6 = testo(profondita_.casella);
-    caso.T_stato_lne_7 = testo(temperatura_.casella);
-    copiaForo();
-}
-
-void Stato_liq_ne::C_applica_Click() {
-    ControllaDatiLiquido();
-    if (stato_liq_ne_errore) return;
-    CopiaDatiLiquido();
-    chiudiEdEsegui();
 }
 
 }  // namespace zepa

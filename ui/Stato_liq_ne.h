@@ -24,7 +24,8 @@ public:
     // efflux-temperature option.
     void Prepara(const std::string& tipoSorgente, const std::string& areaForo, const std::string& coefficienteFlusso);
 
-    void ControllaDatiLiquido();
+    // True when the entries are acceptable (stato_liq_ne_errore false).
+    bool ControllaDatiLiquido();
     void CopiaDatiLiquido();
 
     // True when the last check found the entries not acceptable; starts true
@@ -32,8 +33,6 @@ public:
     bool stato_liq_ne_errore = true;
 
 private:
-    void C_applica_Click();
-
     Voce tempo_;
     Voce profondita_;
     Voce temperatura_;

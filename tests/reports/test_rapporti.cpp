@@ -14,6 +14,7 @@
 #include "CasiReport.h"
 #include "Esegui.h"
 #include "LetturaXlsx.h"
+#include "ApriDocumento.h"
 #include "Rapporti.h"
 
 namespace zepa::test {
@@ -222,6 +223,36 @@ TEST_F(ComandiRapporti, CopiaCheNonSiApre) {
     EXPECT_FALSE(rapporti().MostraFoglioDati());
     EXPECT_EQ(ambiente.codici(), std::vector<std::string>{"095-04-000"});
     EXPECT_TRUE(apertura.aperti.empty());
+}
+
+TEST(ScrittoNonAperto, IlTestoConcordaConIlDocumentoEDiceDoveTrovarlo) {
+    // The whole message of each document: the endings agree with its name,
+    // the programs and the extension follow its format, and the command that
+    // keeps it is named only for a document written where the user did not
+    // choose.
+    const QString percorso = QStringLiteral("/tmp/cartella con spazi/documento");
+    const struct {
+        FormatoDocumento formato;
+        GenereDocumento genere;
+        const char* cosa;
+        const char* salvaConNome;
+        const char* atteso;
+    } casi[] = {
+        {FormatoDocumento::Xlsx, GenereDocumento::Maschile, "Il file Excel", "Salva con nome",
+         "Il file Excel è stato scritto in:\n/tmp/cartella con spazi/documento\nma nessun programma per i fogli di "
+         "calcolo lo ha aperto (nessuno è installato o associato ai file .xlsx). Aprirlo a mano, oppure conservarlo "
+         "con \"Salva con nome\"."},
+        {FormatoDocumento::Pdf, GenereDocumento::Femminile, "La nota di calcolo", "Salva nota di calcolo con nome",
+         "La nota di calcolo è stata scritta in:\n/tmp/cartella con spazi/documento\nma nessun programma per i "
+         "documenti PDF l'ha aperta (nessuno è installato o associato ai file .pdf). Aprirla a mano, oppure "
+         "conservarla con \"Salva nota di calcolo con nome\"."},
+        {FormatoDocumento::Pdf, GenereDocumento::Femminile, "La relazione di calcolo del progetto", "",
+         "La relazione di calcolo del progetto è stata scritta in:\n/tmp/cartella con spazi/documento\nma nessun "
+         "programma per i documenti PDF l'ha aperta (nessuno è installato o associato ai file .pdf). Aprirla a "
+         "mano."},
+    };
+    for (const auto& k : casi)
+        EXPECT_EQ(ScrittoNonAperto(k.formato, k.genere, k.cosa, percorso, k.salvaConNome), k.atteso) << k.cosa;
 }
 
 TEST_F(ComandiRapporti, DueProduzioniUnaCopia) {
