@@ -157,7 +157,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     // before, it would hold back the window's first appearance.
     new DopoLaPrimaPittura(this, [this] {
         QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
-        attendi()->winId();
+        attendi()->PreparaFinestra();
     });
 
     sceltaFile_ = [this](DialogoFileProgetto d) { return ScegliFileProgetto(d); };

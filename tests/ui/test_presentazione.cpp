@@ -337,6 +337,12 @@ TEST_F(PresentazioneTest, AttendiFattaSoloAlBisognoODopoLaPrimaPittura) {
     EXPECT_TRUE(a->testAttribute(Qt::WA_WState_Created));
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(f.attendi(), a);
+    // Its native window made alone: the main window's own children (menu
+    // bar, toolbar, client area) stay parts of the one window.
+    for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow())
+            EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow))
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
 }
 
 TEST_F(PresentazioneTest, TerminaPrimaDellAttesaNonLaFa) {
