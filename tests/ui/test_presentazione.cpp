@@ -339,10 +339,11 @@ TEST_F(PresentazioneTest, AttendiFattaSoloAlBisognoODopoLaPrimaPittura) {
     EXPECT_EQ(f.attendi(), a);
     // Its native window made alone: the main window's own children (menu
     // bar, toolbar, client area) stay parts of the one window.
-    for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isWindow())
-            EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow))
-                << w->metaObject()->className() << " " << w->objectName().toStdString();
+    for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow))
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
 }
 
 TEST_F(PresentazioneTest, TerminaPrimaDellAttesaNonLaFa) {
