@@ -81,13 +81,16 @@ int main(int argc, char* argv[]) {
                    attesa.elapsed() < 10000)
                 QApplication::processEvents(QEventLoop::AllEvents, 5);
             zepa::SegnaTempoAvvio("esposta");
+            // The faults that the time above paid, apart from those of the
+            // work queued behind the first paint.
+            const long long erroriEsposta = zepa::TempiAvvioRichiesti() ? zepa::ErroriDiPagina() : -1;
             // What the window leaves for after its first paint (the start
             // picture saved, the database driver loaded) runs as it would for
             // a user, and counts in the peak memory.
             QCoreApplication::processEvents();
             if (zepa::TempiAvvioRichiesti())
-                std::fprintf(stderr, "avvio: picco_kb %lld\navvio: errori_pagina %lld\n", zepa::PiccoMemoriaKb(),
-                             zepa::ErroriDiPagina());
+                std::fprintf(stderr, "avvio: picco_kb %lld\navvio: errori_pagina %lld\navvio: errori_esposta %lld\n",
+                             zepa::PiccoMemoriaKb(), zepa::ErroriDiPagina(), erroriEsposta);
             std::printf("finestra principale %s\n", finestra->isVisible() ? "mostrata" : "NON mostrata");
             QCoreApplication::exit(finestra->isVisible() ? 0 : 1);
         });

@@ -60,6 +60,10 @@ void Attendi::mostra(const std::string& passo) {
 
 void Attendi::chiudi() { hide(); }
 
+void Attendi::PreparaFinestra() {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+}
+
 QString Attendi::messaggio() const { return messaggio_->text(); }
 
 }  // namespace zepa

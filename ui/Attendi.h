@@ -18,6 +18,11 @@ public:
     // since the caller keeps the event loop busy until its next step.
     void mostra(const std::string& passo);
     void chiudi();
+    // Makes its native window now, still hidden, so that the first wait
+    // shows at once. Not through winId(): on a window with a parent, that
+    // makes every other child of the parent native as well (for the main
+    // window: its menu bar, toolbar and client area each an X window).
+    void PreparaFinestra();
 
     QString messaggio() const;
 

@@ -157,7 +157,7 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     // before, it would hold back the window's first appearance.
     new DopoLaPrimaPittura(this, [this] {
         QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
-        attendi_->winId();
+        attendi()->PreparaFinestra();
     });
 
     sceltaFile_ = [this](DialogoFileProgetto d) { return ScegliFileProgetto(d); };
@@ -191,7 +191,6 @@ void Presentazione::costruisci() {
     centro_->resize(progetto);
 
     immagine_ = new ImmagineAvvio(centro_);
-    attendi_ = new Attendi(this);
 
     adjustSize();
     setMinimumSize(size());
@@ -279,9 +278,16 @@ void Presentazione::MostraSezioniDati(bool visibili) {
 
 void Presentazione::UsaImmagineAvvioSalvata(const QString& file) { immagine_->UsaFileSalvato(file); }
 
-void Presentazione::MostraAttendi(const std::string& passo) { attendi_->mostra(passo); }
+Attendi* Presentazione::attendi() {
+    if (!attendi_) attendi_ = new Attendi(this);
+    return attendi_;
+}
 
-void Presentazione::ChiudiAttendi() { attendi_->chiudi(); }
+void Presentazione::MostraAttendi(const std::string& passo) { attendi()->mostra(passo); }
+
+void Presentazione::ChiudiAttendi() {
+    if (attendi_) attendi_->chiudi();
+}
 
 void Presentazione::ImpostaTitolo(const std::string& titolo) { setWindowTitle(QString::fromStdString(titolo)); }
 
@@ -315,7 +321,7 @@ void Presentazione::TerminaProgramma() {
     if (Stato* gas = dialoghi_->dialogoGas()) gas->close();
     if (luogo_) luogo_->Chiudi();
     if (opzioni_) opzioni_->close();
-    attendi_->chiudi();
+    if (attendi_) attendi_->chiudi();
     close();
     emit programmaTerminato();
 }

@@ -191,7 +191,9 @@ public:
     Guida& guida() { return *guida_; }
     // The data sheet and the calculation report ("&Visualizza").
     Rapporti& rapporti() { return *rapporti_; }
-    Attendi* attendi() const { return attendi_; }
+    // The please-wait window, made on first use: a start that never waits
+    // does not build it before the window first shows.
+    Attendi* attendi();
     // The open closed-place dialog, nullptr when none is open.
     Luogo* luogo() const;
     // The options dialog, created hidden (and filled from the case) when it

@@ -74,13 +74,16 @@ double Mediana(std::vector<double> v) {
 struct Serie {
     std::map<std::string, std::vector<double>> ms;  // per mark, milliseconds
     std::vector<double> piccoMb;
-    std::vector<double> errori;  // page faults up to the window exposed and its queued work
+    std::vector<double> errori;         // page faults up to the window exposed and its queued work
+    std::vector<double> erroriEsposta;  // page faults up to the window exposed only
     void aggiungi(const Segni& s) {
         for (const auto& [nome, v] : s) {
             if (nome == "picco_kb")
                 piccoMb.push_back(static_cast<double>(v) / 1024.0);
             else if (nome == "errori_pagina")
                 errori.push_back(static_cast<double>(v));
+            else if (nome == "errori_esposta")
+                erroriEsposta.push_back(static_cast<double>(v));
             else
                 ms[nome].push_back(static_cast<double>(v) / 1e6);
         }
@@ -90,6 +93,12 @@ struct Serie {
         return it == ms.end() ? 0 : Mediana(it->second);
     }
 };
+
+// A count's median as text; "n.d." when the program did not print it (an
+// earlier build measured with --zepa).
+std::string Conteggio(const std::vector<double>& v) {
+    return v.empty() ? std::string("n.d.") : std::to_string(static_cast<long long>(Mediana(v)));
+}
 
 // The marks of ZEPA's start, in order, with what the slice before each is.
 const std::vector<std::pair<std::string, const char*>> fasi{
@@ -147,10 +156,13 @@ bool Misura(const QString& piattaforma, int avvii, const QString& zepa) {
     std::printf(
         "  finestra nuda        %8.1f ms  (main a %.1f ms, Qt pronto a %.1f ms)  picco %.1f MB  %.0f page fault\n",
         tNuda, nuda.mediana("main"), nuda.mediana("qt"), Mediana(nuda.piccoMb), Mediana(nuda.errori));
-    std::printf("  ZEPA avvio caldo     %8.1f ms  picco %.1f MB  %.0f page fault\n", tCaldo, picco,
-                Mediana(caldo.errori));
-    std::printf("  ZEPA primo avvio     %8.1f ms  picco %.1f MB  %.0f page fault\n", tPrimo, Mediana(primo.piccoMb),
-                Mediana(primo.errori));
+    // ZEPA's faults in all, and (in brackets) those up to the window exposed,
+    // the part its time pays: the rest is the work queued behind the first
+    // paint.
+    std::printf("  ZEPA avvio caldo     %8.1f ms  picco %.1f MB  %.0f page fault (%s alla finestra esposta)\n", tCaldo,
+                picco, Mediana(caldo.errori), Conteggio(caldo.erroriEsposta).c_str());
+    std::printf("  ZEPA primo avvio     %8.1f ms  picco %.1f MB  %.0f page fault (%s alla finestra esposta)\n", tPrimo,
+                Mediana(primo.piccoMb), Mediana(primo.errori), Conteggio(primo.erroriEsposta).c_str());
     StampaFasi("avvio caldo", caldo);
     StampaFasi("primo avvio", primo);
     const double rCaldo = tCaldo / tNuda;

@@ -19,8 +19,11 @@ int main(int argc, char* argv[]) {
         while (!(etichetta.windowHandle() && etichetta.windowHandle()->isExposed()))
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         zepa::SegnaTempoAvvio("esposta");
-        std::fprintf(stderr, "avvio: picco_kb %lld\navvio: errori_pagina %lld\n", zepa::PiccoMemoriaKb(),
-                     zepa::ErroriDiPagina());
+        // Nothing is queued behind its first paint: the faults at the window
+        // exposed are all of them.
+        const long long errori = zepa::ErroriDiPagina();
+        std::fprintf(stderr, "avvio: picco_kb %lld\navvio: errori_pagina %lld\navvio: errori_esposta %lld\n",
+                     zepa::PiccoMemoriaKb(), errori, errori);
         QCoreApplication::exit(0);
     });
     return QApplication::exec();

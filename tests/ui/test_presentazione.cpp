@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
 #include <QToolBar>
@@ -320,6 +321,38 @@ TEST_F(PresentazioneTest, AttendiMostraIlPassoSenzaBloccare) {
     EXPECT_EQ(f.attendi()->messaggio(), QStringLiteral("...visualizzazione dei dati..."));
     f.ChiudiAttendi();
     EXPECT_FALSE(f.attendi()->isVisible());
+}
+
+// The wait window is made on first need, at the latest once the window has
+// been painted for the first time (then with its native window, so that the
+// first wait shows at once). Closing it, or ending the program, before it
+// exists must neither fail nor make it.
+TEST_F(PresentazioneTest, AttendiFattaSoloAlBisognoODopoLaPrimaPittura) {
+    Presentazione& f = finestra();
+    ASSERT_EQ(f.findChild<Attendi*>(), nullptr);
+    f.ChiudiAttendi();
+    EXPECT_EQ(f.findChild<Attendi*>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.findChild<Attendi*>() != nullptr; }, 5000));
+    Attendi* a = f.findChild<Attendi*>();
+    EXPECT_TRUE(a->testAttribute(Qt::WA_WState_Created));
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(f.attendi(), a);
+    // Its native window made alone: the main window's own children (menu
+    // bar, toolbar, client area) stay parts of the one window.
+    for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow))
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+}
+
+TEST_F(PresentazioneTest, TerminaPrimaDellAttesaNonLaFa) {
+    Presentazione& f = finestra();
+    QSignalSpy terminato(&f, &Presentazione::programmaTerminato);
+    f.TerminaProgramma();
+    EXPECT_EQ(terminato.count(), 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.findChild<Attendi*>(), nullptr);
 }
 
 QString Composizione(const QString& file, const QString& sostanza) {
