@@ -67,7 +67,9 @@ inline double sub(double a, double b) { return finito(a - b); }
 // power, a fractional power of a negative number, a logarithm of zero or of a
 // negative number, an overflow), and a finite result is no failure. A step
 // runs free first; when the note shows something, it runs again checked, and
-// stops where the operations stop one by one.
+// stops where the operations stop one by one. A note that shows something
+// with no failure behind it costs only that checked run, which gives the same
+// doubles.
 struct Controllata {
     static double div(double a, double b) { return calcolo::div(a, b); }
     static double pot(double base, double esponente) { return calcolo::pot(base, esponente); }
@@ -88,10 +90,10 @@ public:
     double sub(double a, double b) const { return nota(a - b); }
 
 private:
-    // A finite value times zero is a zero; an infinity or a NaN gives a NaN,
-    // which stays in the sum.
+    // The sum of every value: an infinity or a NaN stays in it. Finite
+    // values whose sum overflows are the harmless case above.
     double nota(double v) const {
-        scarto_ += v * 0.0;
+        scarto_ += v;
         return v;
     }
     double& scarto_;
@@ -99,12 +101,15 @@ private:
 
 // A formula's value: free, or checked when the free run met an infinity or a
 // NaN (then the checked run fails with the reason of the first operation).
-template <class F>
-[[gnu::always_inline]] inline double valuta(F& calcola) {
+// The checked run first points inCorso at passo, so that its failure can name
+// the step.
+template <class F, class Passo>
+[[gnu::always_inline]] inline double valuta(F& calcola, const Passo*& inCorso, const Passo& passo) {
     double scarto = 0.0;
     const double v = calcola(Libera(scarto));
-    if (scarto == 0.0) [[likely]]
+    if (std::isfinite(scarto)) [[likely]]
         return v;
+    inCorso = &passo;
     return calcola(Controllata{});
 }
 

@@ -144,7 +144,9 @@ void CasoCalcolo::AzzeraRisultati() {
 }
 
 void CasoCalcolo::SvuotaRisultati() {
-    t_desc00.clear();
+    // An empty text stays as it is, mark included: a new mark would cost a
+    // write to the counter all threads share, on every run.
+    if (!t_desc00.empty()) t_desc00.clear();
 #define ZEPA_CAMPO(membro, nome, iniziale)
 #define ZEPA_RISULTATO(membro, nome, iniziale) membro.clear();
 #include "CasoCalcolo.def.inc"

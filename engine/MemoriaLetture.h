@@ -89,7 +89,8 @@ std::optional<double> leggiERicorda(Ricordo& r, std::string_view testo, char sep
 // separator, which are all a number depends on, or read afresh; its place
 // then keeps its mark. Nothing is kept in the case. Inline, so that an input
 // unchanged costs two comparisons and little else: a run reads a few dozen.
-inline std::optional<double> LeggiCampo(const CasoCalcolo& caso, const TestoCampo& campo, char separatore) {
+[[gnu::always_inline]] inline std::optional<double> LeggiCampo(const CasoCalcolo& caso, const TestoCampo& campo,
+                                                               char separatore) {
     memoria::Ricordo* r = memoria::posto(caso, campo);
     if (r && r->marca == campo.marca() && static_cast<char>(r->chiave >> 8) == separatore)
         return r->numero ? std::optional(r->valore) : std::nullopt;

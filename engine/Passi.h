@@ -23,11 +23,14 @@ namespace zepa::calcolo {
 // its formula, are written only into a record: taken as an array, which the
 // compiler keeps in registers, so that a run without a record does not even
 // gather them.
+//
+// The step under way is named in the context only for a checked run, the one
+// that can fail with an operation's reason (fallito); a free run cannot fail.
 template <std::size_t N, class F>
 inline double passo(Contesto& ctx, const DefGrandezza& def, const double (&operandi)[N], F&& calcola) {
-    ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
-    if (!tr) return valuta(calcola);
+    if (!tr) return valuta(calcola, ctx.passoInCorso, def);
+    ctx.passoInCorso = &def;
     [&]<std::size_t... i>(std::index_sequence<i...>) { tr->inizia(def, {operandi[i]...}); }
     (std::make_index_sequence<N>());
     const double v = calcola(Controllata{});
@@ -38,9 +41,9 @@ inline double passo(Contesto& ctx, const DefGrandezza& def, const double (&opera
 // A step without operands: a constant of the method.
 template <class F>
 inline double passo(Contesto& ctx, const DefGrandezza& def, F&& calcola) {
-    ctx.passoInCorso = &def;
     Traccia* tr = ctx.traccia;
-    if (!tr) return valuta(calcola);
+    if (!tr) return valuta(calcola, ctx.passoInCorso, def);
+    ctx.passoInCorso = &def;
     tr->inizia(def, {});
     const double v = calcola(Controllata{});
     tr->concludi(v);

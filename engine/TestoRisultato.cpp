@@ -3,11 +3,17 @@
 namespace zepa {
 
 void TestoRisultato::scrivi() const {
-    if (fisso_.data())
-        testo_.assign(fisso_);
-    else
+    switch (stato_) {
+    case Stato::Vuoto: testo_.clear(); break;
+    case Stato::Fisso: testo_.assign(fisso_); break;
+    case Stato::Valore:
         FormattaIn(testo_, valore_, formato_, separatore_);
-    rinviato_ = false;
+        stato_ = Stato::Scritto;
+        return;
+    case Stato::Testo:
+    case Stato::Scritto: return;
+    }
+    stato_ = Stato::Testo;
 }
 
 }  // namespace zepa

@@ -32,37 +32,37 @@ public:
     explicit TestoRisultato(const char* iniziale) : testo_(iniziale) {}
 
     TestoRisultato& operator=(std::string testo) {
-        rinviato_ = calcolato_ = false;
+        stato_ = Stato::Testo;
         testo_ = std::move(testo);
         return *this;
     }
     TestoRisultato& operator=(const char* testo) {
-        rinviato_ = calcolato_ = false;
+        stato_ = Stato::Testo;
         testo_ = testo;
         return *this;
     }
-    void clear() {
-        rinviato_ = calcolato_ = false;
-        testo_.clear();
-    }
+    // Empty from now on: the old text goes when the text is next read or
+    // written, so that emptying every result at the start of a run costs a
+    // store each.
+    void clear() { stato_ = Stato::Vuoto; }
 
     // The text, written now if a run left only its value.
     const std::string& testo() const {
-        if (rinviato_) scrivi();
+        if (stato_ >= Stato::Vuoto) scrivi();
         return testo_;
     }
     // For the layers that write by name (CasoCalcolo::campo): the text, which
     // from now on is theirs.
     std::string& testoModificabile() {
-        if (rinviato_) scrivi();
-        calcolato_ = false;
+        if (stato_ >= Stato::Vuoto) scrivi();
+        stato_ = Stato::Testo;
         return testo_;
     }
 
     operator const std::string&() const { return testo(); }
     operator std::string_view() const { return testo(); }
     // A value a run left always shows as some text.
-    bool empty() const { return !rinviato_ && testo_.empty(); }
+    bool empty() const { return stato_ == Stato::Vuoto || (stato_ < Stato::Vuoto && testo_.empty()); }
     std::size_t size() const { return testo().size(); }
     const char* c_str() const { return testo().c_str(); }
     const char* data() const { return testo().data(); }
@@ -74,23 +74,22 @@ public:
             clear();
             return;
         }
-        rinviato_ = calcolato_ = true;
-        fisso_ = {};
         valore_ = valore;
         formato_ = formato;
         separatore_ = separatore;
+        stato_ = Stato::Valore;
     }
     // A run's constant text: a literal or an entry of a constant table, which
     // outlives every case (the text is copied only when read).
     void rinvia(std::string_view fisso) {
-        calcolato_ = false;
-        rinviato_ = !fisso.empty();
         fisso_ = fisso;
-        if (!rinviato_) testo_.clear();
+        stato_ = fisso.empty() ? Stato::Vuoto : Stato::Fisso;
     }
     // The value a run left, as long as nobody has replaced it: what the text
     // reads back as, without writing or reading the text.
-    std::optional<double> valoreCalcolato() const { return calcolato_ ? std::optional(valore_) : std::nullopt; }
+    std::optional<double> valoreCalcolato() const {
+        return stato_ == Stato::Valore || stato_ == Stato::Scritto ? std::optional(valore_) : std::nullopt;
+    }
 
     friend bool operator==(const TestoRisultato& a, const TestoRisultato& b) { return a.testo() == b.testo(); }
     friend bool operator==(const TestoRisultato& a, std::string_view b) { return a.testo() == b; }
@@ -103,12 +102,17 @@ public:
 private:
     void scrivi() const;
 
+    // Where the text stands. Below Vuoto the text is written: the case's
+    // own, or (Scritto) the one of valore_, which is still what it reads back
+    // as. From Vuoto up it is still to be written: empty, fisso_, or valore_
+    // by formato_ and separatore_.
+    enum class Stato : unsigned char { Testo, Scritto, Vuoto, Fisso, Valore };
+
     mutable std::string testo_;
-    mutable bool rinviato_ = false;  // the text is still to be written, from fisso_ or valore_
-    bool calcolato_ = false;         // the text is (or will be) valore_'s
-    std::string_view fisso_;         // the constant text to write; none for a value
+    mutable Stato stato_ = Stato::Testo;
     Formato formato_ = Formato::Pieno;
     char separatore_ = ',';
+    std::string_view fisso_;  // the constant text to write, in state Fisso
     double valore_ = 0;
 };
 

@@ -84,6 +84,8 @@ TEST(Aritmetica, SenzaTracciaComeConTraccia) {
         {"somma", formula([](auto ar) { return ar.sub(uno, ar.add(massimo, massimo)); }), fuori},
         {"differenza", formula([](auto ar) { return ar.div(uno, ar.sub(-massimo, massimo)); }), fuori},
         {"potenza troppo grande", formula([](auto ar) { return ar.div(uno, ar.pot(grande, 2.0)); }), fuori},
+        // Each value finite, their sum past the largest double: no failure.
+        {"valori grandi", formula([](auto ar) { return ar.div(ar.mul(massimo, 0.9), uno); }), DBL_MAX * 0.9},
     };
     for (const Caso& c : casi) {
         const Esito controllato = c.esegui(true);

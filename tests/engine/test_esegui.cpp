@@ -190,6 +190,12 @@ TEST(Esegui, ModelloFallitoFiniscePerLaViaDelFallimento) {
                                         0),
               0u)
         << b.amb.messaggi()[0];
+    // Without a record too, the message names the formula's step and why it failed.
+    EXPECT_NE(b.amb.messaggi()[0].find(
+                  "\ncalcolo della portata del gas, passo F2 (secondo fattore di espansione): potenza frazionaria di "
+                  "un numero negativo"),
+              std::string::npos)
+        << b.amb.messaggi()[0];
 }
 
 TEST(Esegui, TemperaturaAmbienteVuotaDopoLaPortata) {

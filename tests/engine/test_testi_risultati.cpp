@@ -433,3 +433,39 @@ TEST(TestiRisultati, LaMemoriaDiOgniCampoNonPerdeUnaModifica) {
         ASSERT_EQ(zepa::LeggiCampo(casi[0], fuori, sep), zepa::LeggiNumero(fuori, sep)) << passo;
     }
 }
+
+// A result emptied keeps nothing of what it held before, whatever that was and
+// however it is read or written next: the old text is dropped only when the
+// text is next touched, and must never come back.
+TEST(TestiRisultati, UnRisultatoSvuotatoNonRestituisceIlTestoDiPrima) {
+    const std::function<void(TestoRisultato&)> prima[] = {
+        [](TestoRisultato& r) { r = "testo dell'utente"; },
+        [](TestoRisultato& r) { r.rinvia(49.41e-3, Formato::Scientifico, ','); },
+        [](TestoRisultato& r) {
+            r.rinvia(49.41e-3, Formato::Scientifico, ',');
+            (void)r.testo();  // written, and still the run's value
+        },
+        [](TestoRisultato& r) { r.rinvia("zona 2"); },
+    };
+    const std::function<void(TestoRisultato&)> svuota[] = {
+        [](TestoRisultato& r) { r.clear(); },
+        [](TestoRisultato& r) { r.rinvia(std::string_view()); },
+        [](TestoRisultato& r) { r.rinvia(std::nan(""), Formato::Pieno, ','); },
+    };
+    for (std::size_t p = 0; p < std::size(prima); ++p) {
+        for (std::size_t s = 0; s < std::size(svuota); ++s) {
+            TestoRisultato r;
+            prima[p](r);
+            svuota[s](r);
+            const TestoRisultato copia = r;
+            EXPECT_TRUE(r.empty()) << p << " " << s;
+            EXPECT_FALSE(r.valoreCalcolato()) << p << " " << s;
+            EXPECT_TRUE(copia.empty()) << p << " " << s;
+            EXPECT_EQ(copia, "") << p << " " << s;
+            EXPECT_EQ(r.size(), 0u) << p << " " << s;
+            r.testoModificabile() += "aggiunto";
+            EXPECT_EQ(r, "aggiunto") << p << " " << s;
+            EXPECT_EQ(copia.testo(), "") << p << " " << s;
+        }
+    }
+}
