@@ -14,11 +14,11 @@
 #include <malloc.h>
 #endif
 
+#include "PagineGrandi.h"
+
 namespace zepa {
 
 namespace {
-
-constexpr std::uintptr_t paginaGrande = std::uintptr_t{2} << 20;
 
 // Waits for the window's first paint, then for the event loop to be free.
 class AttesaPrimaPittura : public QObject {
@@ -49,7 +49,7 @@ private:
 
 MucchioAvvio::MucchioAvvio([[maybe_unused]] std::size_t riserva) {
 #ifdef __GLIBC__
-    const std::size_t lunghezza = (riserva + paginaGrande - 1) / paginaGrande * paginaGrande;
+    const std::size_t lunghezza = PagineGrandiPer(riserva);
     if (lunghezza == 0) return;
     // Blocks up to twice the reserve from the heap, and the heap's top kept
     // when freed: the reserve below is the top, and a window-sized picture
@@ -63,7 +63,7 @@ MucchioAvvio::MucchioAvvio([[maybe_unused]] std::size_t riserva) {
     void* blocco = std::malloc(lunghezza + paginaGrande);
     if (!blocco) return;
     const auto inizio = reinterpret_cast<std::uintptr_t>(blocco);
-    const std::uintptr_t allineato = (inizio + paginaGrande - 1) & ~(paginaGrande - 1);
+    const std::uintptr_t allineato = InizioPaginaGrande(inizio);
     std::free(blocco);
     // Before anything touches it: a huge page is given only at the first
     // fault in a 2 MB range with no page yet.

@@ -9,7 +9,6 @@ namespace zepa {
 
 namespace {
 
-constexpr std::size_t paginaGrande = std::size_t{2} << 20;
 constexpr std::size_t minimo = paginaGrande / 2;
 
 struct Mappa {
@@ -33,14 +32,14 @@ QImage ImmagineSuPagineGrandi(QSize lato, QImage::Format formato) {
     const qsizetype byte = riga * lato.height();
     if (riga <= 0 || byte / riga != lato.height() || static_cast<std::size_t>(byte) < minimo)
         return QImage(lato, formato);
-    const std::size_t lunghezza = (static_cast<std::size_t>(byte) + paginaGrande - 1) / paginaGrande * paginaGrande;
+    const std::size_t lunghezza = PagineGrandiPer(static_cast<std::size_t>(byte));
     // Mapped with a huge page's worth to spare, then trimmed so that the
     // block starts on a 2 MB boundary: only whole aligned 2 MB ranges can be
     // backed by a huge page.
     void* grezza = mmap(nullptr, lunghezza + paginaGrande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (grezza == MAP_FAILED) return QImage(lato, formato);
     const auto base = reinterpret_cast<std::uintptr_t>(grezza);
-    const std::uintptr_t allineata = (base + paginaGrande - 1) & ~(std::uintptr_t{paginaGrande} - 1);
+    const std::uintptr_t allineata = InizioPaginaGrande(base);
     if (allineata > base) munmap(grezza, allineata - base);
     if (const std::uintptr_t fine = base + lunghezza + paginaGrande; fine > allineata + lunghezza)
         munmap(reinterpret_cast<void*>(allineata + lunghezza), fine - (allineata + lunghezza));

@@ -2,8 +2,22 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstddef>
+#include <cstdint>
 
 namespace zepa {
+
+// A huge page of x86-64: only a whole 2 MB range that begins on its
+// boundary can be backed by one.
+inline constexpr std::size_t paginaGrande = std::size_t{2} << 20;
+// `byte` rounded up to whole huge pages.
+constexpr std::size_t PagineGrandiPer(std::size_t byte) {
+    return (byte + paginaGrande - 1) / paginaGrande * paginaGrande;
+}
+// The first huge-page boundary at or after `indirizzo`.
+constexpr std::uintptr_t InizioPaginaGrande(std::uintptr_t indirizzo) {
+    return (indirizzo + paginaGrande - 1) & ~(std::uintptr_t{paginaGrande} - 1);
+}
 
 // A picture whose pixels lie in memory the system may back with 2 MB pages.
 //

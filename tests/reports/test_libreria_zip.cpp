@@ -19,13 +19,6 @@ const QString soname = QStringLiteral(ZEPA_LIBZIP_SONAME);
 const QString modelli = QStringLiteral(ZEPA_SHARE_DIR);
 const QString caso = QStringLiteral(ZEPA_ESEMPI "/gas-propano.caso");
 
-using Esito = EsitoAvvio;
-
-Esito Avvia(const QString& programma, const QStringList& argomenti, const QString& cartellaLibreria,
-            const QString& casa) {
-    return AvviaProgramma(programma, argomenti, casa, cartellaLibreria);
-}
-
 // The two ways the library can be unusable: a file that is no library, and
 // a library without the functions.
 struct Guasto {
@@ -50,14 +43,15 @@ std::vector<Guasto> Guasti(const QTemporaryDir& dir) {
 TEST(LibreriaZip, AvvioECalcoloSenzaLibreria) {
     QTemporaryDir dir;
     for (const Guasto& g : Guasti(dir)) {
-        const Esito calcolo =
-            Avvia(QStringLiteral(ZEPA_CALCOLA), {QStringLiteral("--separatore"), QStringLiteral("."), caso}, g.cartella,
-                  dir.path());
+        const EsitoAvvio calcolo =
+            AvviaProgramma(QStringLiteral(ZEPA_CALCOLA), {QStringLiteral("--separatore"), QStringLiteral("."), caso},
+                           dir.path(), g.cartella);
         EXPECT_EQ(calcolo.codice, 0) << g.nome << calcolo.err.toStdString();
 #ifdef ZEPA_PROGRAMMA
         const QString casa = dir.filePath(QStringLiteral("casa-") + QLatin1String(g.nome));
         QDir().mkpath(casa);
-        const Esito avvio = Avvia(QStringLiteral(ZEPA_PROGRAMMA), {QStringLiteral("--prova-avvio")}, g.cartella, casa);
+        const EsitoAvvio avvio =
+            AvviaProgramma(QStringLiteral(ZEPA_PROGRAMMA), {QStringLiteral("--prova-avvio")}, casa, g.cartella);
         EXPECT_EQ(avvio.codice, 0) << g.nome << avvio.err.toStdString();
 #endif
     }
@@ -94,7 +88,7 @@ TEST(LibreriaZip, ComandiCheLaUsanoFalliscono) {
         for (const auto& c : comandi) {
             ScriviContenuto(uscita, copiaPrecedente);
             const std::string dove = std::string(g.nome) + " / " + c.nome;
-            VerificaRifiuto(Avvia(QStringLiteral(ZEPA_CALCOLA), c.argomenti, g.cartella, dir.path()), c.codice,
+            VerificaRifiuto(AvviaProgramma(QStringLiteral(ZEPA_CALCOLA), c.argomenti, dir.path(), g.cartella), c.codice,
                             g.motivo, uscita, dove);
             EXPECT_EQ(Contenuto(progetto), progettoPrima) << dove;
         }
