@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class QIODevice;
 class QPaintDevice;
@@ -66,6 +67,28 @@ private:
     QString errore_;  // first: the constructor fills it while finding funzioni_
     const FunzioniSvg* funzioni_ = nullptr;
     QPaintDevice* dispositivo_ = nullptr;
+};
+
+// A painter on a new SVG, the one way the programs start an SVG file: the
+// SVG is written to `uscita` when this object ends (paint inside a scope
+// that ends before `uscita` is read).
+class PittoreSvg {
+public:
+    PittoreSvg(QIODevice* uscita, const GeneratoreSvg::Impostazioni& impostazioni);
+    ~PittoreSvg();
+    PittoreSvg(const PittoreSvg&) = delete;
+    PittoreSvg& operator=(const PittoreSvg&) = delete;
+
+    // nullptr when the module could not be loaded or the painter did not
+    // start (`uscita` not writable), with the reason in errore(): nothing
+    // would be written, and an empty file must not pass for the drawing.
+    QPainter* pittore() const { return pittore_.get(); }
+    const QString& errore() const { return errore_; }
+
+private:
+    GeneratoreSvg generatore_;
+    std::unique_ptr<QPainter> pittore_;  // after generatore_: ends first, writing the SVG
+    QString errore_;
 };
 
 }  // namespace zepa
