@@ -158,11 +158,14 @@ public:
     // four times its size and shrunk to half when shown.
     QPixmap scaledPixmap(const QSize& lato, QIcon::Mode mode, QIcon::State, qreal scale) override {
         if (lato.isEmpty()) return QPixmap();
-        const QString chiave = QStringLiteral("zepa-icona:%1:%2x%3:%4")
+        // The ratio too: the same pixels serve a 32-pixel icon at ratio 1 and
+        // a 16-point one at ratio 2, but each must carry its own ratio.
+        const QString chiave = QStringLiteral("zepa-icona:%1:%2x%3:%4:%5")
                                    .arg(nome_)
                                    .arg(lato.width())
                                    .arg(lato.height())
-                                   .arg(static_cast<int>(mode));
+                                   .arg(static_cast<int>(mode))
+                                   .arg(scale);
         QPixmap p;
         if (QPixmapCache::find(chiave, &p)) return p;
         const QImage pronta = IconaPronta(nome_, lato);
@@ -194,6 +197,8 @@ private:
 
 }  // namespace
 
-QIcon Icona(const QString& nome) { return QIcon(new IconaSvg(nome)); }
+QIconEngine* MotoreIcona(const QString& nome) { return new IconaSvg(nome); }
+
+QIcon Icona(const QString& nome) { return QIcon(MotoreIcona(nome)); }
 
 }  // namespace zepa::elementi
