@@ -73,28 +73,20 @@ bool DisegnoSvg::disegna(QPainter& pittore, const QRectF& dove) const {
     return true;
 }
 
-GeneratoreSvg::GeneratoreSvg(QIODevice* uscita, const Impostazioni& i) : funzioni_(Funzioni(errore_, false)) {
-    if (funzioni_)
-        dispositivo_ = funzioni_->apriGeneratore(uscita, i.risoluzione, i.lato, i.vista, i.titolo, i.descrizione);
-}
-
-GeneratoreSvg::~GeneratoreSvg() {
-    if (dispositivo_) funzioni_->chiudiGeneratore(dispositivo_);
-}
-
-PittoreSvg::PittoreSvg(QIODevice* uscita, const GeneratoreSvg::Impostazioni& impostazioni)
-    : generatore_(uscita, impostazioni) {
-    if (!generatore_.dispositivo()) {
-        errore_ = generatore_.errore();
-        return;
-    }
-    pittore_ = std::make_unique<QPainter>(generatore_.dispositivo());
+PittoreSvg::PittoreSvg(QIODevice* uscita, const Impostazioni& i) : funzioni_(Funzioni(errore_, false)) {
+    if (!funzioni_) return;
+    generatore_ = funzioni_->apriGeneratore(uscita, i.risoluzione, i.lato, i.vista, i.titolo, i.descrizione);
+    pittore_ = std::make_unique<QPainter>(generatore_);
     if (!pittore_->isActive()) {
         pittore_.reset();
         errore_ = QStringLiteral("impossibile preparare l'SVG");
     }
 }
 
-PittoreSvg::~PittoreSvg() = default;
+PittoreSvg::~PittoreSvg() {
+    // The painter ends first: that is when the SVG is written.
+    pittore_.reset();
+    if (generatore_) funzioni_->chiudiGeneratore(generatore_);
+}
 
 }  // namespace zepa

@@ -43,9 +43,10 @@ private:
     void* disegno_ = nullptr;
 };
 
-// A device that writes what is painted on it to `uscita` as SVG, once the
-// painter on it ends (paint inside a scope that ends before this object).
-class GeneratoreSvg {
+// A painter on a new SVG, the one way the programs start an SVG file: what
+// is painted is written to `uscita` as SVG when this object ends (paint
+// inside a scope that ends before `uscita` is read).
+class PittoreSvg {
 public:
     struct Impostazioni {
         int risoluzione = 0;  // dots per inch
@@ -54,27 +55,7 @@ public:
         QString titolo;
         QString descrizione;
     };
-    GeneratoreSvg(QIODevice* uscita, const Impostazioni& impostazioni);
-    ~GeneratoreSvg();
-    GeneratoreSvg(const GeneratoreSvg&) = delete;
-    GeneratoreSvg& operator=(const GeneratoreSvg&) = delete;
-
-    // nullptr when the module could not be loaded, with the reason in errore().
-    QPaintDevice* dispositivo() const { return dispositivo_; }
-    const QString& errore() const { return errore_; }
-
-private:
-    QString errore_;  // first: the constructor fills it while finding funzioni_
-    const FunzioniSvg* funzioni_ = nullptr;
-    QPaintDevice* dispositivo_ = nullptr;
-};
-
-// A painter on a new SVG, the one way the programs start an SVG file: the
-// SVG is written to `uscita` when this object ends (paint inside a scope
-// that ends before `uscita` is read).
-class PittoreSvg {
-public:
-    PittoreSvg(QIODevice* uscita, const GeneratoreSvg::Impostazioni& impostazioni);
+    PittoreSvg(QIODevice* uscita, const Impostazioni& impostazioni);
     ~PittoreSvg();
     PittoreSvg(const PittoreSvg&) = delete;
     PittoreSvg& operator=(const PittoreSvg&) = delete;
@@ -86,9 +67,10 @@ public:
     const QString& errore() const { return errore_; }
 
 private:
-    GeneratoreSvg generatore_;
-    std::unique_ptr<QPainter> pittore_;  // after generatore_: ends first, writing the SVG
-    QString errore_;
+    QString errore_;  // first: the constructor fills it while finding funzioni_
+    const FunzioniSvg* funzioni_ = nullptr;
+    QPaintDevice* generatore_ = nullptr;
+    std::unique_ptr<QPainter> pittore_;
 };
 
 }  // namespace zepa

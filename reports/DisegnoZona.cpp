@@ -343,7 +343,7 @@ bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep,
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
-        GeneratoreSvg::Impostazioni formato;
+        PittoreSvg::Impostazioni formato;
         formato.risoluzione = 254;  // one user unit = 0.1 mm
         formato.lato = QSize(static_cast<int>(larghezza * 10), static_cast<int>(altezza * 10));
         formato.vista = QRectF(0, 0, larghezza * 10, altezza * 10);

@@ -268,7 +268,7 @@ bool ScriviPlanimetriaSvg(const QString& percorso, const DatiPlanimetria& dati, 
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
-        GeneratoreSvg::Impostazioni formato;
+        PittoreSvg::Impostazioni formato;
         formato.risoluzione = 254;
         formato.lato = QSize(static_cast<int>(imp->foglio.width() * u), static_cast<int>(altezza * u));
         formato.vista = QRectF(0, 0, imp->foglio.width() * u, altezza * u);

@@ -11,8 +11,8 @@
 namespace zepa::test {
 namespace {
 
-GeneratoreSvg::Impostazioni Formato() {
-    GeneratoreSvg::Impostazioni f;
+PittoreSvg::Impostazioni Formato() {
+    PittoreSvg::Impostazioni f;
     f.risoluzione = 254;
     f.lato = QSize(200, 100);
     f.vista = QRectF(0, 0, 200, 100);
