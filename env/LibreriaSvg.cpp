@@ -1,13 +1,12 @@
 #include "LibreriaSvg.h"
 
-#include <dlfcn.h>
-
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QtGlobal>
-#include <functional>
 #include <mutex>
 
+#include "LibreriaFacoltativa.h"
 #include "ModuloSvg.h"
 
 namespace zepa {
@@ -28,36 +27,21 @@ QString FileModulo() {
         .absoluteFilePath();
 }
 
-// Local binding: Qt SVG's symbols serve only this table.
-void CaricaOra(Caricamento& c) {
+// Qt SVG's symbols serve only this table.
+Caricamento CaricaOra() {
     const QString file = FileModulo();
-    const QByteArray nome = QFile::encodeName(file);
-    void* modulo = dlopen(nome.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!modulo) {
-        const char* motivo = dlerror();
-        c.errore = QStringLiteral("impossibile caricare il modulo %1, che disegna e scrive i file SVG: %2")
-                       .arg(file, motivo ? QString::fromLocal8Bit(motivo) : QStringLiteral("motivo sconosciuto"));
-        return;
-    }
+    LibreriaFacoltativa modulo(file, QStringLiteral("il modulo ") + file,
+                               QStringLiteral("che disegna e scrive i file SVG"));
     using Tavola = const FunzioniSvg* (*)();
-    const auto tavola = reinterpret_cast<Tavola>(dlsym(modulo, simboloModuloSvg));
+    const auto tavola = modulo.funzione<Tavola>(simboloModuloSvg);
     const FunzioniSvg* f = tavola ? tavola() : nullptr;
-    if (!tavola) {
-        c.errore = QStringLiteral("il modulo %1 non è utilizzabile: manca la funzione %2")
-                       .arg(file, QLatin1String(simboloModuloSvg));
-    } else if (!f || f->versione != versioneModuloSvg || f->dimensione != sizeof(FunzioniSvg)) {
-        c.errore = QStringLiteral("il modulo %1 non è di questa versione del programma").arg(file);
-    } else {
-        c.funzioni = f;
-        return;
-    }
-    dlclose(modulo);
+    if (tavola && (!f || f->versione != versioneModuloSvg || f->dimensione != sizeof(FunzioniSvg)))
+        modulo.rifiuta(QStringLiteral("il modulo %1 non è di questa versione del programma").arg(file));
+    return {modulo.serve() ? f : nullptr, modulo.motivo()};
 }
 
 const FunzioniSvg* Funzioni(QString& errore, bool avvisa) {
-    static Caricamento caricamento;
-    static std::once_flag una;
-    std::call_once(una, CaricaOra, std::ref(caricamento));
+    static const Caricamento caricamento = CaricaOra();
     if (!caricamento.funzioni) {
         errore = caricamento.errore;
         // A drawing has no caller to tell: said once where warnings go.
@@ -89,13 +73,20 @@ bool DisegnoSvg::disegna(QPainter& pittore, const QRectF& dove) const {
     return true;
 }
 
-GeneratoreSvg::GeneratoreSvg(QIODevice* uscita, const Impostazioni& i) : funzioni_(Funzioni(errore_, false)) {
-    if (funzioni_)
-        dispositivo_ = funzioni_->apriGeneratore(uscita, i.risoluzione, i.lato, i.vista, i.titolo, i.descrizione);
+PittoreSvg::PittoreSvg(QIODevice* uscita, const Impostazioni& i) : funzioni_(Funzioni(errore_, false)) {
+    if (!funzioni_) return;
+    generatore_ = funzioni_->apriGeneratore(uscita, i.risoluzione, i.lato, i.vista, i.titolo, i.descrizione);
+    pittore_ = std::make_unique<QPainter>(generatore_);
+    if (!pittore_->isActive()) {
+        pittore_.reset();
+        errore_ = QStringLiteral("impossibile preparare l'SVG");
+    }
 }
 
-GeneratoreSvg::~GeneratoreSvg() {
-    if (dispositivo_) funzioni_->chiudiGeneratore(dispositivo_);
+PittoreSvg::~PittoreSvg() {
+    // The painter ends first: that is when the SVG is written.
+    pittore_.reset();
+    if (generatore_) funzioni_->chiudiGeneratore(generatore_);
 }
 
 }  // namespace zepa

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class QIODevice;
 class QPaintDevice;
@@ -42,9 +43,10 @@ private:
     void* disegno_ = nullptr;
 };
 
-// A device that writes what is painted on it to `uscita` as SVG, once the
-// painter on it ends (paint inside a scope that ends before this object).
-class GeneratoreSvg {
+// A painter on a new SVG, the one way the programs start an SVG file: what
+// is painted is written to `uscita` as SVG when this object ends (paint
+// inside a scope that ends before `uscita` is read).
+class PittoreSvg {
 public:
     struct Impostazioni {
         int risoluzione = 0;  // dots per inch
@@ -53,19 +55,22 @@ public:
         QString titolo;
         QString descrizione;
     };
-    GeneratoreSvg(QIODevice* uscita, const Impostazioni& impostazioni);
-    ~GeneratoreSvg();
-    GeneratoreSvg(const GeneratoreSvg&) = delete;
-    GeneratoreSvg& operator=(const GeneratoreSvg&) = delete;
+    PittoreSvg(QIODevice* uscita, const Impostazioni& impostazioni);
+    ~PittoreSvg();
+    PittoreSvg(const PittoreSvg&) = delete;
+    PittoreSvg& operator=(const PittoreSvg&) = delete;
 
-    // nullptr when the module could not be loaded, with the reason in errore().
-    QPaintDevice* dispositivo() const { return dispositivo_; }
+    // nullptr when the module could not be loaded or the painter did not
+    // start (`uscita` not writable), with the reason in errore(): nothing
+    // would be written, and an empty file must not pass for the drawing.
+    QPainter* pittore() const { return pittore_.get(); }
     const QString& errore() const { return errore_; }
 
 private:
     QString errore_;  // first: the constructor fills it while finding funzioni_
     const FunzioniSvg* funzioni_ = nullptr;
-    QPaintDevice* dispositivo_ = nullptr;
+    QPaintDevice* generatore_ = nullptr;
+    std::unique_ptr<QPainter> pittore_;
 };
 
 }  // namespace zepa

@@ -343,7 +343,7 @@ bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep,
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
-        GeneratoreSvg::Impostazioni formato;
+        PittoreSvg::Impostazioni formato;
         formato.risoluzione = 254;  // one user unit = 0.1 mm
         formato.lato = QSize(static_cast<int>(larghezza * 10), static_cast<int>(altezza * 10));
         formato.vista = QRectF(0, 0, larghezza * 10, altezza * 10);
@@ -354,13 +354,12 @@ bool ScriviSchemaZona(const QString& percorso, const GeometriaZona& g, char sep,
                                              : QStringLiteral("Pianta e prospetto in scala; estensione orizzontale ") +
                                                    g.estensione + QStringLiteral(" m, verticale ") + g.altezza +
                                                    QStringLiteral(" m");
-        const GeneratoreSvg svg(&memoria, formato);
-        if (!svg.dispositivo()) {
+        const PittoreSvg svg(&memoria, formato);
+        if (!svg.pittore()) {
             if (errore) *errore = svg.errore();
             return false;
         }
-        QPainter p(svg.dispositivo());
-        DisegnaZona(p, QRectF(5, 5, larghezza - 10, altezza - 10), 10, g, sep);
+        DisegnaZona(*svg.pittore(), QRectF(5, 5, larghezza - 10, altezza - 10), 10, g, sep);
     }
     return ScriviDocumento(percorso, memoria.data(), errore);
 }

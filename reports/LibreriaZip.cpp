@@ -1,9 +1,6 @@
 #include "LibreriaZip.h"
 
-#include <dlfcn.h>
-
-#include <functional>
-#include <mutex>
+#include "LibreriaFacoltativa.h"
 
 namespace zepa {
 
@@ -16,30 +13,21 @@ struct Caricamento {
 
 // Local binding: the library's symbols serve only these pointers, so
 // nothing else in the process starts resolving against it or libcrypto.
-void CaricaOra(Caricamento& c) {
-    void* libreria = dlopen(ZEPA_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!libreria) {
-        const char* motivo = dlerror();
-        c.errore = std::string("impossibile caricare la libreria " ZEPA_LIBZIP_SONAME
-                               ", che legge e scrive le cartelle di lavoro xlsx: ") +
-                   (motivo ? motivo : "motivo sconosciuto");
-        return;
-    }
-#define ZEPA_RISOLVI_ZIP(f)                                               \
-    c.funzioni.f = reinterpret_cast<decltype(&::f)>(dlsym(libreria, #f)); \
-    if (!c.funzioni.f && c.errore.empty())                                \
-        c.errore = "la libreria " ZEPA_LIBZIP_SONAME " non è utilizzabile: manca la funzione " #f;
+Caricamento CaricaOra() {
+    LibreriaFacoltativa libreria(QStringLiteral(ZEPA_LIBZIP_SONAME), QStringLiteral("la libreria " ZEPA_LIBZIP_SONAME),
+                                 QStringLiteral("che legge e scrive le cartelle di lavoro xlsx"));
+    Caricamento c;
+#define ZEPA_RISOLVI_ZIP(f) c.funzioni.f = libreria.funzione<decltype(&::f)>(#f);
     ZEPA_FUNZIONI_ZIP(ZEPA_RISOLVI_ZIP)
 #undef ZEPA_RISOLVI_ZIP
-    if (!c.errore.empty()) dlclose(libreria);
+    c.errore = libreria.motivo().toStdString();
+    return c;
 }
 
 }  // namespace
 
 const LibreriaZip* LibreriaZip::Carica(std::string& errore) {
-    static Caricamento caricamento;
-    static std::once_flag una;
-    std::call_once(una, CaricaOra, std::ref(caricamento));
+    static const Caricamento caricamento = CaricaOra();
     if (!caricamento.errore.empty()) {
         errore = caricamento.errore;
         return nullptr;

@@ -268,22 +268,18 @@ bool ScriviPlanimetriaSvg(const QString& percorso, const DatiPlanimetria& dati, 
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
-        GeneratoreSvg::Impostazioni formato;
+        PittoreSvg::Impostazioni formato;
         formato.risoluzione = 254;
         formato.lato = QSize(static_cast<int>(imp->foglio.width() * u), static_cast<int>(altezza * u));
         formato.vista = QRectF(0, 0, imp->foglio.width() * u, altezza * u);
         formato.titolo = titolo(dati);
         formato.descrizione = QStringLiteral("Planimetria delle zone in scala 1:%1").arg(imp->scala, 0, 'f', 0);
-        const GeneratoreSvg svg(&memoria, formato);
-        if (!svg.dispositivo()) {
+        const PittoreSvg svg(&memoria, formato);
+        if (!svg.pittore()) {
             if (errore) *errore = svg.errore();
             return false;
         }
-        QPainter p(svg.dispositivo());
-        if (!p.isActive()) {
-            if (errore) *errore = QStringLiteral("impossibile preparare l'SVG");
-            return false;
-        }
+        QPainter& p = *svg.pittore();
         for (std::size_t i = 0; i < imp->fogli.size(); ++i) {
             p.save();
             p.translate(0, imp->foglio.height() * u * static_cast<double>(i));

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <bit>
+#include <iterator>
 
 #include "Caratteri.h"
 #include "DisegnoIcona.h"
@@ -158,11 +160,7 @@ public:
     // four times its size and shrunk to half when shown.
     QPixmap scaledPixmap(const QSize& lato, QIcon::Mode mode, QIcon::State, qreal scale) override {
         if (lato.isEmpty()) return QPixmap();
-        const QString chiave = QStringLiteral("zepa-icona:%1:%2x%3:%4")
-                                   .arg(nome_)
-                                   .arg(lato.width())
-                                   .arg(lato.height())
-                                   .arg(static_cast<int>(mode));
+        const QString chiave = chiaveCache(lato, mode, scale);
         QPixmap p;
         if (QPixmapCache::find(chiave, &p)) return p;
         const QImage pronta = IconaPronta(nome_, lato);
@@ -189,11 +187,42 @@ public:
 private:
     QString file() const { return QStringLiteral(":/icone/") + nome_ + QStringLiteral(".svg"); }
 
+    // The pixmap cache's key. The ratio too: the same pixels serve a
+    // 32-pixel icon at ratio 1 and a 16-point one at ratio 2, but each must
+    // carry its own ratio. The numbers as raw 16-bit units after the name,
+    // the ratio's exact bits among them: built at every request (some tens
+    // at each start), where their decimals cost more than the lookup.
+    QString chiaveCache(const QSize& lato, QIcon::Mode mode, qreal scale) const {
+        const auto w = static_cast<quint32>(lato.width());
+        const auto h = static_cast<quint32>(lato.height());
+        const auto r = std::bit_cast<quint64>(scale);
+        const char16_t numeri[] = {
+            u'\0',  // no name holds it: where the name ends
+            static_cast<char16_t>(w >> 16),
+            static_cast<char16_t>(w),
+            static_cast<char16_t>(h >> 16),
+            static_cast<char16_t>(h),
+            static_cast<char16_t>(mode),
+            static_cast<char16_t>(r >> 48),
+            static_cast<char16_t>(r >> 32),
+            static_cast<char16_t>(r >> 16),
+            static_cast<char16_t>(r),
+        };
+        QString chiave;
+        chiave.reserve(11 + nome_.size() + static_cast<qsizetype>(std::size(numeri)));
+        chiave += u"zepa-icona:";
+        chiave += nome_;
+        chiave.append(QStringView(numeri, static_cast<qsizetype>(std::size(numeri))));
+        return chiave;
+    }
+
     QString nome_;
 };
 
 }  // namespace
 
-QIcon Icona(const QString& nome) { return QIcon(new IconaSvg(nome)); }
+QIconEngine* MotoreIcona(const QString& nome) { return new IconaSvg(nome); }
+
+QIcon Icona(const QString& nome) { return QIcon(MotoreIcona(nome)); }
 
 }  // namespace zepa::elementi

@@ -38,6 +38,8 @@ QComboBox* Lista(QWidget* parent, const char* nome, QRect r, bool modificabile =
 
 // The icon ui/icone/NOME.svg.
 QIcon Icona(const QString& nome);
+// The engine that draws it, the caller's until given to a QIcon.
+QIconEngine* MotoreIcona(const QString& nome);
 
 }  // namespace elementi
 }  // namespace zepa

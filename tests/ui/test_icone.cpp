@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <string>
+
 #include <QAction>
+#include <QIconEngine>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QToolBar>
 
 #include "Banco.h"
@@ -55,6 +61,31 @@ TEST(IconePronte, AOgniRapportoSonoIPixelDelDisplay) {
         EXPECT_DOUBLE_EQ(p.devicePixelRatio(), c.rapporto);
         EXPECT_TRUE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
                     DisegnaIcona(QStringLiteral(":/icone/nuovo.svg"), QSize(c.lato, c.lato)));
+    }
+}
+
+// The same pixels serve a 32-pixel icon at ratio 1 and a 16-point one at
+// ratio 2; each asked for, in either order and in either look, comes with
+// its own ratio, so that it is shown at its own size.
+TEST(IconePronte, OgniRapportoHaLaSuaImmagine) {
+    struct Richiesta {
+        qreal rapporto;
+        qreal punti;  // the side shown
+    };
+    const Richiesta uno{1.0, 32}, due{2.0, 16};
+    for (const QIcon::Mode aspetto : {QIcon::Normal, QIcon::Disabled}) {
+        for (const auto& ordine : {std::array{uno, due}, std::array{due, uno}}) {
+            SCOPED_TRACE(std::to_string(aspetto) + " " + std::to_string(ordine[0].rapporto));
+            QPixmapCache::clear();
+            const std::unique_ptr<QIconEngine> motore(elementi::MotoreIcona(QStringLiteral("nuovo")));
+            for (const Richiesta& r : ordine) {
+                const QPixmap p = motore->scaledPixmap(QSize(32, 32), aspetto, QIcon::Off, r.rapporto);
+                EXPECT_EQ(p.size(), QSize(32, 32));
+                EXPECT_DOUBLE_EQ(p.devicePixelRatio(), r.rapporto);
+                EXPECT_DOUBLE_EQ(p.deviceIndependentSize().width(), r.punti);
+                EXPECT_DOUBLE_EQ(p.deviceIndependentSize().height(), r.punti);
+            }
+        }
     }
 }
 
