@@ -131,7 +131,8 @@ private:
 
 }  // namespace
 
-void ClassificaZona(Contesto& ctx, const DatiZona& d) {
+template <bool registra>
+void ClassificaZona(Corsa<registra>& ctx, const DatiZona& d) {
     namespace gr = grandezze;
     const std::optional<Frasi> tr =
         ctx.traccia ? std::optional<Frasi>(std::in_place, *ctx.traccia, ctx.separatore) : std::nullopt;
@@ -194,6 +195,13 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
     ctx.caso.T_desc2.rinvia(desc2);
     ctx.caso.T_desc3.rinvia(desc3);
     ctx.caso.T_desc0.rinvia(desc0);
+}
+
+template void ClassificaZona(Corsa<false>&, const DatiZona&);
+template void ClassificaZona(Corsa<true>&, const DatiZona&);
+
+void ClassificaZona(Contesto& ctx, const DatiZona& d) {
+    PerCorsa(ctx, [&](auto& corsa) { ClassificaZona(corsa, d); });
 }
 
 }  // namespace zepa

@@ -87,6 +87,9 @@ EsitoCalcolo fallimento(Contesto& ctx, const Interruzione& i) {
     return EsitoCalcolo::Fallito;
 }
 
+// A whole run, compiled once for a run with a record and once for one
+// without (Corsa).
+template <bool registra>
 class Esecuzione {
 public:
     // Anything but gas is the liquid: the substance check lets no other
@@ -372,7 +375,7 @@ private:
         caso_.t_desc00 = caso_.t_desc00.empty() ? frase : caso_.t_desc00 + "; " + frase;
     }
 
-    Contesto& ctx_;
+    Corsa<registra> ctx_;
     CasoCalcolo& caso_;
     const Verificati& ver_;
     char sep_;
@@ -457,13 +460,11 @@ std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
     return verifica(ctx, statoDi(ctx.caso.t_stato), letti);
 }
 
-EsitoCalcolo Esegui_Click(Contesto& ctx) {
-    ctx.caso.SvuotaRisultati();
-    ctx.guasto.clear();
-    const Stato stato = statoDi(ctx.caso.t_stato);
-    Verificati letti;
-    if (verifica(ctx, stato, letti).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
-    Esecuzione esecuzione(ctx, stato, letti);
+namespace {
+
+template <bool registra>
+EsitoCalcolo esegui(Contesto& ctx, Stato stato, const Verificati& letti) {
+    Esecuzione<registra> esecuzione(ctx, stato, letti);
     try {
         esecuzione.esegui();
     } catch (const Interruzione& i) {
@@ -474,6 +475,17 @@ EsitoCalcolo Esegui_Click(Contesto& ctx) {
         return fallimento(ctx, {esecuzione.passo(), "errore interno"});
     }
     return EsitoCalcolo::Completato;
+}
+
+}  // namespace
+
+EsitoCalcolo Esegui_Click(Contesto& ctx) {
+    ctx.caso.SvuotaRisultati();
+    ctx.guasto.clear();
+    const Stato stato = statoDi(ctx.caso.t_stato);
+    Verificati letti;
+    if (verifica(ctx, stato, letti).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
+    return ctx.traccia ? esegui<true>(ctx, stato, letti) : esegui<false>(ctx, stato, letti);
 }
 
 }  // namespace zepa
