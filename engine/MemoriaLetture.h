@@ -59,7 +59,9 @@ Parola diverse(const char* a, const char* b, std::size_t da) {
 // words: two that may overlap cover n bytes between one word and two, four
 // cover up to 32. Nothing before a or past a + n is read: the text is the
 // caller's, and may end where its memory ends.
-inline bool uguali(const char* a, const char* b, std::size_t n) {
+// Inline: most callers compare with a literal, whose length then chooses the
+// words at compile time.
+[[gnu::always_inline]] inline bool uguali(const char* a, const char* b, std::size_t n) {
     using P8 = std::uint64_t;
     using P4 = std::uint32_t;
     if (n >= 8) {
@@ -109,7 +111,7 @@ std::optional<double> leggiERicorda(Ricordo& r, std::string_view testo, char sep
 
 // Two texts the same, compared by whole words when they are short: the engine
 // tells a state, a place or a method by its text on every run.
-inline bool StessoTesto(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool StessoTesto(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     if (a.empty()) return true;
     return a.size() <= 32 ? memoria::uguali(a.data(), b.data(), a.size()) : a == b;

@@ -100,8 +100,8 @@ template <class Cx>
 // A result of this run read back by a later step: the value as computed,
 // which its text reads back as, unless the text has been replaced since.
 template <class Cx>
-inline double dato(Cx& ctx, const DefGrandezza& def, const TestoRisultato& risultato,
-                   Dominio dominio = Dominio::Positivo) {
+[[gnu::always_inline]] inline double dato(Cx& ctx, const DefGrandezza& def, const TestoRisultato& risultato,
+                                          Dominio dominio = Dominio::Positivo) {
     const auto calcolato = risultato.valoreCalcolato();
     if (!calcolato) return dato(ctx, def, std::string_view(risultato.testo()), dominio);
     return accettato(ctx, def, NelDominio(*calcolato, dominio), risultato, dominio);
