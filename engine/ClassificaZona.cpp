@@ -56,15 +56,35 @@ constexpr std::string_view zone[3][3][3] = {
      {"zona 0", "zona 1 o zona 0", "zona 1 o zona 0"}},
 };
 
-template <std::size_t N>
-std::optional<std::size_t> indice(const std::array<std::string_view, N>& voci, std::string_view v) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (StessoTesto(voci[i], v)) return i;
-    return std::nullopt;
-}
-
 constexpr std::array<std::string_view, 3> gradiEmissione{"continuo", "primo", "secondo"};
 constexpr std::array<std::string_view, 3> disponibilita{"buona", "adeguata", "scarsa"};
+
+// The entries of a list by their length, N where none has it. The entries of
+// each list differ in length (the compiler refuses a list where two do not),
+// so a text's length names the only entry it can be and one comparison says
+// whether it is: every run looks up two texts, and comparing each with every
+// entry cost more than the rules they choose.
+constexpr std::size_t lunghezzaMassima = 16;
+template <std::size_t N>
+consteval std::array<unsigned char, lunghezzaMassima> perLunghezza(const std::array<std::string_view, N>& voci) {
+    std::array<unsigned char, lunghezzaMassima> posti{};
+    posti.fill(N);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (voci[i].size() >= lunghezzaMassima || posti[voci[i].size()] != N)
+            throw "two entries of the same length, or one too long";
+        posti[voci[i].size()] = static_cast<unsigned char>(i);
+    }
+    return posti;
+}
+
+template <const auto& voci>
+std::optional<std::size_t> indice(std::string_view v) {
+    static constexpr auto posti = perLunghezza(voci);
+    if (v.size() >= lunghezzaMassima) return std::nullopt;
+    const std::size_t i = posti[v.size()];
+    if (i == voci.size() || !StessoTesto(voci[i], v)) return std::nullopt;
+    return i;
+}
 
 // The comparison of the persistence time that chose the sentence, for the
 // record.
@@ -131,7 +151,8 @@ private:
 
 }  // namespace
 
-void ClassificaZona(Contesto& ctx, const DatiZona& d) {
+template <bool registra>
+void ClassificaZona(Corsa<registra>& ctx, const DatiZona& d) {
     namespace gr = grandezze;
     const std::optional<Frasi> tr =
         ctx.traccia ? std::optional<Frasi>(std::in_place, *ctx.traccia, ctx.separatore) : std::nullopt;
@@ -159,7 +180,7 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
         desc1 = frasiVz[b];
         if (tr) tr->fascia(d, banda, vmax);
 
-        if (const auto ge = indice(gradiEmissione, d.grado)) {
+        if (const auto ge = indice<gradiEmissione>(d.grado)) {
             std::size_t gradoVent = b;
             std::size_t frase = 0;
             std::optional<Persistenza> persistenza;  // for the record only
@@ -175,7 +196,7 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
             desc2 = frasiPersistenza[frase];
             desc3 = frasiGrado[b];
             if (tr) tr->gradoVentilazione(d, b, persistenza, grado, frase);
-            if (const auto disp = indice(disponibilita, d.disponibilita)) {
+            if (const auto disp = indice<disponibilita>(d.disponibilita)) {
                 zona = zone[gradoVent][*disp][*ge];
                 if (tr) tr->tipoZona(d, grado, zona);
             } else if (tr) {
@@ -194,6 +215,13 @@ void ClassificaZona(Contesto& ctx, const DatiZona& d) {
     ctx.caso.T_desc2.rinvia(desc2);
     ctx.caso.T_desc3.rinvia(desc3);
     ctx.caso.T_desc0.rinvia(desc0);
+}
+
+template void ClassificaZona(Corsa<false>&, const DatiZona&);
+template void ClassificaZona(Corsa<true>&, const DatiZona&);
+
+void ClassificaZona(Contesto& ctx, const DatiZona& d) {
+    PerCorsa(ctx, [&](auto& corsa) { ClassificaZona(corsa, d); });
 }
 
 }  // namespace zepa

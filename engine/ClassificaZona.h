@@ -29,6 +29,9 @@ struct DatiZona {
 // Degree of ventilation, type of zone and the sentences beside them. Writes
 // T_zona, T_GradoVentilazione, T_desc1, T_desc2, T_desc3, T_desc0 together at
 // the end, "" where the rules leave a value unset.
+template <bool registra>
+void ClassificaZona(Corsa<registra>& ctx, const DatiZona& dati);
+// The same, with or without a record as the context asks.
 void ClassificaZona(Contesto& ctx, const DatiZona& dati);
 
 }  // namespace zepa

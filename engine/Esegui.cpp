@@ -87,6 +87,9 @@ EsitoCalcolo fallimento(Contesto& ctx, const Interruzione& i) {
     return EsitoCalcolo::Fallito;
 }
 
+// A whole run, compiled once for a run with a record and once for one
+// without (Corsa).
+template <bool registra>
 class Esecuzione {
 public:
     // Anything but gas is the liquid: the substance check lets no other
@@ -116,7 +119,9 @@ public:
     std::string passo() const { return std::string(passo_); }
 
 private:
-    double dato(const DefGrandezza& def, const Lettura& t, Dominio d = Dominio::Positivo) {
+    // Inline, as the reading it stands for: the field then lies at a known
+    // place in the case, and its place in the memory of readings is known too.
+    [[gnu::always_inline]] double dato(const DefGrandezza& def, const Lettura& t, Dominio d = Dominio::Positivo) {
         return calcolo::dato(ctx_, def, t, d);
     }
     // A literal: without a record no string is built.
@@ -372,7 +377,7 @@ private:
         caso_.t_desc00 = caso_.t_desc00.empty() ? frase : caso_.t_desc00 + "; " + frase;
     }
 
-    Contesto& ctx_;
+    Corsa<registra> ctx_;
     CasoCalcolo& caso_;
     const Verificati& ver_;
     char sep_;
@@ -405,18 +410,24 @@ bool VerificaDatoSostanza(Contesto& ctx, std::string_view valore, std::string_vi
 
 namespace {
 
+// One value of the list, read and kept for the models. The entry is a
+// constant of the compiled code: its field, domain and place are known where
+// it is read, so that the value costs its reading and nothing more.
+template <const auto& verifiche, std::size_t i>
+[[gnu::always_inline]] inline bool letta(Contesto& ctx, Verificati& letti) {
+    constexpr Verifica v = verifiche[i];
+    const auto n = LeggiCampo(ctx.caso, ctx.caso.*v.campo, ctx.separatore);
+    if (!n || !NelDominio(*n, v.dominio)) return false;
+    if constexpr (v.letto != nullptr) letti.*v.letto = n;
+    return true;
+}
+
 // Whether every value of the list is there, each kept for the models; the
-// list written out by the compiler, so that each value costs its reading. It
-// says nothing to anyone: a missing value is told by the check below.
+// list written out by the compiler. It says nothing to anyone: a missing
+// value is told by the check below.
 template <const auto& verifiche, std::size_t... i>
 bool tutteLette(Contesto& ctx, Verificati& letti, std::index_sequence<i...>) {
-    const auto uno = [&](const Verifica& v) {
-        const auto n = LeggiCampo(ctx.caso, ctx.caso.*v.campo, ctx.separatore);
-        if (!n || !NelDominio(*n, v.dominio)) return false;
-        if (v.letto) letti.*v.letto = n;
-        return true;
-    };
-    return (uno(verifiche[i]) && ...);
+    return (letta<verifiche, i>(ctx, letti) && ...);
 }
 
 // Each value of the list in turn, all of them also after one is missing: each
@@ -457,13 +468,11 @@ std::optional<bool> VerificaDatiSostanza(Contesto& ctx) {
     return verifica(ctx, statoDi(ctx.caso.t_stato), letti);
 }
 
-EsitoCalcolo Esegui_Click(Contesto& ctx) {
-    ctx.caso.SvuotaRisultati();
-    ctx.guasto.clear();
-    const Stato stato = statoDi(ctx.caso.t_stato);
-    Verificati letti;
-    if (verifica(ctx, stato, letti).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
-    Esecuzione esecuzione(ctx, stato, letti);
+namespace {
+
+template <bool registra>
+EsitoCalcolo esegui(Contesto& ctx, Stato stato, const Verificati& letti) {
+    Esecuzione<registra> esecuzione(ctx, stato, letti);
     try {
         esecuzione.esegui();
     } catch (const Interruzione& i) {
@@ -474,6 +483,17 @@ EsitoCalcolo Esegui_Click(Contesto& ctx) {
         return fallimento(ctx, {esecuzione.passo(), "errore interno"});
     }
     return EsitoCalcolo::Completato;
+}
+
+}  // namespace
+
+EsitoCalcolo Esegui_Click(Contesto& ctx) {
+    ctx.caso.SvuotaRisultati();
+    ctx.guasto.clear();
+    const Stato stato = statoDi(ctx.caso.t_stato);
+    Verificati letti;
+    if (verifica(ctx, stato, letti).value_or(false) != true) return EsitoCalcolo::SostanzaIncompleta;
+    return ctx.traccia ? esegui<true>(ctx, stato, letti) : esegui<false>(ctx, stato, letti);
 }
 
 }  // namespace zepa

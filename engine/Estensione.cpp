@@ -16,16 +16,19 @@ namespace gr = grandezze;
 namespace {
 
 // Radius of the sphere of volume Vz, when the first radius gave a smaller sphere.
-double raggioSfera(Contesto& ctx, const DefGrandezza& def, double Vz) {
+template <class Cx>
+double raggioSfera(Cx& ctx, const DefGrandezza& def, double Vz) {
     return passo(ctx, def, {Vz, pi, unTerzo},
                  [&](auto ar) { return ar.pot(ar.div(ar.div(ar.mul(Vz, 3.0), 4.0), pi), unTerzo); });
 }
 
-void regola(Contesto& ctx, const std::string& testo) {
+template <class Cx>
+void regola(Cx& ctx, const std::string& testo) {
     if (Traccia* tr = ctx.traccia) tr->regola(testo);
 }
 
-std::string confronto(Contesto& ctx, double Vs, double Vz, bool corretto) {
+template <class Cx>
+std::string confronto(Cx& ctx, double Vs, double Vz, bool corretto) {
     return "Vs = " + TestoNumero(Vs, ctx.separatore) + " m³ " + (corretto ? "è minore di" : "non è minore di") +
            " Vz = " + TestoNumero(Vz, ctx.separatore) + " m³" +
            (corretto ? ": il raggio si corregge con quello della sfera di volume Vz" : ": nessuna correzione");
@@ -33,7 +36,8 @@ std::string confronto(Contesto& ctx, double Vs, double Vz, bool corretto) {
 
 // Both sphere methods: a sphere smaller than Vz gives way to the sphere of
 // volume Vz, and the case says so with the method's own sentence.
-double almenoVz(Contesto& ctx, double r, double Vz, const DefGrandezza& volume, const DefGrandezza& corretto,
+template <class Cx>
+double almenoVz(Cx& ctx, double r, double Vz, const DefGrandezza& volume, const DefGrandezza& corretto,
                 std::string_view nota) {
     const double Vs = passo(ctx, volume, {pi, r}, [&](auto ar) { return ar.mul(volumeSferaUnitaria, ar.pot(r, 3.0)); });
     if (ctx.traccia) regola(ctx, confronto(ctx, Vs, Vz, Vs < Vz));
@@ -45,7 +49,8 @@ double almenoVz(Contesto& ctx, double r, double Vz, const DefGrandezza& volume, 
 
 }  // namespace
 
-std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_view livelloSuolo, double Vz) {
+template <bool registra>
+std::optional<double> EstensioneSfericaGeometrica(Corsa<registra>& ctx, std::string_view livelloSuolo, double Vz) {
     try {
         const double divisore = livelloSuolo == "Sì" ? 4.0 : 2.0;
         if (ctx.traccia)
@@ -62,7 +67,8 @@ std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_vie
     }
 }
 
-std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
+template <bool registra>
+std::optional<double> EstensioneSfericaBGT(Corsa<registra>& ctx, double Vz, double G) {
     try {
         const double r = passo(ctx, gr::bgt_r, {G}, [&](auto ar) { return ar.mul(45.6, ar.pot(G, 0.55)); });
         return almenoVz(ctx, r, Vz, gr::bgt_V, gr::bgt_rc,
@@ -75,7 +81,9 @@ std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
     }
 }
 
-AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, const Lettura& pt, double M, double k, double LELp, double A) {
+template <bool registra>
+AltezzaSonica AltezzaCilindroSonico(Corsa<registra>& ctx, const Lettura& pt, double M, double k, double LELp,
+                                    double A) {
     if (pt.testo().empty()) {
         if (Traccia* tr = ctx.traccia)
             tr->errore(
@@ -107,7 +115,8 @@ AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, const Lettura& pt, double M, 
     }
 }
 
-std::optional<double> RaggioCilindro(Contesto& ctx, const Ingresso& Vzt, const Ingresso& ht) {
+template <bool registra>
+std::optional<double> RaggioCilindro(Corsa<registra>& ctx, const Ingresso& Vzt, const Ingresso& ht) {
     try {
         const double Vz = letto(ctx, gr::Vzvis, Vzt, Dominio::Qualsiasi);
         const double h = letto(ctx, gr::Hvis, ht, Dominio::Qualsiasi);
@@ -118,8 +127,9 @@ std::optional<double> RaggioCilindro(Contesto& ctx, const Ingresso& Vzt, const I
     }
 }
 
-std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, const Ingresso& Gt, double M, double k,
-                                                                double LELp) {
+template <bool registra>
+std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Corsa<registra>& ctx, const Ingresso& Gt, double M,
+                                                                double k, double LELp) {
     try {
         const double G = letto(ctx, gr::Gvis, Gt);
         const double r = passo(ctx, gr::sub_r, {G, M, k, LELp}, [&](auto ar) {
@@ -145,7 +155,8 @@ std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, c
     }
 }
 
-std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensioneLiquido& d) {
+template <bool registra>
+std::optional<EstensioneLne> EstensioneLiquido(Corsa<registra>& ctx, const DatiEstensioneLiquido& d) {
     try {
         const bool bassa = d.pv <= 20000.0;
         const double alfa = bassa ? 0.26 : 0.1;
@@ -193,6 +204,46 @@ std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensio
                 Icona::Nessuna);
         return std::nullopt;
     }
+}
+
+template std::optional<double> EstensioneSfericaGeometrica(Corsa<false>&, std::string_view, double);
+template std::optional<double> EstensioneSfericaGeometrica(Corsa<true>&, std::string_view, double);
+template std::optional<double> EstensioneSfericaBGT(Corsa<false>&, double, double);
+template std::optional<double> EstensioneSfericaBGT(Corsa<true>&, double, double);
+template AltezzaSonica AltezzaCilindroSonico(Corsa<false>&, const Lettura&, double, double, double, double);
+template AltezzaSonica AltezzaCilindroSonico(Corsa<true>&, const Lettura&, double, double, double, double);
+template std::optional<double> RaggioCilindro(Corsa<false>&, const Ingresso&, const Ingresso&);
+template std::optional<double> RaggioCilindro(Corsa<true>&, const Ingresso&, const Ingresso&);
+template std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Corsa<false>&, const Ingresso&, double, double,
+                                                                         double);
+template std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Corsa<true>&, const Ingresso&, double, double,
+                                                                         double);
+template std::optional<EstensioneLne> EstensioneLiquido(Corsa<false>&, const DatiEstensioneLiquido&);
+template std::optional<EstensioneLne> EstensioneLiquido(Corsa<true>&, const DatiEstensioneLiquido&);
+
+std::optional<double> EstensioneSfericaGeometrica(Contesto& ctx, std::string_view livelloSuolo, double Vz) {
+    return PerCorsa(ctx, [&](auto& corsa) { return EstensioneSfericaGeometrica(corsa, livelloSuolo, Vz); });
+}
+
+std::optional<double> EstensioneSfericaBGT(Contesto& ctx, double Vz, double G) {
+    return PerCorsa(ctx, [&](auto& corsa) { return EstensioneSfericaBGT(corsa, Vz, G); });
+}
+
+AltezzaSonica AltezzaCilindroSonico(Contesto& ctx, const Lettura& p, double M, double k, double LELp, double A) {
+    return PerCorsa(ctx, [&](auto& corsa) { return AltezzaCilindroSonico(corsa, p, M, k, LELp, A); });
+}
+
+std::optional<double> RaggioCilindro(Contesto& ctx, const Ingresso& Vz, const Ingresso& h) {
+    return PerCorsa(ctx, [&](auto& corsa) { return RaggioCilindro(corsa, Vz, h); });
+}
+
+std::optional<EstensioneCilindro> EstensioneCilindricaSubsonica(Contesto& ctx, const Ingresso& G, double M, double k,
+                                                                double LELp) {
+    return PerCorsa(ctx, [&](auto& corsa) { return EstensioneCilindricaSubsonica(corsa, G, M, k, LELp); });
+}
+
+std::optional<EstensioneLne> EstensioneLiquido(Contesto& ctx, const DatiEstensioneLiquido& d) {
+    return PerCorsa(ctx, [&](auto& corsa) { return EstensioneLiquido(corsa, d); });
 }
 
 }  // namespace zepa

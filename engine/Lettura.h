@@ -31,7 +31,11 @@ struct Lettura {
     std::optional<double> numero;       // as read, before any domain
 
 private:
-    std::string_view testo_;
+    // A field's text is the field's own: a reading of a field leaves this
+    // unset, which spares every datum a run reads two stores.
+    union {
+        std::string_view testo_;
+    };
 };
 
 }  // namespace zepa

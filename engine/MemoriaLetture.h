@@ -18,7 +18,7 @@ namespace memoria {
 // (0 if it had none). Longer texts are no data a user types and are simply
 // read each time. No initialisers: the memory starts as zeros, and a key 0
 // (no text is empty) matches no text, a mark 0 no field.
-struct Ricordo {
+struct alignas(64) Ricordo {
     std::array<char, 32> testo;
     std::uint16_t chiave;  // the text's length and the separator, compared at once
     bool numero;
@@ -30,16 +30,21 @@ inline std::uint16_t chiave(std::size_t lunghezza, char separatore) {
 }
 
 // One place per field of the case, found by where the field lies in its case:
-// no two of its inputs overlap, so a field's offset divided by the size of an
-// input is its own index, the same in every case (a copy, a moved case, the
-// next case of a project). An input the case does not hold has no place. One
-// memory per thread.
-inline constexpr std::size_t posti = sizeof(CasoCalcolo) / sizeof(TestoCampo) + 1;
+// no two of its inputs overlap, so a field's offset divided by any step no
+// larger than an input is its own index, the same in every case (a copy, a
+// moved case, the next case of a project). The step is a power of two, and a
+// place as large as a step's double, so that finding a place costs a mask and
+// an add where a division by the size of an input cost a multiplication and
+// five more instructions on every datum a run reads. An input the case does
+// not hold has no place. One memory per thread.
+inline constexpr std::size_t passoPosti = sizeof(Ricordo) / 2;
+static_assert(passoPosti <= sizeof(TestoCampo) && (passoPosti & (passoPosti - 1)) == 0);
+inline constexpr std::size_t posti = sizeof(CasoCalcolo) / passoPosti + 1;
 inline Ricordo* posto(const CasoCalcolo& caso, const TestoCampo& campo) {
     const auto scarto = reinterpret_cast<std::uintptr_t>(&campo) - reinterpret_cast<std::uintptr_t>(&caso);
     if (scarto >= sizeof(CasoCalcolo)) return nullptr;
     static thread_local std::array<Ricordo, posti> memoria;
-    return &memoria[scarto / sizeof(TestoCampo)];
+    return &memoria[scarto / passoPosti];
 }
 
 template <class Parola>
@@ -54,7 +59,9 @@ Parola diverse(const char* a, const char* b, std::size_t da) {
 // words: two that may overlap cover n bytes between one word and two, four
 // cover up to 32. Nothing before a or past a + n is read: the text is the
 // caller's, and may end where its memory ends.
-inline bool uguali(const char* a, const char* b, std::size_t n) {
+// Inline: most callers compare with a literal, whose length then chooses the
+// words at compile time.
+[[gnu::always_inline]] inline bool uguali(const char* a, const char* b, std::size_t n) {
     using P8 = std::uint64_t;
     using P4 = std::uint32_t;
     if (n >= 8) {
@@ -104,7 +111,7 @@ std::optional<double> leggiERicorda(Ricordo& r, std::string_view testo, char sep
 
 // Two texts the same, compared by whole words when they are short: the engine
 // tells a state, a place or a method by its text on every run.
-inline bool StessoTesto(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool StessoTesto(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     if (a.empty()) return true;
     return a.size() <= 32 ? memoria::uguali(a.data(), b.data(), a.size()) : a == b;

@@ -10,7 +10,8 @@ namespace zepa {
 using namespace calcolo;
 namespace gr = grandezze;
 
-std::optional<double> CalcolaPortataGas(Contesto& ctx, const Lettura& Mt, const Lettura& Tt, const Lettura& pt,
+template <bool registra>
+std::optional<double> CalcolaPortataGas(Corsa<registra>& ctx, const Lettura& Mt, const Lettura& Tt, const Lettura& pt,
                                         const Lettura& gammat, const Lettura& At, const Lettura& ct) {
     const char sep = ctx.separatore;
     try {
@@ -63,7 +64,8 @@ std::optional<double> CalcolaPortataGas(Contesto& ctx, const Lettura& Mt, const 
     }
 }
 
-std::optional<double> CalcolaPortataLiquido(Contesto& ctx, double c, double A, double rho, double hl, double hf,
+template <bool registra>
+std::optional<double> CalcolaPortataLiquido(Corsa<registra>& ctx, double c, double A, double rho, double hl, double hf,
                                             double pl) {
     try {
         const double ph = passo(ctx, gr::liq_ph, {costanti::g, rho, hl, hf},
@@ -79,7 +81,8 @@ std::optional<double> CalcolaPortataLiquido(Contesto& ctx, double c, double A, d
     }
 }
 
-std::optional<double> CalcolaPortataEvaporazione(Contesto& ctx, double Qliq, double rho, double ti, double hm,
+template <bool registra>
+std::optional<double> CalcolaPortataEvaporazione(Corsa<registra>& ctx, double Qliq, double rho, double ti, double hm,
                                                  double pv, double M, double T) {
     try {
         const double Qv = passo(ctx, gr::poz_Qv, {Qliq, rho}, [&](auto ar) { return ar.div(Qliq, rho); });
@@ -102,6 +105,32 @@ std::optional<double> CalcolaPortataEvaporazione(Contesto& ctx, double Qliq, dou
                 "Attenzione!Errore di calcolo della portata del gas.", Icona::Avviso);
         return std::nullopt;
     }
+}
+
+template std::optional<double> CalcolaPortataGas(Corsa<false>&, const Lettura&, const Lettura&, const Lettura&,
+                                                 const Lettura&, const Lettura&, const Lettura&);
+template std::optional<double> CalcolaPortataGas(Corsa<true>&, const Lettura&, const Lettura&, const Lettura&,
+                                                 const Lettura&, const Lettura&, const Lettura&);
+template std::optional<double> CalcolaPortataLiquido(Corsa<false>&, double, double, double, double, double, double);
+template std::optional<double> CalcolaPortataLiquido(Corsa<true>&, double, double, double, double, double, double);
+template std::optional<double> CalcolaPortataEvaporazione(Corsa<false>&, double, double, double, double, double, double,
+                                                          double);
+template std::optional<double> CalcolaPortataEvaporazione(Corsa<true>&, double, double, double, double, double, double,
+                                                          double);
+
+std::optional<double> CalcolaPortataGas(Contesto& ctx, const Lettura& M, const Lettura& T, const Lettura& p,
+                                        const Lettura& gamma, const Lettura& A, const Lettura& c) {
+    return PerCorsa(ctx, [&](auto& corsa) { return CalcolaPortataGas(corsa, M, T, p, gamma, A, c); });
+}
+
+std::optional<double> CalcolaPortataLiquido(Contesto& ctx, double c, double A, double rho, double hl, double hf,
+                                            double pl) {
+    return PerCorsa(ctx, [&](auto& corsa) { return CalcolaPortataLiquido(corsa, c, A, rho, hl, hf, pl); });
+}
+
+std::optional<double> CalcolaPortataEvaporazione(Contesto& ctx, double Qliq, double rho, double ti, double hm,
+                                                 double pv, double M, double T) {
+    return PerCorsa(ctx, [&](auto& corsa) { return CalcolaPortataEvaporazione(corsa, Qliq, rho, ti, hm, pv, M, T); });
 }
 
 }  // namespace zepa

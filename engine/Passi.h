@@ -2,7 +2,9 @@
 
 // How the models run a step: with a record asked for, each step writes its
 // operands before it computes and its value after; without one it only
-// computes. Internal to the engine.
+// computes. Each function takes the run's context (Corsa), which says at
+// compile time whether there is a record: the run without one holds no
+// test of it. Internal to the engine.
 
 #include <cstddef>
 #include <utility>
@@ -26,8 +28,8 @@ namespace zepa::calcolo {
 //
 // The step under way is named in the context only for a checked run, the one
 // that can fail with an operation's reason (fallito); a free run cannot fail.
-template <std::size_t N, class F>
-inline double passo(Contesto& ctx, const DefGrandezza& def, const double (&operandi)[N], F&& calcola) {
+template <class Cx, std::size_t N, class F>
+inline double passo(Cx& ctx, const DefGrandezza& def, const double (&operandi)[N], F&& calcola) {
     Traccia* tr = ctx.traccia;
     if (!tr) return valuta(calcola, ctx.passoInCorso, def);
     ctx.passoInCorso = &def;
@@ -39,8 +41,8 @@ inline double passo(Contesto& ctx, const DefGrandezza& def, const double (&opera
 }
 
 // A step without operands: a constant of the method.
-template <class F>
-inline double passo(Contesto& ctx, const DefGrandezza& def, F&& calcola) {
+template <class Cx, class F>
+inline double passo(Cx& ctx, const DefGrandezza& def, F&& calcola) {
     Traccia* tr = ctx.traccia;
     if (!tr) return valuta(calcola, ctx.passoInCorso, def);
     ctx.passoInCorso = &def;
@@ -66,16 +68,16 @@ inline std::string DatoInutilizzabile(const DefGrandezza& def, std::string_view 
 // with its own name. The text (a case's text, or a result of this run, whose
 // text is written only when read) is asked for only by the record and the
 // failure.
-template <class Testo>
-[[noreturn, gnu::cold, gnu::noinline]] void inutilizzabile(Contesto& ctx, const DefGrandezza& def, const Testo& testo,
+template <class Cx, class Testo>
+[[noreturn, gnu::cold, gnu::noinline]] void inutilizzabile(Cx& ctx, const DefGrandezza& def, const Testo& testo,
                                                            Dominio dominio) {
     Errore e{"dato non utilizzabile", DatoInutilizzabile(def, std::string_view(testo), dominio)};
     if (Traccia* tr = ctx.traccia) tr->errore(e.spiegazione);
     throw e;
 }
 
-template <class Testo>
-double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v, const Testo& testo, Dominio dominio) {
+template <class Cx, class Testo>
+double accettato(Cx& ctx, const DefGrandezza& def, std::optional<double> v, const Testo& testo, Dominio dominio) {
     if (!v) inutilizzabile(ctx, def, testo, dominio);
     if (Traccia* tr = ctx.traccia) tr->dato(def, std::string_view(testo), *v);
     return *v;
@@ -86,7 +88,8 @@ double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v
 // read in the same text is taken as it is.
 // Inline at every step that reads, so that a remembered text costs its
 // comparison and no call.
-[[gnu::always_inline]] inline double dato(Contesto& ctx, const DefGrandezza& def, const Lettura& l,
+template <class Cx>
+[[gnu::always_inline]] inline double dato(Cx& ctx, const DefGrandezza& def, const Lettura& l,
                                           Dominio dominio = Dominio::Positivo) {
     const auto letto = l.numero  ? l.numero
                        : l.campo ? LeggiCampo(ctx.caso, *l.campo, ctx.separatore)
@@ -96,21 +99,24 @@ double accettato(Contesto& ctx, const DefGrandezza& def, std::optional<double> v
 
 // A result of this run read back by a later step: the value as computed,
 // which its text reads back as, unless the text has been replaced since.
-inline double dato(Contesto& ctx, const DefGrandezza& def, const TestoRisultato& risultato,
-                   Dominio dominio = Dominio::Positivo) {
+template <class Cx>
+[[gnu::always_inline]] inline double dato(Cx& ctx, const DefGrandezza& def, const TestoRisultato& risultato,
+                                          Dominio dominio = Dominio::Positivo) {
     const auto calcolato = risultato.valoreCalcolato();
     if (!calcolato) return dato(ctx, def, std::string_view(risultato.testo()), dominio);
     return accettato(ctx, def, NelDominio(*calcolato, dominio), risultato, dominio);
 }
 
 // What a model receives: a text of the case or a result of this run.
-inline double letto(Contesto& ctx, const DefGrandezza& def, const Ingresso& l, Dominio dominio = Dominio::Positivo) {
+template <class Cx>
+inline double letto(Cx& ctx, const DefGrandezza& def, const Ingresso& l, Dominio dominio = Dominio::Positivo) {
     return l.risultato() ? dato(ctx, def, *l.risultato(), dominio) : dato(ctx, def, l.testo(), dominio);
 }
 
 // A result as shown, with the value that later steps use: the record alone
 // needs its text.
-inline void visualizzato(Contesto& ctx, const DefGrandezza& def, const TestoRisultato& testo, double valore) {
+template <class Cx>
+inline void visualizzato(Cx& ctx, const DefGrandezza& def, const TestoRisultato& testo, double valore) {
     if (Traccia* tr = ctx.traccia) tr->visualizzato(def, def.campo, testo.testo(), valore);
 }
 
@@ -118,8 +124,9 @@ inline void visualizzato(Contesto& ctx, const DefGrandezza& def, const TestoRisu
 // the same sentence, without the code, is kept in the context for the
 // driver's failure message; the user sees the model's own message, when it
 // has one; the code goes to the error file.
-inline void fallito(Contesto& ctx, std::string_view operazione, std::string_view codice, const Errore& e,
-                    std::string_view messaggio = {}, Icona icona = Icona::Avviso) {
+template <class Cx>
+void fallito(Cx& ctx, std::string_view operazione, std::string_view codice, const Errore& e,
+             std::string_view messaggio = {}, Icona icona = Icona::Avviso) {
     std::string frase = std::string(operazione);
     if (e.spiegazione.empty() && ctx.passoInCorso)
         frase += ", passo " + std::string(ctx.passoInCorso->simbolo) + " (" +

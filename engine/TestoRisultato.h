@@ -30,6 +30,22 @@ class TestoRisultato {
 public:
     TestoRisultato() = default;
     explicit TestoRisultato(const char* iniziale) : testo_(iniziale) {}
+    TestoRisultato(const TestoRisultato&) = default;
+    TestoRisultato(TestoRisultato&&) = default;
+    TestoRisultato& operator=(TestoRisultato&&) = default;
+    // A text still to be written is written from what the state keeps (the
+    // value, the constant, or nothing): the stale bytes beside it are not
+    // copied, which a run that copies a result (a sphere's height) would
+    // otherwise pay for at every run.
+    TestoRisultato& operator=(const TestoRisultato& altro) {
+        if (altro.stato_ < Stato::Vuoto) testo_ = altro.testo_;
+        stato_ = altro.stato_;
+        formato_ = altro.formato_;
+        separatore_ = altro.separatore_;
+        fisso_ = altro.fisso_;
+        valore_ = altro.valore_;
+        return *this;
+    }
 
     TestoRisultato& operator=(std::string testo) {
         stato_ = Stato::Testo;

@@ -10,7 +10,8 @@ namespace zepa {
 using namespace calcolo;
 namespace gr = grandezze;
 
-VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& Gt, const Lettura& kt, const Lettura& LELt,
+template <bool registra>
+VolumeIpotetico CalcolaVolumeIpotetico(Corsa<registra>& ctx, const Ingresso& Gt, const Lettura& kt, const Lettura& LELt,
                                        const Lettura& LELpt, double Ta, double f, const Lettura& Ct,
                                        const Lettura& X0t) {
     VolumeIpotetico r;
@@ -33,6 +34,16 @@ VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& Gt, const 
         fallito(ctx, "calcolo del volume ipotetico e del tempo di persistenza", "011-01-000", err);
     }
     return r;
+}
+
+template VolumeIpotetico CalcolaVolumeIpotetico(Corsa<false>&, const Ingresso&, const Lettura&, const Lettura&,
+                                                const Lettura&, double, double, const Lettura&, const Lettura&);
+template VolumeIpotetico CalcolaVolumeIpotetico(Corsa<true>&, const Ingresso&, const Lettura&, const Lettura&,
+                                                const Lettura&, double, double, const Lettura&, const Lettura&);
+
+VolumeIpotetico CalcolaVolumeIpotetico(Contesto& ctx, const Ingresso& G, const Lettura& k, const Lettura& LEL,
+                                       const Lettura& LELp, double Ta, double f, const Lettura& C, const Lettura& X0) {
+    return PerCorsa(ctx, [&](auto& corsa) { return CalcolaVolumeIpotetico(corsa, G, k, LEL, LELp, Ta, f, C, X0); });
 }
 
 }  // namespace zepa

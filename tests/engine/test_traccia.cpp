@@ -52,6 +52,53 @@ TEST(Traccia, NonCambiaIlCalcolo) {
              zepa::test::TolueneSottoPressione(c);
              c.T_stato_lne_4 = "1000";
          }},
+        // The run without a record is compiled apart from the one with it:
+        // every method, place and rule below runs in both, ending or failing.
+        {"sfera al suolo in un locale piccolo",
+         [](zepa::CasoCalcolo& c) {
+             zepa::test::PropanoDaForo(c);
+             c.T_ConfiguraEstensione = "forma sferica";
+             c.C_livelloSuolo = "Sì";
+             c.c_luogo = "chiuso";
+             c.T_volume = "0,5";
+         }},
+        {"sfera non al suolo, grado primo e disponibilità scarsa",
+         [](zepa::CasoCalcolo& c) {
+             zepa::test::PropanoDaForo(c);
+             c.T_ConfiguraEstensione = "forma sferica";
+             c.t_GradoEmissione = "primo";
+             c.C_DispVent = "scarsa";
+         }},
+        {"cilindro sub-sonico",
+         [](zepa::CasoCalcolo& c) {
+             zepa::test::PropanoDaForo(c);
+             c.T_ConfiguraEstensione = "forma cilindrica flusso sub-sonico";
+         }},
+        {"nessun metodo e grado fuori tabella",
+         [](zepa::CasoCalcolo& c) {
+             zepa::test::PropanoDaForo(c);
+             c.T_ConfiguraEstensione = "nessuno";
+             c.t_GradoEmissione = "terzo";
+         }},
+        {"volume ipotetico fuori dai numeri rappresentabili",
+         [](zepa::CasoCalcolo& c) {
+             zepa::test::PropanoDaForo(c);
+             c.T_ricambi = "1E-307";
+         }},
+        {"pozza corretta con portata digitata",
+         [](zepa::CasoCalcolo& c) {
+             zepa::test::TolueneSottoPressione(c);
+             c.T_stato_lne_1 = "1E-03";
+             c.T_area_1 = "1E-04";
+             c.c_luogo = "aperto";
+             c.T_ricambi = "0,03";
+             c.t_GradoEmissione = "continuo";
+         }},
+        {"liquido con un dato illeggibile",
+         [](zepa::CasoCalcolo& c) {
+             zepa::test::TolueneSottoPressione(c);
+             c.T_stato_lne_6 = "due";
+         }},
     };
     for (const auto& c : casi) {
         Banco senza, con;
