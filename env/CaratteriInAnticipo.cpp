@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -36,6 +40,15 @@ CaratteriInAnticipo::CaratteriInAnticipo() {
     Lettura& l = lettura();
     const std::lock_guard<std::mutex> blocco(l.guardia);
     if (l.filo.joinable()) return;
+#ifdef __GLIBC__
+    // The reading's memory from the program's one heap, not from a heap of
+    // the thread's own: that one would be fresh 4 kB pages, about a hundred
+    // page faults on the way to the first font, where the heap's start
+    // reserve (MucchioAvvio) gives it huge pages. From here on every thread
+    // of the program shares that heap; they are few and brief (the first
+    // start's copies, Qt's own).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     try {
         l.filo = std::thread([inizializza] { inizializza(); });
         avviata_ = true;
