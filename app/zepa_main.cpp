@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "AmbienteQt.h"
+#include "CaratteriInAnticipo.h"
 #include "Iniziale.h"
 #include "Installazione.h"
 #include "MucchioAvvio.h"
@@ -51,6 +52,9 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 2;
     }
+    // Beside Qt's start and the folder's checks, up to the window's first
+    // font.
+    const zepa::CaratteriInAnticipo caratteri;
     QApplication app(argc, argv);
     zepa::SegnaTempoAvvio("qt");
     QApplication::setApplicationName(QStringLiteral("zepa"));

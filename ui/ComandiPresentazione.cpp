@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
@@ -10,6 +9,7 @@
 
 #include "Caratteri.h"
 #include "Elementi.h"
+#include "TestoBarra.h"
 
 namespace zepa {
 
@@ -161,10 +161,8 @@ ComandiPresentazione CostruisciComandi(QMainWindow* finestra) {
     // Empty until the window writes today's date in it, after its font is
     // set: a text given here would be laid out twice, in the toolbar's font
     // and then in the program's, and never shown.
-    auto* data = new QLineEdit(b);
+    auto* data = new TestoBarra(b);
     data->setObjectName(QStringLiteral("T_Menu_DataOra"));
-    data->setReadOnly(true);
-    data->setFrame(false);
     data->setFocusPolicy(Qt::NoFocus);
     data->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     data->setFont(CarattereProgramma(elementi::puntiCampo));

@@ -1,12 +1,13 @@
 #pragma once
 
 class QAction;
-class QLineEdit;
 class QMainWindow;
 class QMenu;
 class QToolBar;
 
 namespace zepa {
+
+class TestoBarra;
 
 // The main window's commands: the menu items and, separately, the toolbar
 // buttons, since a few of them are enabled apart from their menu item (a
@@ -65,7 +66,7 @@ struct ComandiPresentazione {
     QAction* C_menu_istruzioni = nullptr;
     QAction* C_menu_revisioni = nullptr;
 
-    QLineEdit* T_Menu_DataOra = nullptr;
+    TestoBarra* T_Menu_DataOra = nullptr;
 };
 
 // Builds the menu bar and the toolbar of the window. Nothing is connected:

@@ -33,6 +33,7 @@
 #include "SezioniPresentazione.h"
 #include "Stato.h"
 #include "StileProgramma.h"
+#include "TestoBarra.h"
 
 // The icons are compiled into this library; a static library's resources
 // must be registered by hand, from outside any namespace.

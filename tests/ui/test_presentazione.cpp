@@ -21,6 +21,7 @@
 #include "ColoriEtichetta.h"
 #include "FileProva.h"
 #include "Presentazione.h"
+#include "TestoBarra.h"
 #include "MemoriaSorgente.h"
 #include "Progetto.h"
 #include "SqlProva.h"
@@ -78,7 +79,8 @@ TEST_F(PresentazioneTest, AlCaricamentoSoloIComandiSenzaProgetto) {
     for (const char* a : relazione) EXPECT_FALSE(azione(a)->isEnabled()) << a;
     for (const char* m : {"mnu_Calcolo", "mnu_Modifica", "mnu_Visualizza"})
         EXPECT_FALSE(f.findChild<QMenu*>(QString::fromLatin1(m))->menuAction()->isEnabled()) << m;
-    EXPECT_EQ(campo("T_Menu_DataOra")->text(), Italiano().toString(QDate::currentDate(), QLocale::LongFormat));
+    EXPECT_EQ(f.findChild<TestoBarra*>(QStringLiteral("T_Menu_DataOra"))->text(),
+              Italiano().toString(QDate::currentDate(), QLocale::LongFormat));
     // The toolbar: sixteen picture buttons with their tooltips, and the one of
     // the list of sources.
     auto pulsanti = f.findChild<QToolBar*>(QStringLiteral("barraComandi"))->findChildren<QToolButton*>();
