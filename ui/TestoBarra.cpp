@@ -37,6 +37,8 @@ TestoBarra::TestoBarra(QWidget* parent) : QWidget(parent) {
 void TestoBarra::setText(const QString& testo) {
     if (testo == testo_) return;
     testo_ = testo;
+    // What a screen reader says for it, as it read the line edit's text.
+    setAccessibleName(testo);
     daDisporre_ = true;
     update();
 }

@@ -79,6 +79,7 @@ TEST(TestoBarra, UnNuovoTestoOCarattereSiVedeAlDisegnoSeguente) {
     riga.setText(QStringLiteral("dopo, più lungo"));
     barra.setText(QStringLiteral("dopo, più lungo"));
     EXPECT_TRUE(Foto(barra) == Foto(riga));
+    EXPECT_EQ(barra.accessibleName(), QStringLiteral("dopo, più lungo"));
     riga.setFont(CarattereProgramma(12));
     barra.setFont(CarattereProgramma(12));
     EXPECT_TRUE(Foto(barra) == Foto(riga));
