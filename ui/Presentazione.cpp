@@ -150,7 +150,6 @@ Presentazione::Presentazione(Ambiente& ambiente, Installazione installazione, co
     collegaCursori();
 
     comandi_.T_Menu_DataOra->setText(locale_.toString(QDate::currentDate(), QLocale::LongFormat));
-    MostraSezioniDati(false);
 
     // What the first new project would otherwise load while the user waits
     // (the database driver, the please-wait window's native window) is
@@ -174,8 +173,10 @@ void Presentazione::costruisci() {
     // icons would otherwise load every image plugin at start.
     UsaStileProgramma();
     setFont(CarattereProgramma(elementi::puntiCampo));
-    comandi_ = CostruisciComandi(this);
+    // The menu bar keeps the default font; given before its menus are added,
+    // so that no change reaches it once it holds them.
     menuBar()->setFont(QFont());
+    comandi_ = CostruisciComandi(this);
 
     centro_ = new QWidget(this);
     centro_->setObjectName(QStringLiteral("centro"));
@@ -192,6 +193,10 @@ void Presentazione::costruisci() {
     centro_->resize(progetto);
 
     immagine_ = new ImmagineAvvio(centro_);
+    // The commands that need a project are disabled before the window is
+    // first laid out: disabling a menu afterwards makes the menu bar lay out
+    // all its texts again at the next size query.
+    MostraSezioniDati(false);
 
     adjustSize();
     setMinimumSize(size());
